@@ -1,0 +1,55 @@
+#include "engine/catalogue.h"
+#include "engine/composite_fire.h"
+#include "engine/composite_section.h"
+#include "engine/construction_stage.h"
+
+#include <benchmark/benchmark.h>
+
+namespace korvent {
+namespace {
+
+// One full single-slab evaluation through the engine procedures: deck values, stiffness,
+// construction stage, the four resistances, the fire design and the bar per rib.
+void BM_SingleSlabEngine(benchmark::State& state) {
+    using namespace Funcions;
+    RecordedMessages messages;
+    for (auto _ : state) {
+        Variables v;
+        v.Tp = 0.76f;
+        v.Fyap = 280;
+        v.Fck = 25.0f;
+        v.Fctk = 1.8f;
+        v.Ecm = 30500;
+        v.H = 120.0f;
+        benchmark::DoNotOptimize(v.H);
+        v.Llum = 3.0f;
+        v.Trams = 2;
+        deriveDeckValues(v);
+        const double Icu = InerciaNoFisurada(v.H, v.N, v.Ap, v.IpMixta);
+        const double Icc = InerciaFisurada(v.N, v.Ap, v.H, v.IpMixta);
+        WetConcrete wet{v.G, v.PesFormigo, {}, 0.0};
+        PesFormigoFresc(v.Trams, v.Llum, kSteelModulus, v.Ip, v.PesXapa, v.H, wet);
+        SheetCheck sheet;
+        float span = v.Llum;
+        std::int16_t spans = v.Trams;
+        const bool prop =
+            ComprovaXapa(v.Fyap, v.Weff[0], v.W, wet.G, span, spans, kSteelModulus, v.Ip, sheet);
+        const float minimum = ArmaduraMinima(prop, v.H);
+        const double Mp = MomentPlastic(v.Ap, v.Fyap, v.Fck, v.H);
+        const double VL = CortantLongitudinal(v.H, 95.41, v.Ap, v.Llum, 0.0584);
+        const double Vv = CortantVertical(v.Fctk, v.Trams, minimum, v.Tp, v.H);
+        const double Q = std::min({Mp, VL, Vv}) / 4.0;
+        HoggingFire hogging;
+        const auto Aneg =
+            NegatiusFoc(v.Trams, Q, wet.G, 0.0, v.Llum, v.Tp, v.H, v.Fyap, v.Fck, 500, hogging);
+        SaggingFire sagging;
+        PositiusFoc(60, Aneg.value_or(0.0), Q, wet.G, v.Llum, v.H, 500, v.Fck, v.Trams, 60.0f, 0.5,
+                    0.0, sagging);
+        benchmark::DoNotOptimize(Icu + Icc);
+        benchmark::DoNotOptimize(DiametreRodo(sagging.Apos.value(), messages));
+    }
+}
+BENCHMARK(BM_SingleSlabEngine);
+
+} // namespace
+} // namespace korvent

@@ -1,0 +1,228 @@
+#include "engine/composite_fire.h"
+
+#include <cmath>
+
+namespace korvent::Funcions {
+namespace {
+
+constexpr double kRibGeometryConstant = 19.638; // A/Lr as written in the bar temperature, mm
+constexpr double kWebAngle = 87.06;             // degrees
+constexpr double kFlangeWidth = 142.0;          // l3, mm
+
+// Annex B, table B.2 (normal-weight concrete): bar temperature coefficients with the axis
+// distance u3 and the factor z that go with each fire class.
+struct BarTemperatureRow {
+    std::int16_t u3;
+    double c0, c1, c2, c3, c4, c5, z;
+};
+
+std::optional<BarTemperatureRow> barTemperatureRow(std::int16_t Foc) {
+    switch (Foc) {
+    case 60:
+        return BarTemperatureRow{30, 1191, -250, -240, -5.01, 1.04, -925, 1.805};
+    case 90:
+        return BarTemperatureRow{50, 1342, -256, -235, -5.3, 1.39, -1267, 1.974};
+    case 120:
+        return BarTemperatureRow{60, 1387, -238, -227, -4.79, 1.68, -1326, 2.023};
+    default:
+        return std::nullopt;
+    }
+}
+
+// Position e (mm) of the compression resultant of the hogging section for a block depth x.
+std::optional<double> compressionResultantPosition(std::int16_t Foc, double x) {
+    switch (Foc) {
+    case 60:
+        return -0.0117 * x * x + 1.2809 * x + 6.7979;
+    case 90:
+        return -0.0083 * x * x + 1.1735 * x + 16.836;
+    case 120:
+        return -0.0111 * x * x + 1.3083 * x + 21.743;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Smaller root of a x² + b x + c = 0 for the compression depth of the hogging section of one
+// rib, in moment equilibrium about the negative bars 20 mm below the top face.
+std::optional<double> hoggingCompressionDepth(double Mneg, float Tp, float H, std::int16_t Fyap,
+                                              float Fck) {
+    const double fcd = static_cast<double>(Fck) / 1.5;
+    const double fyapd = Fyap / 1.1;
+    const double tp = static_cast<double>(Tp);
+    const double arm = static_cast<double>(H) - 20.0;
+    const double a = 22.95 * fcd + 3.129 * tp * fyapd;
+    const double b = -arm * (45.9 * fcd + 5.006 * tp * fyapd);
+    const double c = Mneg + fyapd * tp * (208.57 * arm - 12198.9);
+    const double discriminant = b * b - 4.0 * a * c;
+    if (!(discriminant >= 0.0) || !(a != 0.0)) {
+        return std::nullopt;
+    }
+    return (-b - std::sqrt(discriminant)) / (2.0 * a);
+}
+
+// Force per metre that the negative bars must carry for a compression depth x, N/m.
+double hoggingBarForce(double x, float Tp, std::int16_t Fyap, float Fck) {
+    return (1000.0 / 202.0) * ((static_cast<double>(Fck) / 1.5) * 45.9 * x -
+                               (Fyap / 1.1) * static_cast<double>(Tp) * (208.57 - 5.006 * x));
+}
+
+// Design hogging moment in fire of one rib, N·mm: 0.7 of the elastic support moment
+// q L²/8 (two spans) or q L²/10 (three or more), 202000 turning kNm/m into N·mm per rib.
+double fireHoggingMoment(std::int16_t Trams, float Llum, double q) {
+    if (Trams <= 1) {
+        return 0.0;
+    }
+    const double m = Trams == 2 ? 8.0 : 10.0;
+    const double L = static_cast<double>(Llum);
+    return 202000.0 * L * L * 0.7 * q / m;
+}
+
+// Bar area As (mm²/m) at u3 whose resistance a As² + b As equals Md (kNm/m), with the concrete
+// block at 0.8 fck over 1000 mm: the smaller root.
+std::optional<double> barAreaForMoment(double Md, double FsmaxT, float Fck, float H,
+                                       std::int16_t u3) {
+    const double a = -0.5 * FsmaxT * FsmaxT / (1e9 * 0.8 * static_cast<double>(Fck));
+    const double b = FsmaxT * (static_cast<double>(H) - u3) / 1e6;
+    const double discriminant = b * b + 4.0 * a * Md;
+    if (!(a != 0.0) || !(discriminant >= 0.0)) {
+        return std::nullopt;
+    }
+    return (-b + std::sqrt(discriminant)) / (2.0 * a);
+}
+
+bool sagging(std::int16_t Foc, double Aneg, double M0, float H, std::int16_t Fyk, float Fck,
+             std::int16_t Trams, float Heff, SaggingFire& out) {
+    const auto row = barTemperatureRow(Foc);
+    const BarTemperatureRow r = row.value_or(BarTemperatureRow{out.U3, 0, 0, 0, 0, 0, 0, 0});
+    out.U3 = r.u3;
+    const double Ts = r.c0 + r.c1 * r.u3 / 60.0 + r.c2 * r.z + r.c3 * kRibGeometryConstant +
+                      r.c4 * kWebAngle + r.c5 / kFlangeWidth;
+    out.Ts = Ts;
+    double fs = 0.0;
+    if (Ts <= 400.0) {
+        fs = Fyk;
+    } else if (Ts <= 900.0) {
+        fs = Fyk * ReinforcementStrengthFactor(Ts);
+    }
+    out.FsmaxT = fs;
+
+    if (Trams == 1) {
+        out.MTRdPos = M0;
+        const auto area = barAreaForMoment(M0, fs, Fck, H, r.u3);
+        if (!area) {
+            return false;
+        }
+        out.Apos = *area;
+    } else {
+        const double NsT = Fyk * Aneg / 1000.0;
+        out.NsT = NsT;
+        const double x = 1000.0 * NsT / (0.8 * static_cast<double>(Fck)) / 1000.0;
+        if (const auto e = compressionResultantPosition(Foc, x)) {
+            out.E = *e;
+        }
+        const double MTRdNeg = NsT * (static_cast<double>(Heff) - out.E.value() - 20.0) / 1000.0;
+        out.MTRdNeg = MTRdNeg;
+        out.MTRdPos = M0 - 0.5 * MTRdNeg;
+        const auto endArea = barAreaForMoment(out.MTRdPos.value(), fs, Fck, H, r.u3);
+        if (!endArea) {
+            return false;
+        }
+        out.Apos = *endArea;
+        if (Trams >= 3) {
+            out.MTRdPosCentral = M0 - MTRdNeg;
+            const auto centralArea = barAreaForMoment(out.MTRdPosCentral, fs, Fck, H, r.u3);
+            if (!centralArea) {
+                return false;
+            }
+            out.AposCentral = *centralArea;
+        }
+    }
+    if (out.Apos.value() <= 0.0) {
+        out.Apos = 0.0;
+    }
+    if (out.AposCentral <= 0.0) {
+        out.AposCentral = 0.0;
+    }
+    return true;
+}
+
+} // namespace
+
+float Tins(float H) {
+    const double h1 = static_cast<double>(H) - 60.0;
+    const double phi = UpperFlangeViewFactor();
+    const double aLr = RibGeometryFactor();
+    return static_cast<float>(-28.8 + 1.55 * h1 - 12.6 * phi + 0.33 * aLr - 735.0 / kFlangeWidth +
+                              48.0 * aLr / kFlangeWidth);
+}
+
+double UpperFlangeViewFactor() {
+    return (std::sqrt(60.0 * 60.0 + 145.0 * 145.0) - std::sqrt(60.0 * 60.0 + 3.0 * 3.0)) /
+           kFlangeWidth;
+}
+
+double RibGeometryFactor() {
+    return 3420.0 / (2.0 * std::sqrt(60.0 * 60.0 + 3.0 * 3.0) + 54.0);
+}
+
+double ReinforcementStrengthFactor(double T) {
+    return -8.3497 + 0.071511 * T - 0.00019994 * T * T + 2.5468e-7 * T * T * T -
+           1.5344e-10 * T * T * T * T + 3.5577e-14 * T * T * T * T * T;
+}
+
+std::optional<double> NegatiusFoc(std::int16_t Trams, double Qadm, double G, double PesPaviment,
+                                  float Llum, float Tp, float H, std::int16_t Fyap, float Fck,
+                                  std::int16_t Fyk, HoggingFire& out) {
+    const double Mneg = fireHoggingMoment(Trams, Llum, 1.35 * (G + PesPaviment) + 1.5 * Qadm);
+    const std::optional<double> x = hoggingCompressionDepth(Mneg, Tp, H, Fyap, Fck);
+    out.MnegFoc = Mneg;
+    if (!x) {
+        if (Trams <= 1) {
+            return 0.0;
+        }
+        return std::nullopt;
+    }
+    out.XFoc = static_cast<float>(*x);
+    out.CapacitatNegFoc = std::max(hoggingBarForce(*x, Tp, Fyap, Fck), 0.0);
+    if (Trams <= 1) {
+        return 0.0;
+    }
+    return out.CapacitatNegFoc * 1.15 / Fyk;
+}
+
+std::optional<double> NegatiusFocTaula(std::int16_t Trams, double Q, double G, float Llum, float Tp,
+                                       float H, std::int16_t Fyap, float Fck, std::int16_t Fyk,
+                                       float& XFoc) {
+    const double Mneg = fireHoggingMoment(Trams, Llum, 1.35 * G + 1.5 * Q);
+    const std::optional<double> x = hoggingCompressionDepth(Mneg, Tp, H, Fyap, Fck);
+    if (!x) {
+        if (Trams <= 1) {
+            return 0.0;
+        }
+        return std::nullopt;
+    }
+    XFoc = static_cast<float>(*x);
+    if (Trams <= 1) {
+        return 0.0;
+    }
+    return hoggingBarForce(*x, Tp, Fyap, Fck) * 1.15 / Fyk;
+}
+
+bool PositiusFoc(std::int16_t Foc, double Aneg, double Qadm, double G, float Llum, float H,
+                 std::int16_t Fyk, float Fck, std::int16_t Trams, float Heff, double FactorFoc,
+                 double PesPaviment, SaggingFire& out) {
+    const double L = static_cast<double>(Llum);
+    const double M0 = L * L * (PesPaviment + G + Qadm) * FactorFoc / 8.0;
+    return sagging(Foc, Aneg, M0, H, Fyk, Fck, Trams, Heff, out);
+}
+
+bool PositiusFocTaula(std::int16_t Foc, double Aneg, double Q, double G, float Llum, float H,
+                      std::int16_t Fyk, float Fck, std::int16_t Trams, float Heff,
+                      SaggingFire& out) {
+    const double L = static_cast<double>(Llum);
+    const double M0 = L * L * 0.7 * (G + Q) / 8.0;
+    return sagging(Foc, Aneg, M0, H, Fyk, Fck, Trams, Heff, out);
+}
+
+} // namespace korvent::Funcions

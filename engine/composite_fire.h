@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/slot.h"
+
+#include <cstdint>
+#include <optional>
+
+// Module Funcions, fire design of the composite slab with the fire below it
+// (Draft prEN 1994-1-2:2003, 4.3.1, 4.3.2 and Annex B).
+namespace korvent::Funcions {
+
+// Insulation time of the slab, min, single precision (Annex B, B.1, with h1 = H - 60 mm).
+float Tins(float H);
+
+// Rib geometry of Annex B: view factor of the upper flange and the rib factor A/Lr (mm).
+double UpperFlangeViewFactor();
+double RibGeometryFactor();
+
+// Reduction of the bar yield strength at T °C, as a fraction of fyk, for 400 < T <= 900.
+double ReinforcementStrengthFactor(double T);
+
+// Hogging-section outputs of NegatiusFoc.
+struct HoggingFire {
+    double CapacitatNegFoc = 0.0; // N/m, force the negative bars must carry
+    double MnegFoc = 0.0;         // N·mm per rib
+    float XFoc = 0.0f;            // mm, depth of the compressed concrete
+};
+
+// Negative reinforcement over the supports needed in fire, mm²/m (0 for one span). Qadm, G and
+// PesPaviment kN/m², Llum m, Tp and H mm, Fyap, Fck, Fyk N/mm². Nothing when the quadratic of
+// the compression depth has no real root (the moment exceeds what the section can give); the
+// outputs are then left as they were.
+std::optional<double> NegatiusFoc(std::int16_t Trams, double Qadm, double G, double PesPaviment,
+                                  float Llum, float Tp, float H, std::int16_t Fyap, float Fck,
+                                  std::int16_t Fyk, HoggingFire& out);
+
+// The load-table twin: no floor finish, only XFoc stored, and the force not raised to 0, so the
+// result may be negative.
+std::optional<double> NegatiusFocTaula(std::int16_t Trams, double Q, double G, float Llum, float Tp,
+                                       float H, std::int16_t Fyap, float Fck, std::int16_t Fyk,
+                                       float& XFoc);
+
+// Sagging fire design outputs; each keeps its earlier value where the procedure does not write.
+struct SaggingFire {
+    Slot<double> Apos;           // mm²/m, end or only span
+    double AposCentral = 0.0;    // mm²/m, central spans
+    Slot<double> Ts;             // °C
+    Slot<double> FsmaxT;         // N/mm²
+    Slot<double> NsT;            // kN/m
+    Slot<double> MTRdNeg;        // kNm/m
+    Slot<double> MTRdPos;        // kNm/m
+    double MTRdPosCentral = 0.0; // kNm/m
+    std::int16_t U3 = 0;         // mm
+    Slot<double> E;              // mm
+};
+
+// Bottom bars, one per rib, for the sagging resistance in fire (Annex B, B.2 and B.3). Foc min,
+// Aneg mm²/m, Qadm, G and PesPaviment kN/m², Llum m, H and Heff mm, Fyk and Fck N/mm². False
+// when a bar area has no real solution (the moment exceeds what any bar can give).
+bool PositiusFoc(std::int16_t Foc, double Aneg, double Qadm, double G, float Llum, float H,
+                 std::int16_t Fyk, float Fck, std::int16_t Trams, float Heff, double FactorFoc,
+                 double PesPaviment, SaggingFire& out);
+
+// The load-table twin: free-span moment L² 0.7 (G + Q) / 8, no floor finish and no factor.
+bool PositiusFocTaula(std::int16_t Foc, double Aneg, double Q, double G, float Llum, float H,
+                      std::int16_t Fyk, float Fck, std::int16_t Trams, float Heff,
+                      SaggingFire& out);
+
+} // namespace korvent::Funcions

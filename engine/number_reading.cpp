@@ -1,0 +1,108 @@
+#include "engine/number_reading.h"
+
+#include <cctype>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace korvent {
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+struct Scan {
+    double value = 0.0;
+    std::size_t end = 0; // index just past the number, 0 when there is none
+};
+
+// Longest prefix of `text` (from `start`) that forms a number with decimal point `point`.
+Scan scanNumber(std::string_view text, std::size_t start, char point) {
+    std::string canonical;
+    std::size_t i = start;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        canonical += text[i];
+        ++i;
+    }
+    bool digits = false;
+    while (i < text.size() && isDigit(text[i])) {
+        canonical += text[i++];
+        digits = true;
+    }
+    if (i < text.size() && text[i] == point) {
+        canonical += '.';
+        ++i;
+        while (i < text.size() && isDigit(text[i])) {
+            canonical += text[i++];
+            digits = true;
+        }
+    }
+    if (!digits) {
+        return {};
+    }
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
+            exponent += text[j++];
+        }
+        bool expDigits = false;
+        while (j < text.size() && isDigit(text[j])) {
+            exponent += text[j++];
+            expDigits = true;
+        }
+        if (expDigits) {
+            canonical += exponent;
+            i = j;
+        }
+    }
+    const double value = std::strtod(canonical.c_str(), nullptr);
+    if (!std::isfinite(value)) {
+        return {};
+    }
+    return {value, i};
+}
+
+std::size_t skipBlanks(std::string_view text, std::size_t i) {
+    while (i < text.size() && isBlank(text[i])) {
+        ++i;
+    }
+    return i;
+}
+
+} // namespace
+
+double readLeadingNumber(std::string_view text, char point) {
+    return scanNumber(text, skipBlanks(text, 0), point).value;
+}
+
+float readLeadingSingle(std::string_view text, char point) {
+    const double value = readLeadingNumber(text, point);
+    if (std::fabs(value) > static_cast<double>(FLT_MAX)) {
+        return 0.0f;
+    }
+    return static_cast<float>(value);
+}
+
+double readProgramNumber(std::string_view text) {
+    return readLeadingNumber(text, kDecimalSeparator);
+}
+
+std::optional<double> readWholeNumber(std::string_view text, char point) {
+    const std::size_t start = skipBlanks(text, 0);
+    const Scan scan = scanNumber(text, start, point);
+    if (scan.end == 0) {
+        return std::nullopt;
+    }
+    if (skipBlanks(text, scan.end) != text.size()) {
+        return std::nullopt;
+    }
+    return scan.value;
+}
+
+} // namespace korvent

@@ -1,0 +1,19 @@
+# Debian packages the build, the tests and the program need; sourced by run.sh and test.sh.
+korvent_packages=(
+    cmake ninja-build g++ pkg-config
+    libgtest-dev libgmock-dev googletest libbenchmark-dev
+)
+
+install_missing_packages() {
+    local missing=()
+    local p
+    for p in "${korvent_packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$p")
+    done
+    if ((${#missing[@]})); then
+        echo "Installing: ${missing[*]}"
+        apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    fi
+}

@@ -1,0 +1,66 @@
+#include "deck_fixture.h"
+#include "engine/composite_section.h"
+
+#include <gtest/gtest.h>
+
+namespace korvent::Funcions {
+namespace {
+
+TEST(CompositeSection, WorkedExampleResistances) {
+    const Variables v = testing::workedExampleDeck();
+    EXPECT_NEAR(MomentPlastic(v.Ap, v.Fyap, v.Fck, v.H), 21.56, 0.005);
+    const float span = 3.0f;
+    EXPECT_NEAR(CortantLongitudinal(v.H, v.M, v.Ap, span, v.K), 13.74, 0.005);
+    EXPECT_NEAR(CortantVertical(v.Fctk, 1, 0.0f, v.Tp, v.H), 21.33, 0.005);
+    EXPECT_NEAR(CortantVertical(v.Fctk, 2, 120.0f, v.Tp, v.H), 14.98, 0.005);
+}
+
+TEST(CompositeSection, WorkedExampleInertias) {
+    const Variables v = testing::workedExampleDeck();
+    EXPECT_NEAR(InerciaFisurada(v.N, v.Ap, v.H, v.IpMixta), 4.681e6, 0.0005e6);
+    EXPECT_NEAR(InerciaNoFisurada(v.H, v.N, v.Ap, v.IpMixta), 9.032e6, 0.0005e6);
+}
+
+TEST(CompositeSection, CrackedNeutralAxisStaysInTheTopping) {
+    // 70 mm slab, 10 mm topping, a heavy sheet: x would exceed H - 60.
+    const double N = 10.0;
+    const double Ap = 6000.0;
+    const double x = 10.0;
+    const double dp = 70.0 - 38.1;
+    const double expected = 1000.0 * x * x * x / (3.0 * N) + Ap * (dp - x) * (dp - x) + 1e5;
+    EXPECT_NEAR(InerciaFisurada(N, Ap, 70.0f, 1e5), expected, 1e-6);
+}
+
+TEST(CompositeSection, MinimumReinforcement) {
+    EXPECT_EQ(ArmaduraMinima(false, 120.0f), 120.0f);
+    EXPECT_EQ(ArmaduraMinima(true, 120.0f), 240.0f);
+    EXPECT_EQ(ArmaduraMinima(true, 117.335f), static_cast<float>(229.34));
+}
+
+struct BarCase {
+    double area;
+    std::int16_t diameter;
+    bool message;
+};
+
+class BarPerRib : public ::testing::TestWithParam<BarCase> {};
+
+TEST_P(BarPerRib, FirstDiameterThatCarriesTheArea) {
+    const BarCase& c = GetParam();
+    RecordedMessages messages;
+    EXPECT_EQ(DiametreRodo(c.area, messages), c.diameter) << c.area;
+    const std::vector<std::string> expected =
+        c.message ? std::vector<std::string>{"El redondo necesario es mayor de diámetro 32 mm"}
+                  : std::vector<std::string>{};
+    EXPECT_EQ(messages.texts(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BarPerRib,
+                         ::testing::Values(BarCase{139.95, 6, false}, BarCase{140.0, 8, false},
+                                           BarCase{248.83, 8, false}, BarCase{248.85, 10, false},
+                                           BarCase{1555.24, 20, false}, BarCase{2430.07, 25, false},
+                                           BarCase{3981.0, 32, false}, BarCase{3982.0, 100, true},
+                                           BarCase{0.0, 0, false}, BarCase{-5.0, 0, false}));
+
+} // namespace
+} // namespace korvent::Funcions

@@ -1,0 +1,120 @@
+#include "deck_fixture.h"
+#include "engine/construction_stage.h"
+
+#include <gtest/gtest.h>
+
+namespace korvent::Funcions {
+namespace {
+
+struct Stage {
+    WetConcrete wet;
+    SheetCheck sheet;
+    bool prop = false;
+    bool moreThanOneProp = false;
+    float Llum = 0.0f;
+    std::int16_t Trams = 0;
+};
+
+// The calling order of every workflow: fresh concrete, sheet check, and the propped pair only
+// when the sheet needs a prop.
+Stage runConstructionStage(const Variables& v, float span, std::int16_t spans) {
+    Stage s;
+    s.Llum = span;
+    s.Trams = spans;
+    s.wet.G = v.G;
+    PesFormigoFresc(s.Trams, s.Llum, kSteelModulus, v.Ip, v.PesXapa, v.H, s.wet);
+    s.prop = ComprovaXapa(v.Fyap, v.Weff[0], v.W, s.wet.G, s.Llum, s.Trams, kSteelModulus, v.Ip,
+                          s.sheet);
+    if (s.prop) {
+        PesFormigoFrescPuntal(s.Trams, s.Llum, kSteelModulus, v.Ip, v.PesXapa, v.H, s.wet);
+        s.moreThanOneProp = ComprovaXapaPuntal(v.Fyap, v.Weff[0], v.W, s.wet.G, s.Llum, s.Trams,
+                                               kSteelModulus, v.Ip, s.sheet);
+    }
+    return s;
+}
+
+TEST(ConstructionStage, OneSpanOfThreeMetresPondsThenNeedsOneProp) {
+    const Variables v = testing::workedExampleDeck();
+    Stage s;
+    s.wet.G = v.G;
+    PesFormigoFresc(1, 3.0f, kSteelModulus, v.Ip, v.PesXapa, v.H, s.wet);
+    EXPECT_EQ(s.wet.Puntal, true);
+    EXPECT_NEAR(s.wet.PesFormigo, 2.1824, 0.0001);
+    EXPECT_NEAR(s.wet.G, 2.2758, 0.0001);
+    EXPECT_NEAR(s.wet.VolumFormigo, 0.0873, 0.0001);
+    s.Llum = 3.0f;
+    s.Trams = 1;
+    ASSERT_TRUE(ComprovaXapa(v.Fyap, v.Weff[0], v.W, s.wet.G, s.Llum, s.Trams, kSteelModulus, v.Ip,
+                             s.sheet));
+    EXPECT_NEAR(s.sheet.MelRdPos, 3.952, 0.001);
+    EXPECT_NEAR(s.sheet.MelRdNeg, 3.952, 0.001);
+    EXPECT_NEAR(s.sheet.MsdPos, 5.99, 0.005);
+    EXPECT_NEAR(s.sheet.FlechaXapa, 16.71, 0.005);
+    EXPECT_EQ(s.Llum, 1.5f);
+    EXPECT_EQ(s.Trams, 2);
+
+    const Stage full = runConstructionStage(v, 3.0f, 1);
+    EXPECT_TRUE(full.prop);
+    EXPECT_FALSE(full.moreThanOneProp);
+    EXPECT_EQ(full.wet.Puntal, false);
+    EXPECT_NEAR(full.wet.G, 2.0166, 0.0001);
+    EXPECT_NEAR(full.sheet.MsdPos, 0.85, 0.005);
+    EXPECT_NEAR(full.sheet.MsdNeg, 1.40, 0.005);
+    EXPECT_NEAR(full.sheet.FlechaXapa, 0.38, 0.005);
+}
+
+TEST(ConstructionStage, OneSpanOfTwoMetresNeedsNothing) {
+    const Stage s = runConstructionStage(testing::workedExampleDeck(), 2.0f, 1);
+    EXPECT_EQ(s.wet.Puntal, false);
+    EXPECT_NEAR(s.sheet.FlechaXapa, 2.93, 0.005);
+    EXPECT_NEAR(s.sheet.MsdPos, 2.49, 0.005);
+    EXPECT_FALSE(s.prop);
+    EXPECT_EQ(s.Llum, 2.0f);
+    EXPECT_EQ(s.Trams, 1);
+}
+
+TEST(ConstructionStage, TwoSpansOfThreeMetresNeedAPropForTheNegativeMoment) {
+    const Variables v = testing::workedExampleDeck();
+    Stage s;
+    s.wet.G = v.G;
+    PesFormigoFresc(2, 3.0f, kSteelModulus, v.Ip, v.PesXapa, v.H, s.wet);
+    EXPECT_EQ(s.wet.Puntal, false);
+    const double delta = SheetDeflectionCoefficient(2) * v.G * 81e12 / (kSteelModulus * v.Ip);
+    EXPECT_NEAR(delta, 6.15, 0.005);
+    s.Llum = 3.0f;
+    s.Trams = 2;
+    EXPECT_TRUE(ComprovaXapa(v.Fyap, v.Weff[0], v.W, s.wet.G, s.Llum, s.Trams, kSteelModulus, v.Ip,
+                             s.sheet));
+    EXPECT_NEAR(s.sheet.MsdNeg, 5.04, 0.005);
+}
+
+TEST(ConstructionStage, TwentyMillimetresPondsButNeedsNoProp) {
+    // Ip chosen so that the single span of 6 m deflects exactly 20 mm under G.
+    const double G = 2.0;
+    const double L = 6000.0;
+    const double Ip = 5.0 * G * L * L * L * L / (384.0 * kSteelModulus * 20.0);
+    WetConcrete wet;
+    wet.G = G;
+    PesFormigoFresc(1, 6.0f, kSteelModulus, Ip, 0.0, 120.0f, wet);
+    EXPECT_EQ(wet.Puntal, true);
+
+    SheetCheck sheet;
+    float span = 6.0f;
+    std::int16_t spans = 1;
+    EXPECT_FALSE(ComprovaXapa(280, 1e9, 1e9, G, span, spans, kSteelModulus, Ip, sheet));
+    EXPECT_DOUBLE_EQ(sheet.FlechaXapa, 20.0);
+}
+
+TEST(ConstructionStage, OtherSpanCountsLeaveTheSheetValues) {
+    EXPECT_EQ(SheetDeflectionCoefficient(5), 0.0);
+    SheetCheck sheet{0, 0, 7.0, 8.0, 9.0};
+    float span = 3.0f;
+    std::int16_t spans = 5;
+    ComprovaXapa(280, 15000.0, 15000.0, 2.0, span, spans, kSteelModulus, 7e5, sheet);
+    EXPECT_EQ(sheet.MsdPos, 7.0);
+    EXPECT_EQ(sheet.MsdNeg, 8.0);
+    EXPECT_EQ(sheet.FlechaXapa, 9.0);
+}
+
+} // namespace
+} // namespace korvent::Funcions
