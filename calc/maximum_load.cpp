@@ -19,6 +19,9 @@ using namespace lost_formwork;
 // short that the checked section lies beyond mid-span.
 constexpr double kNoLimit = 1000.0;
 
+// Relative difference that only the rounding of the arithmetic can cause.
+constexpr double kRoundingTolerance = 1e-9;
+
 // Bar per rib and its area per metre of width, mm²/m, as the bar table holds them.
 struct BarEntry {
     double diameter;
@@ -192,7 +195,9 @@ bool maximumLoad(const MaximumLoadInputs& form, DesignState& s, Progress& p) {
         format3(v2.CapacitatArmaduraPos.value() * 1000.0 * (1000.0 / 202.0) / fyd));
     const double VRd = FuncionsEncofratPerdut::CortantNervi(v.U3, v.Fctk, v.Trams, v2.FiposRC,
                                                             v.Aneg.value(), v.H);
-    if (VRd < v2.VvSd) {
+    // When shear set the maximum load, VvSd equals VRd but for the rounding of the last digits:
+    // only a real excess stops.
+    if (VRd < v2.VvSd * (1.0 - kRoundingTolerance)) {
         return p.stop("El Cortante Vertical de Solicitación es superior al Resistente", Stop{});
     }
     double qs = v.PesPaviment + v2.Qus;
