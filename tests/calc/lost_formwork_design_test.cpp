@@ -319,6 +319,50 @@ INSTANTIATE_TEST_SUITE_P(
                  "R3020mm.bmp"}),
     [](const ::testing::TestParamInfo<StopCase>& named) { return named.param.name; });
 
+struct ExtremeCase {
+    std::string name;
+    Change change;
+};
+
+class LostFormworkExtremes : public ::testing::TestWithParam<ExtremeCase> {};
+
+TEST_P(LostFormworkExtremes, EndInAMessageOrInNumbers) {
+    LostFormworkInputs form = twoSpansOfThreeMetres();
+    GetParam().change(form);
+    DesignState state;
+    const Outcome out = calculateLostFormwork(form, state);
+    if (out.stop) {
+        EXPECT_FALSE(out.messages.empty());
+        EXPECT_TRUE(out.captions.empty());
+        return;
+    }
+    EXPECT_EQ(out.captions.size(), 10u);
+    for (const auto& [control, caption] : out.captions) {
+        EXPECT_FALSE(caption.empty()) << control;
+        EXPECT_EQ(caption.find("nan"), std::string::npos) << control << ": " << caption;
+        EXPECT_EQ(caption.find("inf"), std::string::npos) << control << ": " << caption;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LostFormworkExtremes,
+    ::testing::Values(ExtremeCase{"TinySpan", [](LostFormworkInputs& f) { f.txtLlum = "0.001"; }},
+                      ExtremeCase{"ShortSpan", [](LostFormworkInputs& f) { f.txtLlum = "0.2"; }},
+                      ExtremeCase{"LongSpan", [](LostFormworkInputs& f) { f.txtLlum = "99999"; }},
+                      ExtremeCase{"HugeSpan", [](LostFormworkInputs& f) { f.txtLlum = "1e30"; }},
+                      ExtremeCase{"NegativeSpan", [](LostFormworkInputs& f) { f.txtLlum = "-3"; }},
+                      ExtremeCase{"HugeLoad", [](LostFormworkInputs& f) { f.txtQmax = "1e300"; }},
+                      ExtremeCase{"HeavyFinish", [](LostFormworkInputs& f) { f.txtPAV = "99999"; }},
+                      ExtremeCase{"NegativeFinish", [](LostFormworkInputs& f) { f.txtPAV = "-3"; }},
+                      ExtremeCase{"HugeRatio", [](LostFormworkInputs& f) { f.txtDeform = "1e30"; }},
+                      ExtremeCase{"ThinnestSlab",
+                                  [](LostFormworkInputs& f) {
+                                      f.cboH = -1;
+                                      f.cboHText = "110";
+                                      f.cboFoc = 0;
+                                  }}),
+    [](const ::testing::TestParamInfo<ExtremeCase>& named) { return named.param.name; });
+
 TEST(LostFormworkStops, NextPressStartsAgainFromTheForm) {
     DesignState state;
     LostFormworkInputs form = twoSpansOfThreeMetres();

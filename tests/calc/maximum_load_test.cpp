@@ -362,6 +362,54 @@ INSTANTIATE_TEST_SUITE_P(
                  "R3020mm.bmp"}),
     [](const ::testing::TestParamInfo<StopCase>& named) { return named.param.name; });
 
+struct ExtremeCase {
+    std::string name;
+    Change change;
+};
+
+class MaximumLoadExtremes : public ::testing::TestWithParam<ExtremeCase> {};
+
+TEST_P(MaximumLoadExtremes, EndInAMessageOrInNumbers) {
+    MaximumLoadInputs form = twoSpansOfThreeMetres();
+    GetParam().change(form);
+    DesignState state;
+    const Outcome out = calculateMaximumLoad(form, state);
+    if (out.stop) {
+        EXPECT_FALSE(out.messages.empty());
+        EXPECT_TRUE(out.captions.empty());
+        return;
+    }
+    EXPECT_EQ(out.captions.size(), 10u);
+    for (const auto& [control, caption] : out.captions) {
+        EXPECT_FALSE(caption.empty()) << control;
+        EXPECT_EQ(caption.find("nan"), std::string::npos) << control << ": " << caption;
+        EXPECT_EQ(caption.find("inf"), std::string::npos) << control << ": " << caption;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MaximumLoadExtremes,
+    ::testing::Values(
+        ExtremeCase{"TinySpan", [](MaximumLoadInputs& f) { f.txtLlum = "0,001"; }},
+        ExtremeCase{"ShortSpan", [](MaximumLoadInputs& f) { f.txtLlum = "0,2"; }},
+        ExtremeCase{"LongSpan", [](MaximumLoadInputs& f) { f.txtLlum = "99999"; }},
+        ExtremeCase{"HugeSpan", [](MaximumLoadInputs& f) { f.txtLlum = "1e30"; }},
+        ExtremeCase{"NegativeSpan", [](MaximumLoadInputs& f) { f.txtLlum = "-3"; }},
+        ExtremeCase{"HugeTopReinforcement", [](MaximumLoadInputs& f) { f.txtAneg = "1e300"; }},
+        ExtremeCase{"HeavyTopReinforcement", [](MaximumLoadInputs& f) { f.txtAneg = "999999"; }},
+        ExtremeCase{"HeavyFinish", [](MaximumLoadInputs& f) { f.txtPAV = "99999"; }},
+        ExtremeCase{"NegativeFinish", [](MaximumLoadInputs& f) { f.txtPAV = "-3"; }},
+        ExtremeCase{"NegativeFinishBalancingTheLoad",
+                    [](MaximumLoadInputs& f) { f.txtPAV = "-8,5"; }},
+        ExtremeCase{"HugeRatio", [](MaximumLoadInputs& f) { f.txtDeform = "1e30"; }},
+        ExtremeCase{"ThinnestSlab",
+                    [](MaximumLoadInputs& f) {
+                        f.cboH = -1;
+                        f.cboHText = "110";
+                        f.cboFoc = 0;
+                    }}),
+    [](const ::testing::TestParamInfo<ExtremeCase>& named) { return named.param.name; });
+
 TEST(MaximumLoadStops, MinimumDiameterIsStoredForTheNextPress) {
     MaximumLoadInputs form = twoSpansOfThreeMetres();
     form.txtFipos = "4";
