@@ -1,8 +1,10 @@
 #include "calc/lost_formwork_common.h"
 
+#include "calc/composite_stages.h"
+#include "calc/input_stage.h"
 #include "engine/catalogue.h"
 #include "engine/composite_fire.h"
-#include "engine/construction_stage.h"
+#include "engine/composite_section.h"
 #include "engine/number_format.h"
 #include "engine/number_reading.h"
 #include "engine/rc_ribs.h"
@@ -14,7 +16,7 @@
 namespace korvent::calc::lost_formwork {
 namespace {
 
-constexpr std::string_view kDepthMessage =
+constexpr const char* kDepthMessage =
     "Es necesario AUMENTAR el Canto total, H, de la losa y/o el valor de fck";
 
 // Fire classes of the lost-formwork forms with the axis distance of the bottom bar, mm.
@@ -46,16 +48,8 @@ std::optional<float> readSingleBox(std::string_view text, DecimalReading reading
     return static_cast<float>(*value);
 }
 
-Stop emptied(const std::string& control) {
-    return Stop{.focus = control, .setTexts = {{control, ""}}, .clearedLists = {}};
-}
-
-Stop focusOn(const std::string& control) {
-    return Stop{.focus = control, .setTexts = {}, .clearedLists = {}};
-}
-
 Stop depthStop() {
-    return emptied("cboH");
+    return Stop::emptying("cboH");
 }
 
 // Block depth limit of the hogging section: within the rib and above mid-depth.
@@ -91,17 +85,6 @@ std::string parametersText(const DesignState& s) {
 
 } // namespace
 
-bool Progress::stop(std::string_view text, Stop where) {
-    shown.show(text);
-    outcome.stop = std::move(where);
-    return false;
-}
-
-Outcome Progress::finish() {
-    outcome.messages = shown.texts();
-    return std::move(outcome);
-}
-
 std::optional<double> readBox(std::string_view text, DecimalReading reading) {
     if (reading == DecimalReading::Point) {
         return readLeadingNumber(text);
@@ -113,27 +96,12 @@ std::optional<double> readBox(std::string_view text, DecimalReading reading) {
 }
 
 bool readSlabInputs(const LostFormworkSlabControls& form, DecimalReading reading, DesignState& s,
-                    SlabLocals& locals, Progress& p) {
+                    SlabLocals& locals, Outcome& out) {
     Variables& v = s.v;
-    const auto sheet = listEntry(kSheets, form.cboEspesorXapa);
-    if (!sheet) {
-        return p.stop(
-            "Es necesario escoger un ESPESOR de CHAPA",
-            Stop{.focus = "cboEspesorXapa", .setTexts = {}, .clearedLists = {"cboEspesorXapa"}});
+    if (!readSheet(form.cboEspesorXapa, v, out) || !readSheetSteel(form.cboFyap, v, out) ||
+        !readConcrete(form.cboFck, v, out)) {
+        return false;
     }
-    v.Tp = sheet->Tp;
-    const auto fyap = listEntry(kFyapGrades, form.cboFyap);
-    if (!fyap) {
-        return p.stop("Es necesario escoger un TIPO DE ACERO para la CHAPA", focusOn("cboFyap"));
-    }
-    v.Fyap = fyap->value;
-    const auto concrete = listEntry(kConcretes, form.cboFck);
-    if (!concrete) {
-        return p.stop("Es necesario escoger un TIPO de HORMIGÓN", focusOn("cboFck"));
-    }
-    v.Fck = concrete->Fck;
-    v.Fctk = concrete->Fctk;
-    v.Ecm = concrete->Ecm;
     if (form.optSimple) {
         v.Trams = 1;
     } else if (form.optDoble) {
@@ -141,7 +109,7 @@ bool readSlabInputs(const LostFormworkSlabControls& form, DecimalReading reading
     } else if (form.optTriple) {
         v.Trams = 3;
     } else {
-        return p.stop("Es necesario escoger la tipologia de TRAMOS", focusOn("optSimple"));
+        return stopAt(out, "Es necesario escoger la tipologia de TRAMOS", Stop::at("optSimple"));
     }
 
     if (const auto depth = listEntry(kDepths, form.cboH)) {
@@ -152,7 +120,7 @@ bool readSlabInputs(const LostFormworkSlabControls& form, DecimalReading reading
             v.H = *typed;
         }
         if (!typed || !(v.H >= kMinTypedDepth && v.H <= kMaxTypedDepth)) {
-            return p.stop("Canto de Losa NO válido", emptied("cboH"));
+            return stopAt(out, "Canto de Losa NO válido", Stop::emptying("cboH"));
         }
     }
     const std::optional<float> span = readSingleBox(form.txtLlum, reading);
@@ -160,18 +128,18 @@ bool readSlabInputs(const LostFormworkSlabControls& form, DecimalReading reading
         v.Llum = *span;
     }
     if (!span || v.Llum == 0.0f) {
-        return p.stop("Luz NO válida", emptied("txtLlum"));
+        return stopAt(out, "Luz NO válida", Stop::emptying("txtLlum"));
     }
     const std::optional<double> finish = readBox(form.txtPAV, reading);
     if (!finish) {
-        return p.stop("Peso propio del pavimento NO válido", emptied("txtPAV"));
+        return stopAt(out, "Peso propio del pavimento NO válido", Stop::emptying("txtPAV"));
     }
     v.PesPaviment = *finish;
 
     const auto fire = listEntry(kLostFormworkFireClasses, form.cboFoc);
     if (!fire) {
-        return p.stop("Es necesario escoger un valor de RESISTENCIA AL FUEGO para la losa",
-                      focusOn("cboFoc"));
+        return stopAt(out, "Es necesario escoger un valor de RESISTENCIA AL FUEGO para la losa",
+                      Stop::at("cboFoc"));
     }
     v.Foc = fire->Foc;
     v.U3 = fire->U3;
@@ -183,7 +151,7 @@ bool readSlabInputs(const LostFormworkSlabControls& form, DecimalReading reading
     } else if (form.optE) {
         category = Category::E;
     } else {
-        return p.stop("Es necesario escoger una tipología de EDIFICIO", focusOn("optE"));
+        return stopAt(out, "Es necesario escoger una tipología de EDIFICIO", Stop::at("optE"));
     }
     locals.Psi1 = static_cast<double>(categoryEntry(*category).Psi1);
     v.Categoria = categoryEntry(*category).Categoria;
@@ -191,53 +159,35 @@ bool readSlabInputs(const LostFormworkSlabControls& form, DecimalReading reading
     // Insulation criterion of Annex B with h1 = H - 60 mm.
     locals.Tins = Funcions::Tins(v.H);
     if (locals.Tins < static_cast<float>(v.Foc)) {
-        return p.stop("NO se cumple el Criterio de ISOLACIÓN", focusOn("cboFoc"));
+        return stopAt(out, "NO se cumple el Criterio de ISOLACIÓN", Stop::at("cboFoc"));
     }
     v.Heff = v.H - 60.0f;
 
     const auto fyk = listEntry(kFykGrades, form.cboFyk);
     if (!fyk) {
-        return p.stop("Se debe escoger un valor de LÍMITE ELÁSTICO para el armado",
-                      focusOn("cboFyk"));
+        return stopAt(out, "Se debe escoger un valor de LÍMITE ELÁSTICO para el armado",
+                      Stop::at("cboFyk"));
     }
     v.Fyk = fyk->value;
 
     s.v2.RatioFlecha = readLeadingSingle(form.txtDeform);
     if (s.v2.RatioFlecha == 0.0f) {
-        return p.stop("Ratio de Deformada admisible nulo!!", emptied("txtDeform"));
+        return stopAt(out, "Ratio de Deformada admisible nulo!!", Stop::emptying("txtDeform"));
     }
     if (s.v2.RatioFlecha < 350.0f) {
-        return p.stop("Ratio de Deformada demasiado pequeño: X >= 350!", emptied("txtDeform"));
+        return stopAt(out, "Ratio de Deformada demasiado pequeño: X >= 350!",
+                      Stop::emptying("txtDeform"));
     }
     return true;
 }
 
-bool runConstructionStage(DesignState& s, bool& NecessitaPuntal, Progress& p) {
-    using namespace Funcions;
+bool runConstructionStage(DesignState& s, bool& NecessitaPuntal, Outcome& out) {
     Variables& v = s.v;
     deriveDeckValues(v);
-    WetConcrete wet{v.G, v.PesFormigo, v.Puntal, v.VolumFormigo};
-    SheetCheck sheet{v.MelRdPos, v.MelRdNeg, v.MsdPos, v.MsdNeg, v.FlechaXapa};
-    PesFormigoFresc(v.Trams, v.Llum, kSteelModulus, v.Ip, v.PesXapa, v.H, wet);
-    NecessitaPuntal =
-        ComprovaXapa(v.Fyap, v.Weff[0], v.W, wet.G, v.Llum, v.Trams, kSteelModulus, v.Ip, sheet);
-    bool MesDunPuntal = false;
-    if (NecessitaPuntal) {
-        PesFormigoFrescPuntal(v.Trams, v.Llum, kSteelModulus, v.Ip, v.PesXapa, v.H, wet);
-        MesDunPuntal = ComprovaXapaPuntal(v.Fyap, v.Weff[0], v.W, wet.G, v.Llum, v.Trams,
-                                          kSteelModulus, v.Ip, sheet);
-    }
-    v.G = wet.G;
-    v.PesFormigo = wet.PesFormigo;
-    v.Puntal = wet.Puntal;
-    v.VolumFormigo = wet.VolumFormigo;
-    v.MelRdPos = sheet.MelRdPos;
-    v.MelRdNeg = sheet.MelRdNeg;
-    v.MsdPos = sheet.MsdPos;
-    v.MsdNeg = sheet.MsdNeg;
-    v.FlechaXapa = sheet.FlechaXapa;
-    if (MesDunPuntal) {
-        return p.stop("Es necesario más de un puntal!", Stop{});
+    const Propping propping = ConstructionStage(v);
+    NecessitaPuntal = propping.NecessitaPuntal;
+    if (propping.MesDunPuntal) {
+        return stopAt(out, "Es necesario más de un puntal!", Stop{});
     }
     if (NecessitaPuntal) {
         // The slab itself spans between the supports entered: undo the prop arrangement.
@@ -267,32 +217,32 @@ double shearReduction(double d, double beta, float Llum) {
     return 1.0 - (d + 37.5) / (beta * static_cast<double>(Llum) * 1000.0);
 }
 
-bool hoggingSection(DesignState& s, double d, double fcd, Progress& p) {
+bool hoggingSection(DesignState& s, double d, double fcd, Outcome& out) {
     Variables2& v2 = s.v2;
     const double Y = v2.MSdNeg / (0.425 * v2.CapacitatFormigoNeg.value() * d / 1000.0);
     if (Y > 1.0) {
-        return p.stop(kDepthMessage, depthStop());
+        return stopAt(out, kDepthMessage, depthStop());
     }
     const double capacity = 0.85 * v2.CapacitatFormigoNeg.value() * (1.0 - std::sqrt(1.0 - Y));
     v2.CapacitatArmaduraNeg = capacity;
     v2.XblocNeg = capacity * 1000.0 / (fcd * 0.85 * 54.0);
     if (!hoggingBlockFits(v2.XblocNeg, d)) {
-        return p.stop(kDepthMessage, depthStop());
+        return stopAt(out, kDepthMessage, depthStop());
     }
     return true;
 }
 
-bool saggingSection(DesignState& s, double d, double fcd, Progress& p) {
+bool saggingSection(DesignState& s, double d, double fcd, Outcome& out) {
     Variables2& v2 = s.v2;
     const double Y = v2.MSdPos.value() / (0.425 * v2.CapacitatFormigoPos.value() * d / 1000.0);
     if (Y > 1.0) {
-        return p.stop(kDepthMessage, depthStop());
+        return stopAt(out, kDepthMessage, depthStop());
     }
     const double capacity = 0.85 * v2.CapacitatFormigoPos.value() * (1.0 - std::sqrt(1.0 - Y));
     v2.CapacitatArmaduraPos = capacity;
     v2.Xbloc = capacity * 1000.0 / (fcd * 0.85 * 202.0);
     if (!saggingBlockFits(v2.Xbloc, d, s.v.H)) {
-        return p.stop(kDepthMessage, depthStop());
+        return stopAt(out, kDepthMessage, depthStop());
     }
     return true;
 }
@@ -314,10 +264,18 @@ void storeFireOutputs(const FuncionsEncofratPerdut::LostFormworkFire& fire, Vari
     v.E = fire.E;
 }
 
-bool stopWithoutFireSolution(Progress& p) {
-    return p.stop("NO es posible armar la Losa para la RESISTENCIA AL FUEGO escogida: es "
+bool stopWithoutFireSolution(Outcome& out) {
+    return stopAt(out,
+                  "NO es posible armar la Losa para la RESISTENCIA AL FUEGO escogida: es "
                   "necesario AUMENTAR el Canto total, H, de la losa y/o el valor de fck",
-                  focusOn("cboFoc"));
+                  Stop::at("cboFoc"));
+}
+
+std::int16_t barPerRib(double area, Outcome& out) {
+    RecordedMessages shown;
+    const std::int16_t diameter = Funcions::DiametreRodo(area, shown);
+    out.messages.insert(out.messages.end(), shown.texts().begin(), shown.texts().end());
+    return diameter;
 }
 
 std::string barPicture(std::int16_t Foc) {

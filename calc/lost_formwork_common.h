@@ -3,7 +3,6 @@
 #include "calc/outcome.h"
 #include "engine/design_state.h"
 #include "engine/lost_formwork_fire.h"
-#include "engine/messages.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,24 +35,18 @@ struct LostFormworkSlabControls {
     std::string txtDeform;
 };
 
+// What a lost-formwork calculation hands back to its form.
+struct LostFormworkResult {
+    Outcome outcome;
+    bool resultFormLoaded = false; // the result form was loaded (invisible) by this run
+};
+
 namespace lost_formwork {
 
 // How a form reads the numbers typed in its span, floor-finish and depth boxes:
 // frmEncofratPerdut takes the leading number written with the point, frmQ the whole text as a
 // number written with the comma.
 enum class DecimalReading { Point, Comma };
-
-// A calculation under way: the messages shown so far and, once it has stopped, where.
-struct Progress {
-    RecordedMessages shown;
-    Outcome outcome;
-
-    // Shows `text` and ends the calculation with the form's clean-up and focus; false, so that a
-    // step can return it.
-    bool stop(std::string_view text, Stop where);
-    // The outcome with every message in the order shown.
-    Outcome finish();
-};
 
 // The number in a box as the form reads it; nothing when a comma-read text is not a number.
 // An empty box reads 0.
@@ -69,13 +62,13 @@ struct SlabLocals {
 // spans, depth, span, floor finish, fire class with the bar position U3, category, insulation
 // criterion, Heff, reinforcement grade, deflection ratio). False after a stop.
 bool readSlabInputs(const LostFormworkSlabControls& form, DecimalReading reading, DesignState& s,
-                    SlabLocals& locals, Progress& p);
+                    SlabLocals& locals, Outcome& out);
 
 // Derives the deck values and checks the sheet under the wet concrete (prEN 1994-1-1:2003, 9.3
 // to 9.6), storing the construction-stage results; afterwards Llum and Trams hold the spans
 // entered again. `NecessitaPuntal` tells whether the sheet needs a prop at mid-span. False
 // after the stop for more than one prop per span.
-bool runConstructionStage(DesignState& s, bool& NecessitaPuntal, Progress& p);
+bool runConstructionStage(DesignState& s, bool& NecessitaPuntal, Outcome& out);
 
 // Coefficients of uniformly loaded equal spans: sagging and hogging moments alpha q L² (held
 // times 10⁻⁶, for the span in mm), support shear beta q L, deflection q L⁴ / (k E I).
@@ -98,12 +91,12 @@ double shearReduction(double d, double beta, float Llum);
 // Hogging section of one rib, its 54 mm soffit in compression: from MSdNeg and
 // CapacitatFormigoNeg stores CapacitatArmaduraNeg and XblocNeg; d mm, fcd N/mm². False after
 // the stop when the block does not fit.
-bool hoggingSection(DesignState& s, double d, double fcd, Progress& p);
+bool hoggingSection(DesignState& s, double d, double fcd, Outcome& out);
 
 // Sagging section of one rib, the topping over 202 mm in compression: from MSdPos and
 // CapacitatFormigoPos stores CapacitatArmaduraPos and Xbloc. False after the stop when the
 // block does not fit.
-bool saggingSection(DesignState& s, double d, double fcd, Progress& p);
+bool saggingSection(DesignState& s, double d, double fcd, Outcome& out);
 
 // Fire utilisation factor ηfi of the building category (Draft prEN 1994-1-2:2003, 2.4.2).
 // Qus and Gt kN/m².
@@ -114,7 +107,10 @@ FuncionsEncofratPerdut::LostFormworkFire fireOutputs(const Variables& v);
 void storeFireOutputs(const FuncionsEncofratPerdut::LostFormworkFire& fire, Variables& v);
 
 // Stops the calculation when the fire design has no bottom reinforcement.
-bool stopWithoutFireSolution(Progress& p);
+bool stopWithoutFireSolution(Outcome& out);
+
+// The bar per rib for `area` (mm²/m), DiametreRodo's message recorded in the outcome.
+std::int16_t barPerRib(double area, Outcome& out);
 
 // Picture of the bottom-bar position for fire class Foc.
 std::string barPicture(std::int16_t Foc);

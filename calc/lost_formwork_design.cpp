@@ -1,6 +1,6 @@
 #include "calc/lost_formwork_design.h"
 
-#include "engine/composite_section.h"
+#include "calc/input_stage.h"
 #include "engine/construction_stage.h"
 #include "engine/lost_formwork_fire.h"
 #include "engine/number_reading.h"
@@ -13,20 +13,21 @@ namespace {
 
 using namespace lost_formwork;
 
-bool design(const LostFormworkInputs& form, DesignState& s, Progress& p) {
+bool design(const LostFormworkForm& form, DesignState& s, LostFormworkResult& result) {
+    Outcome& out = result.outcome;
     Variables& v = s.v;
     Variables2& v2 = s.v2;
     SlabLocals locals;
-    if (!readSlabInputs(form, DecimalReading::Point, s, locals, p)) {
+    if (!readSlabInputs(form, DecimalReading::Point, s, locals, out)) {
         return false;
     }
     v2.Qus = readLeadingNumber(form.txtQmax);
     if (v2.Qus < 1.0) {
-        return p.stop("La Sobrecarga de Uso del forjado es inferior a 1,00 kN/m²",
-                      Stop{.focus = "txtQmax", .setTexts = {}, .clearedLists = {}});
+        return stopAt(out, "La Sobrecarga de Uso del forjado es inferior a 1,00 kN/m²",
+                      Stop::at("txtQmax"));
     }
     bool NecessitaPuntal = false;
-    if (!runConstructionStage(s, NecessitaPuntal, p)) {
+    if (!runConstructionStage(s, NecessitaPuntal, out)) {
         return false;
     }
 
@@ -45,7 +46,7 @@ bool design(const LostFormworkInputs& form, DesignState& s, Progress& p) {
 
     // Top reinforcement over the supports, at least the anti-crack minimum.
     v2.CapacitatFormigoNeg = d * 54.0 * fcd / 1000.0;
-    if (!hoggingSection(s, d, fcd, p)) {
+    if (!hoggingSection(s, d, fcd, out)) {
         return false;
     }
     v.Aneg = v2.CapacitatArmaduraNeg.value() * 1000.0 * (1000.0 / 202.0) / fyd;
@@ -55,9 +56,10 @@ bool design(const LostFormworkInputs& form, DesignState& s, Progress& p) {
     }
 
     // Bottom reinforcement that fire needs: none for R30.
+    result.resultFormLoaded = true;
     v.FactorFoc = fireFactor(locals.Psi1, v2.Qus, Gt);
     if (v.Foc == 30) {
-        p.outcome.picture = barPicture(v.Foc);
+        out.picture = barPicture(v.Foc);
         v.Apos = 0.0;
         v2.FiposRC = 0.0;
     } else {
@@ -67,10 +69,10 @@ bool design(const LostFormworkInputs& form, DesignState& s, Progress& p) {
             v.FactorFoc.value(), v.PesPaviment, v.U3, fire);
         storeFireOutputs(fire, v);
         if (!area) {
-            return stopWithoutFireSolution(p);
+            return stopWithoutFireSolution(out);
         }
         v.Apos = *area;
-        p.outcome.picture = barPicture(v.Foc);
+        out.picture = barPicture(v.Foc);
     }
     v2.AposFoc = v.Apos.value();
 
@@ -80,23 +82,24 @@ bool design(const LostFormworkInputs& form, DesignState& s, Progress& p) {
         v.Apos = v2.AposMinRC.value();
     }
     v2.CapacitatFormigoPos = d * 202.0 * fcd / 1000.0;
-    if (!saggingSection(s, d, fcd, p)) {
+    if (!saggingSection(s, d, fcd, out)) {
         return false;
     }
     v2.AposRC = v2.CapacitatArmaduraPos.value() * 1000.0 * (1000.0 / 202.0) / fyd;
     if (v.Apos.value() < v2.AposRC) {
         v.Apos = v2.AposRC;
     }
-    v2.FiposRC = Funcions::DiametreRodo(v.Apos.value(), p.shown);
+    v2.FiposRC = barPerRib(v.Apos.value(), out);
     if (v2.FiposRC > 32.0) {
-        return p.stop("La Losa necesita armado excesivo", Stop{});
+        return stopAt(out, "La Losa necesita armado excesivo", Stop{});
     }
 
     // Vertical shear and deflection of the ribs (SLS: all factors 1).
     const double VvRd = FuncionsEncofratPerdut::CortantNervi(v.U3, v.Fctk, v.Trams, v2.FiposRC,
                                                              v.Aneg.value(), v.H);
     if (VvRd < v2.VvSd) {
-        return p.stop("El Cortante Vertical de Solicitación es superior al Resistente", Stop{});
+        return stopAt(out, "El Cortante Vertical de Solicitación es superior al Resistente",
+                      Stop{});
     }
     v.Ilosa = slabStiffness(s);
     // Without props the sheet carried the wet concrete, so only later loads bend the ribs.
@@ -107,19 +110,19 @@ bool design(const LostFormworkInputs& form, DesignState& s, Progress& p) {
     const double L4 = (1000.0 * L) * (1000.0 * L) * (1000.0 * L) * (1000.0 * L);
     v2.Flecha = L4 * qs / (c.k * Funcions::kSteelModulus * v.Ilosa);
     if (deflectionExceeds(v.Llum, v2.RatioFlecha, v2.Flecha)) {
-        return p.stop("La Flecha del forjado es superior a la admissible", Stop{});
+        return stopAt(out, "La Flecha del forjado es superior a la admissible", Stop{});
     }
 
-    fillResultCaptions(s, NecessitaPuntal, p.outcome);
+    fillResultCaptions(s, NecessitaPuntal, out);
     return true;
 }
 
 } // namespace
 
-Outcome calculateLostFormwork(const LostFormworkInputs& form, DesignState& state) {
-    Progress p;
-    design(form, state, p);
-    return p.finish();
+LostFormworkResult CalculateLostFormwork(const LostFormworkForm& form, DesignState& state) {
+    LostFormworkResult result;
+    design(form, state, result);
+    return result;
 }
 
 } // namespace korvent::calc

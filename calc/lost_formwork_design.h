@@ -13,7 +13,7 @@ namespace korvent::calc {
 
 // The controls of frmEncofratPerdut. Its numbers are read up to the first character that does
 // not belong to a number written with the point.
-struct LostFormworkInputs : LostFormworkSlabControls {
+struct LostFormworkForm : LostFormworkSlabControls {
     std::string txtQmax; // imposed load, kN/m² (unfactored)
 };
 
@@ -22,6 +22,6 @@ struct LostFormworkInputs : LostFormworkSlabControls {
 // reinforcement for bending and fire (Apos) with its bar per rib (FiposRC), checks the vertical
 // shear and the deflection of the ribs, and fills the captions of frmResultEncofratPerdut. Every
 // value is stored in the design state as it is found; a stop leaves what was stored.
-Outcome calculateLostFormwork(const LostFormworkInputs& form, DesignState& state);
+LostFormworkResult CalculateLostFormwork(const LostFormworkForm& form, DesignState& state);
 
 } // namespace korvent::calc

@@ -1,6 +1,6 @@
 #include "calc/maximum_load.h"
 
-#include "engine/composite_section.h"
+#include "calc/input_stage.h"
 #include "engine/construction_stage.h"
 #include "engine/lost_formwork_fire.h"
 #include "engine/number_format.h"
@@ -54,12 +54,13 @@ double momentLimit(double C, double d, double omega, double alpha, float Llum, d
     return (resistance / (L * L * alpha * 202.0) - 1.35 * Gt) / 1.5;
 }
 
-bool maximumLoad(const MaximumLoadInputs& form, DesignState& s, Progress& p) {
+bool maximumLoad(const MaximumLoadForm& form, DesignState& s, LostFormworkResult& result) {
+    Outcome& out = result.outcome;
     Variables& v = s.v;
     Variables2& v2 = s.v2;
     Variables3& v3 = s.v3;
     SlabLocals locals;
-    if (!readSlabInputs(form, DecimalReading::Comma, s, locals, p)) {
+    if (!readSlabInputs(form, DecimalReading::Comma, s, locals, out)) {
         return false;
     }
 
@@ -67,44 +68,40 @@ bool maximumLoad(const MaximumLoadInputs& form, DesignState& s, Progress& p) {
     v2.FiposRC = readLeadingNumber(form.txtFipos);
     const std::optional<double> topArea = readBox(form.txtAneg, DecimalReading::Comma);
     if (!topArea) {
-        return p.stop("Armadura de Negativos NO válida",
-                      Stop{.focus = "txtAneg", .setTexts = {{"txtAneg", ""}}, .clearedLists = {}});
+        return stopAt(out, "Armadura de Negativos NO válida", Stop::emptying("txtAneg"));
     }
     v.Aneg = *topArea;
     if (v2.FiposRC < 6.0) {
         v2.FiposRC = 6.0;
         v.Apos = 139.97;
-        return p.stop("Por motivos constructivos: Diámetro Mínimo = 6 mm",
+        return stopAt(out, "Por motivos constructivos: Diámetro Mínimo = 6 mm",
                       Stop{.focus = {}, .setTexts = {{"txtFipos", "6"}}, .clearedLists = {}});
     }
     if (const std::optional<double> area = barArea(v2.FiposRC)) {
         v.Apos = *area;
     } else if (v2.FiposRC > 32.0) {
-        return p.stop("Diámetro Excesivo !!",
-                      Stop{.focus = "txtFipos", .setTexts = {}, .clearedLists = {}});
+        return stopAt(out, "Diámetro Excesivo !!", Stop::at("txtFipos"));
     } else {
-        return p.stop(
-            "Diámetro Imposible !!",
-            Stop{.focus = "txtFipos", .setTexts = {{"txtFipos", ""}}, .clearedLists = {}});
+        return stopAt(out, "Diámetro Imposible !!", Stop::emptying("txtFipos"));
     }
     const double d = static_cast<double>(v.H - static_cast<float>(v.U3));
     v2.AposMinRC = std::max(51.84 * d * (1000.0 / 202.0) / v.Fyk, 0.081 * d);
     if (v.Apos.value() < v2.AposMinRC.value()) {
-        p.stop("Armadura POSITIVOS (+) Capacidad mecánica inferior a la mínima", Stop{});
-        const std::int16_t minimumBar = Funcions::DiametreRodo(v2.AposMinRC.value(), p.shown);
-        p.outcome.stop->setTexts.emplace_back("txtFipos", numberText(minimumBar));
+        stopAt(out, "Armadura POSITIVOS (+) Capacidad mecánica inferior a la mínima", Stop{});
+        const std::int16_t minimumBar = barPerRib(v2.AposMinRC.value(), out);
+        out.stop->setTexts.emplace_back("txtFipos", numberText(minimumBar));
         return false;
     }
     v2.AnegMinRC = readProgramNumber(format2((static_cast<double>(v.H) - 60.0) * 960.0 / v.Fyk));
     if (v.Aneg.value() < v2.AnegMinRC) {
-        return p.stop("Armadura NEGATIVOS (-) Capacidad mecánica inferior a la mínima",
+        return stopAt(out, "Armadura NEGATIVOS (-) Capacidad mecánica inferior a la mínima",
                       Stop{.focus = {},
                            .setTexts = {{"txtAneg", numberText(v2.AnegMinRC)}},
                            .clearedLists = {}});
     }
 
     bool NecessitaPuntal = false;
-    if (!runConstructionStage(s, NecessitaPuntal, p)) {
+    if (!runConstructionStage(s, NecessitaPuntal, out)) {
         return false;
     }
 
@@ -144,7 +141,8 @@ bool maximumLoad(const MaximumLoadInputs& form, DesignState& s, Progress& p) {
     // Bottom reinforcement that fire needs at that load: none for R30.
     v.FactorFoc = fireFactor(locals.Psi1, v2.Qus, Gt);
     if (v.Foc == 30) {
-        p.outcome.picture = barPicture(v.Foc);
+        out.picture = barPicture(v.Foc);
+        result.resultFormLoaded = true;
         v2.AposFoc = 0.0;
     } else {
         FuncionsEncofratPerdut::LostFormworkFire fire = fireOutputs(v);
@@ -153,17 +151,18 @@ bool maximumLoad(const MaximumLoadInputs& form, DesignState& s, Progress& p) {
             v.FactorFoc.value(), v.PesPaviment, v.U3, fire);
         storeFireOutputs(fire, v);
         if (!area) {
-            return stopWithoutFireSolution(p);
+            return stopWithoutFireSolution(out);
         }
         v2.AposFoc = *area;
-        p.outcome.picture = barPicture(v.Foc);
+        out.picture = barPicture(v.Foc);
+        result.resultFormLoaded = true;
     }
     if (v2.AposFoc > v.Apos.value()) {
         v.Apos = v2.AposFoc;
     }
-    v2.FiposRC = Funcions::DiametreRodo(v.Apos.value(), p.shown);
+    v2.FiposRC = barPerRib(v.Apos.value(), out);
     if (v2.FiposRC > 32.0) {
-        return p.stop("La Losa necesita armado excesivo", Stop{});
+        return stopAt(out, "La Losa necesita armado excesivo", Stop{});
     }
 
     // The deflection limit with the final bar.
@@ -184,11 +183,11 @@ bool maximumLoad(const MaximumLoadInputs& form, DesignState& s, Progress& p) {
     v2.MSdPos = ribMoment(v.Llum, qd, c.alphaPos);
     v2.MSdNeg = ribMoment(v.Llum, qd, c.alphaNeg);
     v2.VvSd = (1.35 * v.PesPaviment + 1.5 * v2.Qus + 1.35 * v.G) * c.beta * dt * L;
-    if (!hoggingSection(s, d, fcd, p)) {
+    if (!hoggingSection(s, d, fcd, out)) {
         return false;
     }
     v3.AnegNecessaria = v2.CapacitatArmaduraNeg.value() * 1000.0 * (1000.0 / 202.0) / fyd;
-    if (!saggingSection(s, d, fcd, p)) {
+    if (!saggingSection(s, d, fcd, out)) {
         return false;
     }
     v3.AposNecessaria = readProgramNumber(
@@ -198,7 +197,8 @@ bool maximumLoad(const MaximumLoadInputs& form, DesignState& s, Progress& p) {
     // When shear set the maximum load, VvSd equals VRd but for the rounding of the last digits:
     // only a real excess stops.
     if (VRd < v2.VvSd * (1.0 - kRoundingTolerance)) {
-        return p.stop("El Cortante Vertical de Solicitación es superior al Resistente", Stop{});
+        return stopAt(out, "El Cortante Vertical de Solicitación es superior al Resistente",
+                      Stop{});
     }
     double qs = v.PesPaviment + v2.Qus;
     if (NecessitaPuntal) {
@@ -206,19 +206,19 @@ bool maximumLoad(const MaximumLoadInputs& form, DesignState& s, Progress& p) {
     }
     v2.Flecha = L3 * (1000.0 * L) * qs / (c.k * Funcions::kSteelModulus * v.Ilosa);
     if (v2.Qus < 1.0) {
-        return p.stop("La Sobrecarga de Uso del forjado es inferior a 1,00 kN/m²", Stop{});
+        return stopAt(out, "La Sobrecarga de Uso del forjado es inferior a 1,00 kN/m²", Stop{});
     }
 
-    fillResultCaptions(s, NecessitaPuntal, p.outcome);
+    fillResultCaptions(s, NecessitaPuntal, out);
     return true;
 }
 
 } // namespace
 
-Outcome calculateMaximumLoad(const MaximumLoadInputs& form, DesignState& state) {
-    Progress p;
-    maximumLoad(form, state, p);
-    return p.finish();
+LostFormworkResult CalculateMaximumLoad(const MaximumLoadForm& form, DesignState& state) {
+    LostFormworkResult result;
+    maximumLoad(form, state, result);
+    return result;
 }
 
 } // namespace korvent::calc

@@ -13,7 +13,7 @@ namespace korvent::calc {
 // The controls of frmQ. The span, floor finish, top reinforcement and typed depth are numbers
 // written with the comma; the deflection ratio and the bar diameter are read up to the first
 // character that does not belong to a number written with the point.
-struct MaximumLoadInputs : LostFormworkSlabControls {
+struct MaximumLoadForm : LostFormworkSlabControls {
     std::string txtFipos; // diameter of the bottom bar in each rib, mm
     std::string txtAneg;  // top reinforcement over the supports, mm²/m
 };
@@ -23,6 +23,6 @@ struct MaximumLoadInputs : LostFormworkSlabControls {
 // negative moment, vertical shear and deflection (Qlim), the maximum load Qus, the bottom bar
 // that fire needs at that load, checks the slab at Qus and fills the captions of frmResultQ.
 // Every value is stored in the design state as it is found; a stop leaves what was stored.
-Outcome calculateMaximumLoad(const MaximumLoadInputs& form, DesignState& state);
+LostFormworkResult CalculateMaximumLoad(const MaximumLoadForm& form, DesignState& state);
 
 } // namespace korvent::calc

@@ -58,9 +58,8 @@ TEST_P(SlabInputStops, MessageAndCleanUp) {
     c.change(form);
     DesignState state;
     SlabLocals locals;
-    Progress p;
-    EXPECT_FALSE(readSlabInputs(form, c.reading, state, locals, p));
-    const Outcome out = p.finish();
+    Outcome out;
+    EXPECT_FALSE(readSlabInputs(form, c.reading, state, locals, out));
     EXPECT_EQ(out.messages, std::vector<std::string>{c.message});
     ASSERT_TRUE(out.stop.has_value());
     EXPECT_EQ(*out.stop, c.stop);
@@ -169,9 +168,9 @@ TEST_P(SlabInputsAccepted, StoredValues) {
     c.change(form);
     DesignState state;
     SlabLocals locals;
-    Progress p;
-    EXPECT_TRUE(readSlabInputs(form, c.reading, state, locals, p));
-    EXPECT_TRUE(p.finish().messages.empty());
+    Outcome out;
+    EXPECT_TRUE(readSlabInputs(form, c.reading, state, locals, out));
+    EXPECT_TRUE(out.messages.empty());
     EXPECT_EQ(state.v.H, c.H);
     EXPECT_EQ(state.v.Llum, c.Llum);
     EXPECT_EQ(state.v.PesPaviment, c.PesPaviment);
@@ -224,8 +223,8 @@ TEST(SlabInputs, EachValueIsStoredWhenRead) {
     DesignState state;
     state.v.Heff = 12.0f;
     SlabLocals locals;
-    Progress p;
-    ASSERT_FALSE(readSlabInputs(form, DecimalReading::Point, state, locals, p));
+    Outcome out;
+    ASSERT_FALSE(readSlabInputs(form, DecimalReading::Point, state, locals, out));
     EXPECT_EQ(state.v.Tp, 0.76f);
     EXPECT_EQ(state.v.Fyap, 280);
     EXPECT_EQ(state.v.Fctk, 1.8f);
@@ -258,13 +257,13 @@ TEST_P(ConstructionStage, SlabKeepsTheSpansEntered) {
     state.v.H = c.H;
     state.v.Trams = c.Trams;
     state.v.Llum = c.Llum;
-    Progress p;
+    Outcome out;
     bool NecessitaPuntal = !c.NecessitaPuntal;
-    EXPECT_TRUE(runConstructionStage(state, NecessitaPuntal, p));
+    EXPECT_TRUE(runConstructionStage(state, NecessitaPuntal, out));
     EXPECT_EQ(NecessitaPuntal, c.NecessitaPuntal);
     EXPECT_EQ(state.v.Trams, c.Trams);
     EXPECT_EQ(state.v.Llum, c.Llum);
-    EXPECT_TRUE(p.finish().messages.empty());
+    EXPECT_TRUE(out.messages.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -283,11 +282,10 @@ TEST(ConstructionStage, MoreThanOnePropStops) {
     state.v.H = 120.0f;
     state.v.Trams = 1;
     state.v.Llum = 6.0f;
-    Progress p;
+    Outcome out;
     bool NecessitaPuntal = false;
-    EXPECT_FALSE(runConstructionStage(state, NecessitaPuntal, p));
+    EXPECT_FALSE(runConstructionStage(state, NecessitaPuntal, out));
     EXPECT_TRUE(NecessitaPuntal);
-    const Outcome out = p.finish();
     EXPECT_EQ(out.messages, std::vector<std::string>{"Es necesario más de un puntal!"});
     EXPECT_EQ(out.stop, Stop{});
 }

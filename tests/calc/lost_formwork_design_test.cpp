@@ -10,12 +10,12 @@ namespace korvent::calc {
 namespace {
 
 using Captions = std::map<std::string, std::string>;
-using Change = std::function<void(LostFormworkInputs&)>;
+using Change = std::function<void(LostFormworkForm&)>;
 
 // Two spans of 3 m, 150 mm on the 0.8 mm sheet (fyap 280), C25, floor finish 1 kN/m², R60,
 // category A or B, fyk 500, L/400 and an imposed load of 3 kN/m².
-LostFormworkInputs twoSpansOfThreeMetres() {
-    LostFormworkInputs form;
+LostFormworkForm twoSpansOfThreeMetres() {
+    LostFormworkForm form;
     form.cboEspesorXapa = 0;
     form.cboFyap = 1;
     form.cboFck = 0;
@@ -34,7 +34,7 @@ LostFormworkInputs twoSpansOfThreeMetres() {
 // Heavy sheet (1.2 mm, fyap 350) and C25, R30, category A or B, fyk 500, L/350, floor finish
 // 1 kN/m², 120 mm: the cases where the ribs reach their limits.
 Change heavySheet(int spans, std::string span, std::string load) {
-    return [spans, span, load](LostFormworkInputs& f) {
+    return [spans, span, load](LostFormworkForm& f) {
         f.cboEspesorXapa = 3;
         f.cboFyap = 4;
         f.optSimple = spans == 1;
@@ -49,7 +49,7 @@ Change heavySheet(int spans, std::string span, std::string load) {
 
 // 0.8 mm sheet, one span of 120 mm, C25 or C30, category E, fyk 400: the later stops.
 Change oneSpan120(int concrete, int fire, std::string span, std::string load, std::string ratio) {
-    return [=](LostFormworkInputs& f) {
+    return [=](LostFormworkForm& f) {
         f.cboFck = concrete;
         f.optDoble = false;
         f.optSimple = true;
@@ -75,10 +75,10 @@ class LostFormworkRun : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(LostFormworkRun, CaptionsOfTheResultForm) {
     const RunCase& c = GetParam();
-    LostFormworkInputs form = twoSpansOfThreeMetres();
+    LostFormworkForm form = twoSpansOfThreeMetres();
     c.change(form);
     DesignState state;
-    const Outcome out = calculateLostFormwork(form, state);
+    const Outcome out = CalculateLostFormwork(form, state).outcome;
     EXPECT_TRUE(out.messages.empty());
     EXPECT_TRUE(out.reachedResult());
     EXPECT_EQ(out.captions, c.captions);
@@ -88,7 +88,7 @@ TEST_P(LostFormworkRun, CaptionsOfTheResultForm) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, LostFormworkRun,
     ::testing::Values(
-        RunCase{"TwoSpansPropped", [](LostFormworkInputs&) {},
+        RunCase{"TwoSpansPropped", [](LostFormworkForm&) {},
                 Captions{{"lblQmàx", "3,"},
                          {"lblApuntalament", "SI"},
                          {"lblG", "2,77"},
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "Peso propio pavimento = 1 kN/m²\tCoef. Fuego = 0,55 ( "
                           "Edificio Categoría A o B )"}},
                 "30.bmp"},
-        RunCase{"LoadOfOne", [](LostFormworkInputs& f) { f.txtQmax = "1"; },
+        RunCase{"LoadOfOne", [](LostFormworkForm& f) { f.txtQmax = "1"; },
                 Captions{{"lblQmàx", "1,"},
                          {"lblApuntalament", "SI"},
                          {"lblG", "2,77"},
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "Edificio Categoría A o B )"}},
                 "30.bmp"},
         RunCase{"OneSpanR30",
-                [](LostFormworkInputs& f) {
+                [](LostFormworkForm& f) {
                     f.cboEspesorXapa = 2;
                     f.optDoble = false;
                     f.optSimple = true;
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "Edificio Categoría C o D )"}},
                 "R3020mm.bmp"},
         RunCase{"ThreeSpansR120",
-                [](LostFormworkInputs& f) {
+                [](LostFormworkForm& f) {
                     f.cboEspesorXapa = 1;
                     f.cboFyap = 2;
                     f.cboFck = 1;
@@ -188,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LostFormworkRun, DesignStateOfTwoProppedSpans) {
     DesignState state;
-    ASSERT_TRUE(calculateLostFormwork(twoSpansOfThreeMetres(), state).reachedResult());
+    ASSERT_TRUE(CalculateLostFormwork(twoSpansOfThreeMetres(), state).outcome.reachedResult());
     const Variables& v = state.v;
     const Variables2& v2 = state.v2;
     EXPECT_EQ(v.Trams, 2); // the prop arrangement of the sheet is undone
@@ -214,14 +214,14 @@ TEST(LostFormworkRun, DesignStateOfTwoProppedSpans) {
 }
 
 TEST(LostFormworkRun, OneSpanTakesTheMinimumTopReinforcementWithoutFireDesign) {
-    LostFormworkInputs form = twoSpansOfThreeMetres();
+    LostFormworkForm form = twoSpansOfThreeMetres();
     form.optDoble = false;
     form.optSimple = true;
     form.cboFoc = 0;
     form.txtLlum = "2";
     DesignState state;
     state.v.NsT = 5.0;
-    ASSERT_TRUE(calculateLostFormwork(form, state).reachedResult());
+    ASSERT_TRUE(CalculateLostFormwork(form, state).outcome.reachedResult());
     EXPECT_EQ(state.v2.MSdNeg, 0.0);
     EXPECT_EQ(state.v2.XblocNeg, 0.0);
     EXPECT_EQ(state.v.Aneg.value(), 172.8);
@@ -235,6 +235,7 @@ struct StopCase {
     Change change;
     std::vector<std::string> messages;
     Stop stop;
+    bool resultFormLoaded; // the fire stage was reached
     std::string picture;
 };
 
@@ -242,10 +243,12 @@ class LostFormworkStops : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(LostFormworkStops, MessagesAndCleanUp) {
     const StopCase& c = GetParam();
-    LostFormworkInputs form = twoSpansOfThreeMetres();
+    LostFormworkForm form = twoSpansOfThreeMetres();
     c.change(form);
     DesignState state;
-    const Outcome out = calculateLostFormwork(form, state);
+    const LostFormworkResult result = CalculateLostFormwork(form, state);
+    const Outcome& out = result.outcome;
+    EXPECT_EQ(result.resultFormLoaded, c.resultFormLoaded);
     EXPECT_EQ(out.messages, c.messages);
     ASSERT_TRUE(out.stop.has_value());
     EXPECT_EQ(*out.stop, c.stop);
@@ -261,61 +264,73 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LostFormworkStops,
     ::testing::Values(
         StopCase{"InputsFirst",
-                 [](LostFormworkInputs& f) { f.cboFck = -1; },
+                 [](LostFormworkForm& f) { f.cboFck = -1; },
                  {"Es necesario escoger un TIPO de HORMIGÓN"},
                  Stop{.focus = "cboFck", .setTexts = {}, .clearedLists = {}},
+                 false,
                  ""},
         StopCase{"Load099",
-                 [](LostFormworkInputs& f) { f.txtQmax = "0.99"; },
+                 [](LostFormworkForm& f) { f.txtQmax = "0.99"; },
                  {"La Sobrecarga de Uso del forjado es inferior a 1,00 kN/m²"},
                  Stop{.focus = "txtQmax", .setTexts = {}, .clearedLists = {}},
+                 false,
                  ""},
         StopCase{"LoadEmpty",
-                 [](LostFormworkInputs& f) { f.txtQmax = ""; },
+                 [](LostFormworkForm& f) { f.txtQmax = ""; },
                  {"La Sobrecarga de Uso del forjado es inferior a 1,00 kN/m²"},
                  Stop{.focus = "txtQmax", .setTexts = {}, .clearedLists = {}},
+                 false,
                  ""},
         StopCase{"MoreThanOneProp",
                  oneSpan120(0, 0, "6", "1", "350"),
                  {"Es necesario más de un puntal!"},
                  Stop{},
+                 false,
                  ""},
-        StopCase{"HoggingMomentBeyondTheRib", heavySheet(2, "2", "40"), {kDepth}, kDepthStop, ""},
-        StopCase{"HoggingBlockBelowMidDepth", heavySheet(2, "4", "5"), {kDepth}, kDepthStop, ""},
+        StopCase{
+            "HoggingMomentBeyondTheRib", heavySheet(2, "2", "40"), {kDepth}, kDepthStop, false, ""},
+        StopCase{
+            "HoggingBlockBelowMidDepth", heavySheet(2, "4", "5"), {kDepth}, kDepthStop, false, ""},
         StopCase{"SaggingMomentBeyondTheTopping",
                  heavySheet(1, "3", "40"),
                  {kDepth},
                  kDepthStop,
+                 true,
                  "R3020mm.bmp"},
         StopCase{"SaggingBlockBelowTheTopping",
                  heavySheet(1, "5", "10"),
                  {kDepth},
                  kDepthStop,
+                 true,
                  "R3020mm.bmp"},
         StopCase{"FireWithoutSolution",
                  oneSpan120(0, 1, "5", "40", "350"),
                  {"NO es posible armar la Losa para la RESISTENCIA AL FUEGO escogida: es necesario "
                   "AUMENTAR el Canto total, H, de la losa y/o el valor de fck"},
                  Stop{.focus = "cboFoc", .setTexts = {}, .clearedLists = {}},
+                 true,
                  ""},
         StopCase{
             "BarBeyond32",
-            [](LostFormworkInputs& f) {
+            [](LostFormworkForm& f) {
                 oneSpan120(1, 3, "3", "40", "350")(f);
                 f.cboH = 5;
             },
             {"El redondo necesario es mayor de diámetro 32 mm", "La Losa necesita armado excesivo"},
             Stop{},
+            true,
             "60.bmp"},
         StopCase{"Shear",
                  oneSpan120(0, 0, "1", "40", "350"),
                  {"El Cortante Vertical de Solicitación es superior al Resistente"},
                  Stop{},
+                 true,
                  "R3020mm.bmp"},
         StopCase{"Deflection",
                  oneSpan120(0, 0, "2", "12", "1000"),
                  {"La Flecha del forjado es superior a la admissible"},
                  Stop{},
+                 true,
                  "R3020mm.bmp"}),
     [](const ::testing::TestParamInfo<StopCase>& named) { return named.param.name; });
 
@@ -327,10 +342,10 @@ struct ExtremeCase {
 class LostFormworkExtremes : public ::testing::TestWithParam<ExtremeCase> {};
 
 TEST_P(LostFormworkExtremes, EndInAMessageOrInNumbers) {
-    LostFormworkInputs form = twoSpansOfThreeMetres();
+    LostFormworkForm form = twoSpansOfThreeMetres();
     GetParam().change(form);
     DesignState state;
-    const Outcome out = calculateLostFormwork(form, state);
+    const Outcome out = CalculateLostFormwork(form, state).outcome;
     if (out.stop) {
         EXPECT_FALSE(out.messages.empty());
         EXPECT_TRUE(out.captions.empty());
@@ -346,17 +361,17 @@ TEST_P(LostFormworkExtremes, EndInAMessageOrInNumbers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LostFormworkExtremes,
-    ::testing::Values(ExtremeCase{"TinySpan", [](LostFormworkInputs& f) { f.txtLlum = "0.001"; }},
-                      ExtremeCase{"ShortSpan", [](LostFormworkInputs& f) { f.txtLlum = "0.2"; }},
-                      ExtremeCase{"LongSpan", [](LostFormworkInputs& f) { f.txtLlum = "99999"; }},
-                      ExtremeCase{"HugeSpan", [](LostFormworkInputs& f) { f.txtLlum = "1e30"; }},
-                      ExtremeCase{"NegativeSpan", [](LostFormworkInputs& f) { f.txtLlum = "-3"; }},
-                      ExtremeCase{"HugeLoad", [](LostFormworkInputs& f) { f.txtQmax = "1e300"; }},
-                      ExtremeCase{"HeavyFinish", [](LostFormworkInputs& f) { f.txtPAV = "99999"; }},
-                      ExtremeCase{"NegativeFinish", [](LostFormworkInputs& f) { f.txtPAV = "-3"; }},
-                      ExtremeCase{"HugeRatio", [](LostFormworkInputs& f) { f.txtDeform = "1e30"; }},
+    ::testing::Values(ExtremeCase{"TinySpan", [](LostFormworkForm& f) { f.txtLlum = "0.001"; }},
+                      ExtremeCase{"ShortSpan", [](LostFormworkForm& f) { f.txtLlum = "0.2"; }},
+                      ExtremeCase{"LongSpan", [](LostFormworkForm& f) { f.txtLlum = "99999"; }},
+                      ExtremeCase{"HugeSpan", [](LostFormworkForm& f) { f.txtLlum = "1e30"; }},
+                      ExtremeCase{"NegativeSpan", [](LostFormworkForm& f) { f.txtLlum = "-3"; }},
+                      ExtremeCase{"HugeLoad", [](LostFormworkForm& f) { f.txtQmax = "1e300"; }},
+                      ExtremeCase{"HeavyFinish", [](LostFormworkForm& f) { f.txtPAV = "99999"; }},
+                      ExtremeCase{"NegativeFinish", [](LostFormworkForm& f) { f.txtPAV = "-3"; }},
+                      ExtremeCase{"HugeRatio", [](LostFormworkForm& f) { f.txtDeform = "1e30"; }},
                       ExtremeCase{"ThinnestSlab",
-                                  [](LostFormworkInputs& f) {
+                                  [](LostFormworkForm& f) {
                                       f.cboH = -1;
                                       f.cboHText = "110";
                                       f.cboFoc = 0;
@@ -365,12 +380,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LostFormworkStops, NextPressStartsAgainFromTheForm) {
     DesignState state;
-    LostFormworkInputs form = twoSpansOfThreeMetres();
+    LostFormworkForm form = twoSpansOfThreeMetres();
     form.txtLlum = "9";
-    ASSERT_FALSE(calculateLostFormwork(form, state).reachedResult());
-    const Outcome again = calculateLostFormwork(twoSpansOfThreeMetres(), state);
+    ASSERT_FALSE(CalculateLostFormwork(form, state).outcome.reachedResult());
+    const Outcome again = CalculateLostFormwork(twoSpansOfThreeMetres(), state).outcome;
     DesignState fresh;
-    EXPECT_EQ(again.captions, calculateLostFormwork(twoSpansOfThreeMetres(), fresh).captions);
+    EXPECT_EQ(again.captions,
+              CalculateLostFormwork(twoSpansOfThreeMetres(), fresh).outcome.captions);
     EXPECT_EQ(state.v.Llum, 3.0f);
     EXPECT_EQ(state.v.Trams, 2);
 }

@@ -10,12 +10,12 @@ namespace korvent::calc {
 namespace {
 
 using Captions = std::map<std::string, std::string>;
-using Change = std::function<void(MaximumLoadInputs&)>;
+using Change = std::function<void(MaximumLoadForm&)>;
 
 // Two spans of 3 m, 150 mm on the 0.8 mm sheet (fyap 280), C25, floor finish 1 kN/m², R60,
 // category A or B, fyk 500, L/400, a 10 mm bar per rib and 300 mm²/m over the supports.
-MaximumLoadInputs twoSpansOfThreeMetres() {
-    MaximumLoadInputs form;
+MaximumLoadForm twoSpansOfThreeMetres() {
+    MaximumLoadForm form;
     form.cboEspesorXapa = 0;
     form.cboFyap = 1;
     form.cboFck = 0;
@@ -33,16 +33,16 @@ MaximumLoadInputs twoSpansOfThreeMetres() {
 }
 
 Change bar(std::string diameter) {
-    return [diameter](MaximumLoadInputs& f) { f.txtFipos = diameter; };
+    return [diameter](MaximumLoadForm& f) { f.txtFipos = diameter; };
 }
 
 Change topReinforcement(std::string area) {
-    return [area](MaximumLoadInputs& f) { f.txtAneg = area; };
+    return [area](MaximumLoadForm& f) { f.txtAneg = area; };
 }
 
 // Heavy sheet (1.2 mm, fyap 350), 120 mm, R30, L/350.
 Change heavySheet(int spans, std::string span, std::string diameter, std::string area) {
-    return [=](MaximumLoadInputs& f) {
+    return [=](MaximumLoadForm& f) {
         f.cboEspesorXapa = 3;
         f.cboFyap = 4;
         f.optSimple = spans == 1;
@@ -67,10 +67,10 @@ class MaximumLoadRun : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(MaximumLoadRun, CaptionsOfTheResultForm) {
     const RunCase& c = GetParam();
-    MaximumLoadInputs form = twoSpansOfThreeMetres();
+    MaximumLoadForm form = twoSpansOfThreeMetres();
     c.change(form);
     DesignState state;
-    const Outcome out = calculateMaximumLoad(form, state);
+    const Outcome out = CalculateMaximumLoad(form, state).outcome;
     EXPECT_TRUE(out.messages.empty());
     EXPECT_TRUE(out.reachedResult());
     EXPECT_EQ(out.captions, c.captions);
@@ -80,7 +80,7 @@ TEST_P(MaximumLoadRun, CaptionsOfTheResultForm) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MaximumLoadRun,
     ::testing::Values(
-        RunCase{"TwoSpansShearGoverns", [](MaximumLoadInputs&) {},
+        RunCase{"TwoSpansShearGoverns", [](MaximumLoadForm&) {},
                 Captions{{"lblQmàx", "6,32"},
                          {"lblApuntalament", "SI"},
                          {"lblG", "2,77"},
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "Edificio Categoría A o B )"}},
                 "30.bmp"},
         RunCase{"OneSpanR30",
-                [](MaximumLoadInputs& f) {
+                [](MaximumLoadForm& f) {
                     f.cboEspesorXapa = 2;
                     f.optDoble = false;
                     f.optSimple = true;
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "Edificio Categoría C o D )"}},
                 "R3020mm.bmp"},
         RunCase{"ThreeSpansFireRaisesTheBar",
-                [](MaximumLoadInputs& f) {
+                [](MaximumLoadForm& f) {
                     f.cboEspesorXapa = 1;
                     f.cboFyap = 2;
                     f.cboFck = 1;
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Shear sets the load and the bar stays: VvSd at that load equals VRd to the last digits
         // and must not be refused.
         RunCase{"ShearOfTheBarSetsTheLoad",
-                [](MaximumLoadInputs& f) {
+                [](MaximumLoadForm& f) {
                     f.optDoble = false;
                     f.optSimple = true;
                     f.cboH = 0;
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MaximumLoadRun, DesignStateOfTwoProppedSpans) {
     DesignState state;
-    ASSERT_TRUE(calculateMaximumLoad(twoSpansOfThreeMetres(), state).reachedResult());
+    ASSERT_TRUE(CalculateMaximumLoad(twoSpansOfThreeMetres(), state).outcome.reachedResult());
     const Variables& v = state.v;
     const Variables2& v2 = state.v2;
     const Variables3& v3 = state.v3;
@@ -232,12 +232,12 @@ TEST(MaximumLoadRun, DesignStateOfTwoProppedSpans) {
 }
 
 TEST(MaximumLoadRun, OneSpanHasNoNegativeMomentLimit) {
-    MaximumLoadInputs form = twoSpansOfThreeMetres();
+    MaximumLoadForm form = twoSpansOfThreeMetres();
     form.optDoble = false;
     form.optSimple = true;
     form.cboFoc = 0;
     DesignState state;
-    ASSERT_TRUE(calculateMaximumLoad(form, state).reachedResult());
+    ASSERT_TRUE(CalculateMaximumLoad(form, state).outcome.reachedResult());
     EXPECT_EQ(state.v.Qlim[1], 1000.0);
     EXPECT_EQ(state.v2.AposFoc, 0.0);
     EXPECT_EQ(state.v2.FiposRC, 10.0);
@@ -247,10 +247,10 @@ TEST(MaximumLoadRun, OneSpanHasNoNegativeMomentLimit) {
 
 TEST(MaximumLoadRun, SpanShorterThanTheShearSectionHasNoShearLimit) {
     // d + 37.5 mm = 157.5 mm from the support lies beyond 0.5875 L of a 0.25 m span.
-    MaximumLoadInputs form = twoSpansOfThreeMetres();
+    MaximumLoadForm form = twoSpansOfThreeMetres();
     form.txtLlum = "0,25";
     DesignState state;
-    const Outcome out = calculateMaximumLoad(form, state);
+    const Outcome out = CalculateMaximumLoad(form, state).outcome;
     ASSERT_TRUE(out.reachedResult());
     EXPECT_EQ(state.v.Qlim[2], 1000.0);
     EXPECT_GT(state.v.Qlim[0], 1000.0);
@@ -272,10 +272,13 @@ class MaximumLoadStops : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(MaximumLoadStops, MessagesAndCleanUp) {
     const StopCase& c = GetParam();
-    MaximumLoadInputs form = twoSpansOfThreeMetres();
+    MaximumLoadForm form = twoSpansOfThreeMetres();
     c.change(form);
     DesignState state;
-    const Outcome out = calculateMaximumLoad(form, state);
+    const LostFormworkResult result = CalculateMaximumLoad(form, state);
+    const Outcome& out = result.outcome;
+    // Putting the bar picture into the result form loads it.
+    EXPECT_EQ(result.resultFormLoaded, !c.picture.empty());
     EXPECT_EQ(out.messages, c.messages);
     ASSERT_TRUE(out.stop.has_value());
     EXPECT_EQ(*out.stop, c.stop);
@@ -293,12 +296,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MaximumLoadStops,
     ::testing::Values(
         StopCase{"InputsFirst",
-                 [](MaximumLoadInputs& f) { f.cboFck = -1; },
+                 [](MaximumLoadForm& f) { f.cboFck = -1; },
                  {"Es necesario escoger un TIPO de HORMIGÓN"},
                  Stop{.focus = "cboFck", .setTexts = {}, .clearedLists = {}},
                  ""},
         StopCase{"SpanWithAPoint",
-                 [](MaximumLoadInputs& f) { f.txtLlum = "3.5"; },
+                 [](MaximumLoadForm& f) { f.txtLlum = "3.5"; },
                  {"Luz NO válida"},
                  Stop{.focus = "txtLlum", .setTexts = {{"txtLlum", ""}}, .clearedLists = {}},
                  ""},
@@ -325,7 +328,7 @@ INSTANTIATE_TEST_SUITE_P(
                  ""},
         // (117.3 - 60) 960 / 500 = 110.016, held as 110.02.
         StopCase{"MinimumRoundedToTwoDecimals",
-                 [](MaximumLoadInputs& f) {
+                 [](MaximumLoadForm& f) {
                      f.cboH = -1;
                      f.cboHText = "117,3";
                      f.cboFoc = 0;
@@ -340,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Stop{.focus = "txtAneg", .setTexts = {{"txtAneg", ""}}, .clearedLists = {}},
                  ""},
         StopCase{"MoreThanOneProp",
-                 [](MaximumLoadInputs& f) {
+                 [](MaximumLoadForm& f) {
                      f.optDoble = false;
                      f.optSimple = true;
                      f.cboH = 0;
@@ -370,10 +373,10 @@ struct ExtremeCase {
 class MaximumLoadExtremes : public ::testing::TestWithParam<ExtremeCase> {};
 
 TEST_P(MaximumLoadExtremes, EndInAMessageOrInNumbers) {
-    MaximumLoadInputs form = twoSpansOfThreeMetres();
+    MaximumLoadForm form = twoSpansOfThreeMetres();
     GetParam().change(form);
     DesignState state;
-    const Outcome out = calculateMaximumLoad(form, state);
+    const Outcome out = CalculateMaximumLoad(form, state).outcome;
     if (out.stop) {
         EXPECT_FALSE(out.messages.empty());
         EXPECT_TRUE(out.captions.empty());
@@ -390,20 +393,20 @@ TEST_P(MaximumLoadExtremes, EndInAMessageOrInNumbers) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MaximumLoadExtremes,
     ::testing::Values(
-        ExtremeCase{"TinySpan", [](MaximumLoadInputs& f) { f.txtLlum = "0,001"; }},
-        ExtremeCase{"ShortSpan", [](MaximumLoadInputs& f) { f.txtLlum = "0,2"; }},
-        ExtremeCase{"LongSpan", [](MaximumLoadInputs& f) { f.txtLlum = "99999"; }},
-        ExtremeCase{"HugeSpan", [](MaximumLoadInputs& f) { f.txtLlum = "1e30"; }},
-        ExtremeCase{"NegativeSpan", [](MaximumLoadInputs& f) { f.txtLlum = "-3"; }},
-        ExtremeCase{"HugeTopReinforcement", [](MaximumLoadInputs& f) { f.txtAneg = "1e300"; }},
-        ExtremeCase{"HeavyTopReinforcement", [](MaximumLoadInputs& f) { f.txtAneg = "999999"; }},
-        ExtremeCase{"HeavyFinish", [](MaximumLoadInputs& f) { f.txtPAV = "99999"; }},
-        ExtremeCase{"NegativeFinish", [](MaximumLoadInputs& f) { f.txtPAV = "-3"; }},
+        ExtremeCase{"TinySpan", [](MaximumLoadForm& f) { f.txtLlum = "0,001"; }},
+        ExtremeCase{"ShortSpan", [](MaximumLoadForm& f) { f.txtLlum = "0,2"; }},
+        ExtremeCase{"LongSpan", [](MaximumLoadForm& f) { f.txtLlum = "99999"; }},
+        ExtremeCase{"HugeSpan", [](MaximumLoadForm& f) { f.txtLlum = "1e30"; }},
+        ExtremeCase{"NegativeSpan", [](MaximumLoadForm& f) { f.txtLlum = "-3"; }},
+        ExtremeCase{"HugeTopReinforcement", [](MaximumLoadForm& f) { f.txtAneg = "1e300"; }},
+        ExtremeCase{"HeavyTopReinforcement", [](MaximumLoadForm& f) { f.txtAneg = "999999"; }},
+        ExtremeCase{"HeavyFinish", [](MaximumLoadForm& f) { f.txtPAV = "99999"; }},
+        ExtremeCase{"NegativeFinish", [](MaximumLoadForm& f) { f.txtPAV = "-3"; }},
         ExtremeCase{"NegativeFinishBalancingTheLoad",
-                    [](MaximumLoadInputs& f) { f.txtPAV = "-8,5"; }},
-        ExtremeCase{"HugeRatio", [](MaximumLoadInputs& f) { f.txtDeform = "1e30"; }},
+                    [](MaximumLoadForm& f) { f.txtPAV = "-8,5"; }},
+        ExtremeCase{"HugeRatio", [](MaximumLoadForm& f) { f.txtDeform = "1e30"; }},
         ExtremeCase{"ThinnestSlab",
-                    [](MaximumLoadInputs& f) {
+                    [](MaximumLoadForm& f) {
                         f.cboH = -1;
                         f.cboHText = "110";
                         f.cboFoc = 0;
@@ -411,10 +414,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ExtremeCase>& named) { return named.param.name; });
 
 TEST(MaximumLoadStops, MinimumDiameterIsStoredForTheNextPress) {
-    MaximumLoadInputs form = twoSpansOfThreeMetres();
+    MaximumLoadForm form = twoSpansOfThreeMetres();
     form.txtFipos = "4";
     DesignState state;
-    ASSERT_FALSE(calculateMaximumLoad(form, state).reachedResult());
+    ASSERT_FALSE(CalculateMaximumLoad(form, state).outcome.reachedResult());
     EXPECT_EQ(state.v2.FiposRC, 6.0);
     EXPECT_EQ(state.v.Apos.value(), 139.97);
     EXPECT_EQ(state.v.Aneg.value(), 300.0);
