@@ -5,6 +5,7 @@
 #include "engine/catalogue.h"
 #include "engine/composite_fire.h"
 #include "engine/composite_section.h"
+#include "engine/messages.h"
 #include "engine/number_format.h"
 #include "engine/number_reading.h"
 #include "engine/rc_ribs.h"

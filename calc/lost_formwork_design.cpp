@@ -94,7 +94,7 @@ bool design(const LostFormworkForm& form, DesignState& s, LostFormworkResult& re
         return stopAt(out, "La Losa necesita armado excesivo", Stop{});
     }
 
-    // Vertical shear and deflection of the ribs (SLS: all factors 1).
+    // Vertical shear of the ribs at the design load, deflection under the unfactored loads.
     const double VvRd = FuncionsEncofratPerdut::CortantNervi(v.U3, v.Fctk, v.Trams, v2.FiposRC,
                                                              v.Aneg.value(), v.H);
     if (VvRd < v2.VvSd) {
