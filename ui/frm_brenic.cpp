@@ -2,7 +2,7 @@
 
 #include "ui/image.h"
 #include "ui/navigator.h"
-#include "ui/pictures.h"
+#include "ui/shell_pictures.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,11 +14,11 @@ namespace korvent::ui {
 
 namespace {
 
-Image* picture(QWidget* parent, const char* name, const QString& file) {
+Image* picture(QWidget* parent, const char* name, const QPixmap& pixmap) {
     auto* image = new Image(parent);
     image->setObjectName(QString::fromLatin1(name));
     image->setAlignment(Qt::AlignCenter);
-    showPicture(*image, file);
+    image->setPixmap(pixmap);
     return image;
 }
 
@@ -64,8 +64,8 @@ FrmBrenic::FrmBrenic(Navigator& navigator) : Form(navigator) {
     middle->addLayout(standards, 1);
 
     auto* pictures = new QHBoxLayout;
-    pictures->addWidget(picture(this, "Image2", QStringLiteral("Brenic2.bmp")));
-    pictures->addWidget(picture(this, "Image3", QStringLiteral("Brenic3.bmp")));
+    pictures->addWidget(picture(this, "Image2", deckProfilePicture(QSize(320, 120))));
+    pictures->addWidget(picture(this, "Image3", splashPicture(QSize(320, 120))));
 
     auto* cmdOK = new QPushButton(QStringLiteral("ACEPTAR"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -78,12 +78,12 @@ FrmBrenic::FrmBrenic(Navigator& navigator) : Form(navigator) {
     buttons->addStretch(1);
     buttons->addWidget(cmdOK);
 
-    Image* image1 = picture(this, "Image1", QStringLiteral("Brenic1.bmp"));
+    Image* image1 = picture(this, "Image1", compositeSlabPicture(QSize(660, 140)));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(image1, 1);
+    layout->addWidget(image1);
     layout->addWidget(title);
     layout->addLayout(middle);
-    layout->addLayout(pictures, 1);
+    layout->addLayout(pictures);
     layout->addLayout(buttons);
 }
 

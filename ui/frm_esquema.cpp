@@ -2,7 +2,7 @@
 
 #include "ui/image.h"
 #include "ui/navigator.h"
-#include "ui/pictures.h"
+#include "ui/shell_pictures.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -22,11 +22,11 @@ QLineEdit* laboratoryBox(QWidget* parent, const char* name, const QString& text)
     return box;
 }
 
-Image* picture(QWidget* parent, const char* name, const QString& file) {
+Image* picture(QWidget* parent, const char* name, const QPixmap& pixmap) {
     auto* image = new Image(parent);
     image->setObjectName(QString::fromLatin1(name));
     image->setAlignment(Qt::AlignCenter);
-    showPicture(*image, file);
+    image->setPixmap(pixmap);
     return image;
 }
 
@@ -42,14 +42,13 @@ FrmEsquema::FrmEsquema(Navigator& navigator) : Form(navigator), timer1_(new QTim
     setWindowTitle(QStringLiteral("ENSAYOS DE LABORATORIO"));
     setFocusPolicy(Qt::StrongFocus);
 
-    Image* image1 = picture(this, "Image1", QStringLiteral("Esquema.bmp"));
-    image1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    Image* image1 = picture(this, "Image1", slabTestPicture(QSize(700, 290)));
     connect(image1, &Image::clicked, this, &FrmEsquema::leave);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(image1, 0, 0, 1, 2);
-    layout->addWidget(picture(this, "Image2", QStringLiteral("Assaig1.bmp")), 1, 0);
-    layout->addWidget(picture(this, "Image3", QStringLiteral("Assaig2.bmp")), 1, 1);
+    layout->addWidget(picture(this, "Image2", deckProfilePicture(QSize(340, 150))), 1, 0);
+    layout->addWidget(picture(this, "Image3", mkDiagramPicture(QSize(340, 150))), 1, 1);
     layout->addWidget(
         laboratoryBox(this, "Text1", QStringLiteral("LABORATORIO DE ESTRUCTURAS VALDORA")), 2, 0, 1,
         2);

@@ -4,13 +4,12 @@
 #include "engine/number_format.h"
 #include "engine/number_reading.h"
 #include "ui/message_box.h"
-#include "ui/pictures.h"
+#include "ui/shell_pictures.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
-#include <QPainter>
 #include <QScreen>
 #include <cmath>
 
@@ -20,18 +19,6 @@ namespace {
 
 constexpr std::uint32_t kDesignWidth = 1024;
 constexpr std::uint32_t kDesignHeight = 768;
-
-// Blue background with the frame's picture at its top left corner.
-QBrush background(QSize size) {
-    QPixmap canvas(size);
-    canvas.fill(QColor(0, 0, 255));
-    const QPixmap picture = loadPicture(QStringLiteral("Fons.bmp"));
-    if (!picture.isNull()) {
-        QPainter painter(&canvas);
-        painter.drawPixmap(0, 0, picture);
-    }
-    return QBrush(canvas);
-}
 
 std::uint32_t wholePixels(const std::string& text) {
     return static_cast<std::uint32_t>(std::lround(readLeadingNumber(text)));
@@ -46,7 +33,7 @@ MdiFons::MdiFons(FormRegistry forms, DesignState& state, const ScreenSource& scr
     setObjectName(QStringLiteral("mdiFons"));
     setWindowTitle(
         QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size())));
-    setWindowIcon(loadPicture(QStringLiteral("Icona.bmp")));
+    setWindowIcon(compositeSlabPicture(QSize(64, 64)));
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
@@ -63,7 +50,7 @@ bool MdiFons::startedAtDesignSize() const {
 void MdiFons::start() {
     const QRect frame = twipsRect(0, -105, 15360, 11520);
     resize(frame.size());
-    area_->setBackground(background(frame.size()));
+    area_->setBackground(QColor(0, 0, 255));
 
     const ScreenMeasure screen = screen_.measure();
     state_.v.AmpladaOriginal = numberText(screenPixels(screen.widthTwips, screen.twipsPerPixelX));
