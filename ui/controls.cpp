@@ -36,6 +36,25 @@ private:
     bool allowMinus_;
 };
 
+// The key filter of an editable list's typed text; the list's own entries ("150 mm") pass as
+// they are when chosen.
+class ListFilter final : public QValidator {
+public:
+    ListFilter(DecimalKey mode, QComboBox* list)
+        : QValidator(list), list_(list), typed_(mode, false, this) {}
+
+    State validate(QString& input, int& position) const override {
+        if (list_->findText(input, Qt::MatchExactly) >= 0) {
+            return Acceptable;
+        }
+        return typed_.validate(input, position);
+    }
+
+private:
+    QComboBox* list_;
+    NumericFilter typed_;
+};
+
 template <class W> W* named(W* widget, const char* name) {
     widget->setObjectName(QString::fromUtf8(name));
     return widget;
@@ -76,13 +95,18 @@ QComboBox* dropDownList(QWidget* parent, const char* name, const QStringList& it
     return list;
 }
 
-QComboBox* editableList(QWidget* parent, const char* name, const QStringList& items,
-                        DecimalKey mode) {
+QComboBox* editableList(QWidget* parent, const char* name, const QStringList& items) {
     auto* list = dropDownList(parent, name, items);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCurrentIndex(-1);
-    list->setValidator(new NumericFilter(mode, false, list));
+    return list;
+}
+
+QComboBox* editableList(QWidget* parent, const char* name, const QStringList& items,
+                        DecimalKey mode) {
+    auto* list = editableList(parent, name, items);
+    list->setValidator(new ListFilter(mode, list));
     return list;
 }
 

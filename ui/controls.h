@@ -28,6 +28,8 @@ QRadioButton* option(QWidget* parent, const char* name, const QString& caption,
                      const QString& toolTip = {});
 // A drop-down list with no choice made.
 QComboBox* dropDownList(QWidget* parent, const char* name, const QStringList& items);
+// An editable list with no choice made; its typed text is taken as typed.
+QComboBox* editableList(QWidget* parent, const char* name, const QStringList& items);
 // An editable list with no choice made; its typed text passes the numeric key filter.
 QComboBox* editableList(QWidget* parent, const char* name, const QStringList& items,
                         DecimalKey mode);

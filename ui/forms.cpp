@@ -4,10 +4,14 @@
 #include "ui/frm_cas_particular.h"
 #include "ui/frm_costos.h"
 #include "ui/frm_decidir.h"
+#include "ui/frm_encofrat_perdut.h"
 #include "ui/frm_esquema.h"
 #include "ui/frm_malles.h"
 #include "ui/frm_preus_ut.h"
+#include "ui/frm_q.h"
 #include "ui/frm_result_cas_particular.h"
+#include "ui/frm_result_encofrat_perdut.h"
+#include "ui/frm_result_q.h"
 #include "ui/frm_xapa4.h"
 
 namespace korvent::ui {
@@ -28,6 +32,10 @@ FormRegistry programForms() {
     forms.add<FrmMalles>(QStringLiteral("frmMalles"));
     forms.add<FrmPreusUt>(QStringLiteral("frmPreusUt"));
     forms.add<FrmCostos>(QStringLiteral("frmCostos"));
+    forms.add<FrmEncofratPerdut>(QStringLiteral("frmEncofratPerdut"));
+    forms.add<FrmResultEncofratPerdut>(QStringLiteral("frmResultEncofratPerdut"));
+    forms.add<FrmQ>(QStringLiteral("frmQ"));
+    forms.add<FrmResultQ>(QStringLiteral("frmResultQ"));
     return forms;
 }
 

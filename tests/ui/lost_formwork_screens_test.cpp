@@ -1,0 +1,355 @@
+#include "shell_fixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace korvent::ui;
+using namespace korvent::ui::testing;
+
+namespace {
+
+template <class W> W* child(Form* form, const QString& name) {
+    W* widget = form->findChild<W*>(name);
+    if (widget == nullptr) {
+        qFatal("no control %s", qPrintable(name));
+    }
+    return widget;
+}
+
+void click(Form* form, const char* button) {
+    QTest::mouseClick(child<QPushButton>(form, QString::fromLatin1(button)), Qt::LeftButton);
+}
+
+QString caption(Form* form, const char* name) {
+    return child<QLabel>(form, QString::fromUtf8(name))->text();
+}
+
+QString textOf(Form* form, const QString& name) {
+    if (auto* list = form->findChild<QComboBox*>(name)) {
+        return list->currentText();
+    }
+    return child<QLineEdit>(form, name)->text();
+}
+
+// Sets the controls of "name=value;name=value": a box or an editable list gets the text, a
+// drop-down list the index, an option is selected.
+void setControls(Form* form, const QString& changes) {
+    for (const QString& change : changes.split(';', Qt::SkipEmptyParts)) {
+        const QString name = change.section('=', 0, 0);
+        const QString value = change.section('=', 1);
+        if (auto* box = form->findChild<QLineEdit*>(name)) {
+            box->setText(value);
+        } else if (auto* list = form->findChild<QComboBox*>(name)) {
+            if (list->isEditable()) {
+                list->setEditText(value);
+            } else {
+                list->setCurrentIndex(value.toInt());
+            }
+        } else {
+            child<QRadioButton>(form, name)->setChecked(true);
+        }
+    }
+}
+
+// Two spans of 3 m, 150 mm on the 0.8 mm sheet (fyap 280), C25, floor finish 1 kN/m², R60,
+// category A or B, fyk 500, L/400, as a user enters them.
+void enterTwoSpansOfThreeMetres(Form* input) {
+    child<QComboBox>(input, "cboEspesorXapa")->setCurrentIndex(0);
+    child<QComboBox>(input, "cboFyap")->setCurrentIndex(1);
+    child<QComboBox>(input, "cboFck")->setCurrentIndex(0);
+    child<QRadioButton>(input, "optDoble")->setChecked(true);
+    child<QComboBox>(input, "cboH")->setCurrentIndex(3);
+    QTest::keyClicks(child<QLineEdit>(input, "txtLlum"), "3");
+    QTest::keyClicks(child<QLineEdit>(input, "txtPAV"), "1");
+    child<QComboBox>(input, "cboFoc")->setCurrentIndex(1);
+    child<QRadioButton>(input, "optAB")->setChecked(true);
+    child<QComboBox>(input, "cboFyk")->setCurrentIndex(1);
+    QTest::keyClicks(child<QLineEdit>(input, "txtDeform"), "400");
+}
+
+const QString kDesign = QStringLiteral("frmEncofratPerdut");
+const QString kDesignResult = QStringLiteral("frmResultEncofratPerdut");
+const QString kMaximum = QStringLiteral("frmQ");
+const QString kMaximumResult = QStringLiteral("frmResultQ");
+const QString kProgram = QStringLiteral("VALDORA KORVENT|");
+
+// A report window stand-in: the forms only move on to it.
+class ReportWindow final : public Form {
+public:
+    using Form::Form;
+};
+
+FormRegistry formsWithReportWindows() {
+    FormRegistry forms = programForms();
+    for (const char* report : {"frmInformeEncPerdut", "frmInformQ"}) {
+        forms.add(QString::fromLatin1(report),
+                  [](Navigator& navigator) { return std::make_unique<ReportWindow>(navigator); });
+    }
+    return forms;
+}
+
+} // namespace
+
+class LostFormworkScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void designFromInputToResultsAndBack();
+    void designStops_data();
+    void designStops();
+    void stopAfterTheFireStageKeepsTheResultFormHidden();
+    void maximumLoadWithTheDiameterMessages();
+    void keyFilters_data();
+    void keyFilters();
+};
+
+void LostFormworkScreensTest::designFromInputToResultsAndBack() {
+    QTemporaryDir pictures;
+    QVERIFY(QImage(30, 20, QImage::Format_RGB32).save(QDir(pictures.path()).filePath("30.bmp")));
+    qputenv("KORVENT_PICTURES", pictures.path().toUtf8());
+    Shell shell(1024, 768, formsWithReportWindows());
+    Navigator& nav = shell.navigator();
+    Form* input = shell.startAt(kDesign);
+    QCOMPARE(input->windowTitle(), QStringLiteral("CÁLCULO DEL FORJADO COMO ENCOFRADO PERDIDO"));
+    enterTwoSpansOfThreeMetres(input);
+    QTest::keyClicks(child<QLineEdit>(input, "txtQmax"), "3");
+    click(input, "cmdOK");
+    qunsetenv("KORVENT_PICTURES");
+
+    QVERIFY(shell.messages.boxes.isEmpty());
+    QVERIFY(nav.isLoaded(kDesign));
+    QVERIFY(!nav.isShown(kDesign));
+    QVERIFY(nav.isShown(kDesignResult));
+    Form* result = nav.form(kDesignResult);
+    QCOMPARE(
+        result->windowTitle(),
+        QStringLiteral("CASO PARTICULAR ENCOFRADO PERDIDO: Resultados para la Losa Proyectada"));
+    const std::pair<const char*, const char*> captions[] = {
+        {"lblQmàx", "3,"},     {"lblApuntalament", "SI"}, {"lblG", "2,77"},
+        {"lblVolum", ",107"},  {"lblAnegmin", "172,8"},   {"lblAneg", "172,8"},
+        {"lblApos", "144,88"}, {"lblEF", "60"},           {"lblDpos", "8"}};
+    for (const auto& [name, expected] : captions) {
+        QCOMPARE(caption(result, name), QString::fromUtf8(expected));
+    }
+    QCOMPARE(child<QPlainTextEdit>(result, "txtDades")->toPlainText().section('\n', 2, 2),
+             QStringLiteral("Peso propio pavimento = 1 kN/m²\tCoef. Fuego = 0,55 ( Edificio "
+                            "Categoría A o B )"));
+    QCOMPARE(child<QLabel>(result, "imgApos")->pixmap().size(), QSize(30, 20));
+
+    // The report window and back.
+    click(result, "cmdInforme");
+    QVERIFY(nav.isLoaded(kDesignResult));
+    QVERIFY(!nav.isShown(kDesignResult));
+    QVERIFY(nav.isShown(QStringLiteral("frmInformeEncPerdut")));
+    nav.unload(QStringLiteral("frmInformeEncPerdut"));
+    nav.show(kDesignResult);
+
+    click(result, "cmdUndo");
+    QVERIFY(!nav.isLoaded(kDesignResult));
+    QVERIFY(nav.isShown(kDesign));
+    QCOMPARE(nav.form(kDesign), input);
+    QCOMPARE(child<QLineEdit>(input, "txtQmax")->text(), QStringLiteral("3"));
+    QCOMPARE(child<QComboBox>(input, "cboH")->currentText(), QStringLiteral("150 mm"));
+
+    click(input, "cmdUndo");
+    QVERIFY(!nav.isLoaded(kDesign));
+    QVERIFY(nav.isShown(QStringLiteral("frmDecidir")));
+}
+
+void LostFormworkScreensTest::designStops_data() {
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("textAfter"); // of the control with the focus
+
+    QTest::newRow("typed depth 185") << "cboH=185"
+                                     << "Canto de Losa NO válido"
+                                     << "cboH"
+                                     << "";
+    QTest::newRow("no span") << "txtLlum="
+                             << "Luz NO válida"
+                             << "txtLlum"
+                             << "";
+    QTest::newRow("insulation at R120") << "cboFoc=3"
+                                        << "NO se cumple el Criterio de ISOLACIÓN"
+                                        << "cboFoc"
+                                        << "120 min";
+    QTest::newRow("ratio 349") << "txtDeform=349"
+                               << "Ratio de Deformada demasiado pequeño: X >= 350!"
+                               << "txtDeform"
+                               << "";
+    QTest::newRow("load 0.99") << "txtQmax=0.99"
+                               << "La Sobrecarga de Uso del forjado es inferior a 1,00 kN/m²"
+                               << "txtQmax"
+                               << "0.99";
+}
+
+void LostFormworkScreensTest::designStops() {
+    QFETCH(QString, changes);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    QFETCH(QString, textAfter);
+    Shell shell(1024, 768, programForms());
+    Form* input = shell.startAt(kDesign);
+    shell.frame.show();
+    enterTwoSpansOfThreeMetres(input);
+    QTest::keyClicks(child<QLineEdit>(input, "txtQmax"), "3");
+    setControls(input, changes);
+    click(input, "cmdOK");
+    QCOMPARE(shell.messages.boxes, QStringList{kProgram + message});
+    QVERIFY(shell.navigator().isShown(kDesign));
+    QVERIFY(!shell.navigator().isLoaded(kDesignResult));
+    QCOMPARE(textOf(input, focus), textAfter);
+    QTRY_COMPARE(input->focusWidget(), child<QWidget>(input, focus));
+}
+
+void LostFormworkScreensTest::stopAfterTheFireStageKeepsTheResultFormHidden() {
+    Shell shell(1024, 768, programForms());
+    Form* input = shell.startAt(kDesign);
+    shell.frame.show();
+    enterTwoSpansOfThreeMetres(input);
+    // One span of 3 m, 120 mm on the 1.2 mm sheet (fyap 350), R30, L/350, 40 kN/m²: the sagging
+    // block does not fit in the topping.
+    setControls(input, "cboEspesorXapa=3;cboFyap=4;optSimple;cboH=120 mm;cboFoc=0;"
+                       "txtDeform=350;txtQmax=40");
+    click(input, "cmdOK");
+    QCOMPARE(shell.messages.boxes,
+             QStringList{kProgram + "Es necesario AUMENTAR el Canto total, H, de la losa y/o el "
+                                    "valor de fck"});
+    QCOMPARE(child<QComboBox>(input, "cboH")->currentText(), QString());
+    QTRY_COMPARE(input->focusWidget(), child<QWidget>(input, "cboH"));
+    QVERIFY(shell.navigator().isShown(kDesign));
+    QVERIFY(shell.navigator().isLoaded(kDesignResult));
+    QVERIFY(!shell.navigator().isShown(kDesignResult));
+}
+
+void LostFormworkScreensTest::maximumLoadWithTheDiameterMessages() {
+    Shell shell(1024, 768, formsWithReportWindows());
+    Navigator& nav = shell.navigator();
+    Form* input = shell.startAt(kMaximum);
+    shell.frame.show();
+    QCOMPARE(input->border(), Border::FixedWithCloseBox);
+    enterTwoSpansOfThreeMetres(input);
+    auto* txtFipos = child<QLineEdit>(input, "txtFipos");
+    auto* txtAneg = child<QLineEdit>(input, "txtAneg");
+
+    // Each press of OK ends at the next message, with what the form puts right.
+    const struct {
+        const char* fipos; // typed into txtFipos before OK; nullptr keeps the box
+        const char* message;
+        const char* fiposAfter;
+        const char* anegAfter;
+        bool fiposFocused;
+    } presses[] = {
+        {"7", "Diámetro Imposible !!", "", "", true},
+        {"40", "Diámetro Excesivo !!", "40", "", true},
+        {"4", "Por motivos constructivos: Diámetro Mínimo = 6 mm", "6", "", false},
+        {nullptr, "Armadura NEGATIVOS (-) Capacidad mecánica inferior a la mínima", "6", "172,8",
+         false},
+    };
+    for (const auto& press : presses) {
+        shell.messages.boxes.clear();
+        if (press.fipos != nullptr) {
+            txtFipos->clear();
+            QTest::keyClicks(txtFipos, press.fipos);
+        }
+        click(input, "cmdOK");
+        QCOMPARE(shell.messages.boxes, QStringList{kProgram + QString::fromUtf8(press.message)});
+        QCOMPARE(txtFipos->text(), QString::fromUtf8(press.fiposAfter));
+        QCOMPARE(txtAneg->text(), QString::fromUtf8(press.anegAfter));
+        if (press.fiposFocused) {
+            QTRY_COMPARE(input->focusWidget(), static_cast<QWidget*>(txtFipos));
+        }
+        QVERIFY(nav.isShown(kMaximum));
+    }
+
+    // A 10 mm bar and 300 mm²/m over the supports: shear sets the load.
+    txtFipos->clear();
+    QTest::keyClicks(txtFipos, "10");
+    txtAneg->clear();
+    QTest::keyClicks(txtAneg, "300");
+    shell.messages.boxes.clear();
+    click(input, "cmdOK");
+    QVERIFY(shell.messages.boxes.isEmpty());
+    QVERIFY(!nav.isShown(kMaximum));
+    QVERIFY(nav.isShown(kMaximumResult));
+    Form* result = nav.form(kMaximumResult);
+    QCOMPARE(result->windowTitle(),
+             QStringLiteral("SOBRECARGA MÁXIMA ENCOFRADO PERDIDO: Resultado Sobrecarga Máxima "));
+    QCOMPARE(caption(result, "lblQmàx"), QStringLiteral("6,32"));
+    QCOMPARE(caption(result, "lblAneg"), QStringLiteral("300,"));
+    QCOMPARE(caption(result, "lblApos"), QStringLiteral("388,81"));
+    QCOMPARE(caption(result, "lblDpos"), QStringLiteral("10"));
+
+    click(result, "cmdInforme");
+    QVERIFY(!nav.isShown(kMaximumResult));
+    QVERIFY(nav.isShown(QStringLiteral("frmInformQ")));
+    nav.unload(QStringLiteral("frmInformQ"));
+    nav.show(kMaximumResult);
+    click(result, "cmdUndo");
+    QVERIFY(!nav.isLoaded(kMaximumResult));
+    QVERIFY(nav.isShown(kMaximum));
+    QCOMPARE(txtAneg->text(), QStringLiteral("300"));
+}
+
+void LostFormworkScreensTest::keyFilters_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+
+    QTest::newRow("design span, comma to point") << kDesign << "txtLlum"
+                                                 << "4,5m"
+                                                 << "4.5";
+    QTest::newRow("design load") << kDesign << "txtQmax"
+                                 << "3.25"
+                                 << "3.25";
+    QTest::newRow("design typed depth") << kDesign << "cboH"
+                                        << "14x5,5"
+                                        << "145.5";
+    QTest::newRow("maximum span, point to comma") << kMaximum << "txtLlum"
+                                                  << "4.5m"
+                                                  << "4,5";
+    QTest::newRow("maximum floor finish") << kMaximum << "txtPAV"
+                                          << "1.5"
+                                          << "1,5";
+    QTest::newRow("maximum ratio") << kMaximum << "txtDeform"
+                                   << "40.0"
+                                   << "40,0";
+    QTest::newRow("maximum top reinforcement") << kMaximum << "txtAneg"
+                                               << "-300.5"
+                                               << "300,5";
+    QTest::newRow("maximum bar, two characters") << kMaximum << "txtFipos"
+                                                 << "1x25"
+                                                 << "12";
+    QTest::newRow("maximum typed depth, no filter") << kMaximum << "cboH"
+                                                    << "150 mm"
+                                                    << "150 mm";
+}
+
+void LostFormworkScreensTest::keyFilters() {
+    QFETCH(QString, form);
+    QFETCH(QString, control);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    Shell shell(1024, 768, programForms());
+    Form* input = shell.startAt(form);
+    QWidget* target = child<QWidget>(input, control);
+    if (auto* list = qobject_cast<QComboBox*>(target)) {
+        target = list->lineEdit();
+    }
+    QTest::keyClicks(target, typed);
+    QCOMPARE(textOf(input, control), kept);
+}
+
+QTEST_MAIN(LostFormworkScreensTest)
+#include "lost_formwork_screens_test.moc"

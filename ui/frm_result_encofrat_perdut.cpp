@@ -1,0 +1,17 @@
+#include "ui/frm_result_encofrat_perdut.h"
+
+namespace korvent::ui {
+
+FrmResultEncofratPerdut::FrmResultEncofratPerdut(Navigator& navigator)
+    : LostFormworkResultForm(
+          navigator, {.name = "frmResultEncofratPerdut",
+                      .inputForm = "frmEncofratPerdut",
+                      .reportForm = "frmInformeEncPerdut",
+                      .caption = QStringLiteral(
+                          "CASO PARTICULAR ENCOFRADO PERDIDO: Resultados para la Losa Proyectada"),
+                      .toolTipG = {},
+                      .toolTipVolum = {}}) {
+    place(3540, 390, 8310, 9600);
+}
+
+} // namespace korvent::ui

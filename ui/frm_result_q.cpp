@@ -1,0 +1,17 @@
+#include "ui/frm_result_q.h"
+
+namespace korvent::ui {
+
+FrmResultQ::FrmResultQ(Navigator& navigator)
+    : LostFormworkResultForm(
+          navigator, {.name = "frmResultQ",
+                      .inputForm = "frmQ",
+                      .reportForm = "frmInformQ",
+                      .caption = QStringLiteral(
+                          "SOBRECARGA MÁXIMA ENCOFRADO PERDIDO: Resultado Sobrecarga Máxima "),
+                      .toolTipG = QStringLiteral("Peso propio total de la losa por m² útil"),
+                      .toolTipVolum = QStringLiteral("Dispendio de Hormigón de la losa")}) {
+    place(3540, 390, 8310, 9600);
+}
+
+} // namespace korvent::ui

@@ -1,0 +1,387 @@
+#include "ui/lost_formwork_forms.h"
+
+#include "engine/catalogue.h"
+#include "ui/controls.h"
+#include "ui/image.h"
+#include "ui/message_box.h"
+#include "ui/navigator.h"
+#include "ui/pictures.h"
+#include "ui/stop.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace korvent::ui {
+namespace {
+
+// A frame holding one control and, after it, its unit.
+QGroupBox* framed(QWidget* parent, const char* name, const QString& caption, QWidget* content,
+                  const QString& unit = {}) {
+    QGroupBox* box = frame(parent, name, caption);
+    auto* row = new QHBoxLayout(box);
+    content->setParent(box);
+    row->addWidget(content, 1);
+    if (!unit.isEmpty()) {
+        row->addWidget(new QLabel(unit, box));
+    }
+    return box;
+}
+
+QString categoryCaption(Category category) {
+    const auto text = categoryEntry(category).caption;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A frame holding one result label, shown bold and centred, and its unit.
+QGroupBox* resultFrame(QWidget* parent, const QString& caption, const QString& toolTip,
+                       QLabel* value, const QString& unit = {}) {
+    QGroupBox* box = frame(parent, "", caption, toolTip);
+    auto* row = new QHBoxLayout(box);
+    value->setParent(box);
+    QFont bold = value->font();
+    bold.setBold(true);
+    value->setFont(bold);
+    value->setAlignment(Qt::AlignCenter);
+    row->addWidget(value, 1);
+    if (!unit.isEmpty()) {
+        row->addWidget(new QLabel(unit, box));
+    }
+    return box;
+}
+
+const QString kBack = QStringLiteral("<< Atrás");
+const QString kBackToolTip = QStringLiteral("Pantalla Anterior");
+const QString kExit = QStringLiteral("SALIR");
+const QString kExitToolTip = QStringLiteral("FINALIZAR PROGRAMA");
+
+} // namespace
+
+LostFormworkInputForm::LostFormworkInputForm(Navigator& navigator, Design design)
+    : Form(navigator), design_(std::move(design)) {
+    setWindowTitle(design_.caption);
+    const DecimalKey key = design_.decimalKey;
+
+    // Sheet.
+    QGroupBox* fraXapa = frame(this, "fraXapa", QStringLiteral("Características de Chapa"),
+                               QStringLiteral("Escoger parámetros de la Chapa VALDORA KORVENT"));
+    cboEspesorXapa_ = dropDownList(fraXapa, "cboEspesorXapa", catalogueItems(kSheets));
+    cboFyap_ = dropDownList(fraXapa, "cboFyap", catalogueItems(kFyapGrades));
+    auto* xapaLayout = new QVBoxLayout(fraXapa);
+    xapaLayout->addWidget(framed(
+        fraXapa, "fraEspesor", QStringLiteral("Espesor bruto de la chapa (tp)"), cboEspesorXapa_));
+    xapaLayout->addWidget(
+        framed(fraXapa, "fraFyap", QStringLiteral("Límite elástico de la chapa (fyap)"), cboFyap_));
+
+    // Floor finish.
+    txtPAV_ = numericBox(this, "txtPAV", 4, key);
+    txtPAV_->setAlignment(Qt::AlignCenter);
+    QGroupBox* fraPaviment =
+        framed(this, "fraPaviment", QStringLiteral("Peso Propio del Pavimento"), txtPAV_,
+               QStringLiteral("kN/m²"));
+
+    // Building category.
+    QGroupBox* fraEdifici =
+        frame(this, "fraEdifici", QStringLiteral("Tipo de Edificio según ENV 1991-1"));
+    optAB_ = option(fraEdifici, "optAB", categoryCaption(Category::AB));
+    optCD_ = option(fraEdifici, "optCD", categoryCaption(Category::CD));
+    optE_ = option(fraEdifici, "optE", categoryCaption(Category::E));
+    auto* edificiLayout = new QVBoxLayout(fraEdifici);
+    edificiLayout->addWidget(optAB_);
+    edificiLayout->addWidget(optCD_);
+    edificiLayout->addWidget(optE_);
+
+    // Slab.
+    QGroupBox* fraLlosa = frame(this, "fraLlosa", QStringLiteral("Características de Losa"),
+                                QStringLiteral("Escoger Tipología de LOSA"));
+    txtLlum_ = numericBox(fraLlosa, "txtLlum", 5, key);
+    txtLlum_->setToolTip(QStringLiteral("L útiles entre 1 m y 5 m"));
+    QGroupBox* fraTrams = frame(fraLlosa, "fraTrams", QStringLiteral("Número de Tramos "));
+    optSimple_ = option(fraTrams, "optSimple", QStringLiteral("Simple"), QStringLiteral("1 Tramo"));
+    optDoble_ =
+        option(fraTrams, "optDoble", QStringLiteral("Doble"), QStringLiteral("2 Tramos Continuos"));
+    optTriple_ = option(fraTrams, "optTriple", QStringLiteral("Triple"),
+                        QStringLiteral("3 o más Tramos Continuos"));
+    auto* tramsLayout = new QVBoxLayout(fraTrams);
+    tramsLayout->addWidget(optSimple_);
+    tramsLayout->addWidget(optDoble_);
+    tramsLayout->addWidget(optTriple_);
+    cboFck_ = dropDownList(fraLlosa, "cboFck", catalogueItems(kConcretes));
+    cboH_ = design_.depthFiltered ? editableList(fraLlosa, "cboH", catalogueItems(kDepths), key)
+                                  : editableList(fraLlosa, "cboH", catalogueItems(kDepths));
+    cboH_->setToolTip(QStringLiteral("H comprendida entre 110-180 mm"));
+    QStringList fireClasses = catalogueItems(kFireClasses);
+    fireClasses.removeLast(); // no R180 on lost formwork
+    cboFoc_ = dropDownList(fraLlosa, "cboFoc", fireClasses);
+    cboFyk_ = dropDownList(fraLlosa, "cboFyk", catalogueItems(kFykGrades));
+    auto* llosaLayout = new QGridLayout(fraLlosa);
+    llosaLayout->addWidget(
+        framed(fraLlosa, "fraLlum", QStringLiteral("Luz (L)"), txtLlum_, QStringLiteral("m")), 0,
+        0);
+    llosaLayout->addWidget(fraTrams, 0, 1, 2, 1);
+    llosaLayout->addWidget(framed(fraLlosa, "fraH", QStringLiteral("Altura total de losa (H)"),
+                                  cboH_, QStringLiteral("mm")),
+                           1, 0);
+    llosaLayout->addWidget(framed(fraLlosa, "fraFck",
+                                  QStringLiteral("Resistencia Característica del hormigón (fck)"),
+                                  cboFck_),
+                           2, 0, 1, 2);
+    llosaLayout->addWidget(
+        framed(fraLlosa, "fraRF", QStringLiteral("Estabilidad al Fuego (R)"), cboFoc_), 3, 0);
+    llosaLayout->addWidget(
+        framed(fraLlosa, "fraFyk", QStringLiteral("Límite elástico de la armadura (fyk)"), cboFyk_),
+        3, 1);
+
+    // Admissible deflection L / X.
+    QGroupBox* fraDeform = frame(this, "fraDeform", QStringLiteral("Flecha admisible"));
+    txtDeform_ = numericBox(fraDeform, "txtDeform", 4, key);
+    txtDeform_->setToolTip(QStringLiteral("Ratio de flecha"));
+    txtDeform_->setAlignment(Qt::AlignCenter);
+    auto* numerator = new QLabel(QStringLiteral("L"), fraDeform);
+    numerator->setAlignment(Qt::AlignCenter);
+    auto* fractionBar = new QFrame(fraDeform);
+    fractionBar->setFrameShape(QFrame::HLine);
+    auto* deformLayout = new QVBoxLayout(fraDeform);
+    deformLayout->setSpacing(2);
+    deformLayout->addWidget(numerator);
+    deformLayout->addWidget(fractionBar);
+    deformLayout->addWidget(txtDeform_);
+
+    // Load factors and admissible deflections used by the calculation.
+    QGroupBox* fraCoeficients =
+        frame(this, "fraCoeficients", QStringLiteral("Coeficientes ponderación/flechas máximas"),
+              QStringLiteral("Coeficientes de ponderación y flechas admisibles utilizadas en los "
+                             "cálculos"));
+    auto* txtFire = new QLineEdit(QStringLiteral("( tipo de Edificio )"), fraCoeficients);
+    txtFire->setObjectName(QStringLiteral("txtFire"));
+    txtFire->setReadOnly(true);
+    txtFire->setFocusPolicy(Qt::NoFocus);
+    txtFire->setAlignment(Qt::AlignCenter);
+    auto* coeficientsLayout = new QVBoxLayout(fraCoeficients);
+    coeficientsLayout->addWidget(picture(fraCoeficients, "Picture1", QStringLiteral("CoefEP.bmp")));
+    coeficientsLayout->addWidget(txtFire);
+
+    auto* cmdUndo = button(this, "cmdUndo", kBack, kBackToolTip);
+    auto* cmdEXIT = button(this, "cmdEXIT", kExit, kExitToolTip);
+    auto* cmdOK = button(this, "cmdOK", QStringLiteral(">> OK >>"));
+    setDefaultButton(cmdOK);
+    setCancelButton(cmdEXIT);
+    connect(cmdOK, &QPushButton::clicked, this, [this] { showOutcome(calculate()); });
+    connect(cmdUndo, &QPushButton::clicked, this, [this] {
+        this->navigator().unload(QString::fromUtf8(design_.name));
+        this->navigator().show(QStringLiteral("frmDecidir"));
+    });
+    connect(cmdEXIT, &QPushButton::clicked, this, [this] { this->navigator().endProgram(); });
+
+    auto* leftColumn = new QVBoxLayout;
+    leftColumn->addWidget(fraXapa);
+    leftColumn->addWidget(fraPaviment);
+    leftColumn->addWidget(fraEdifici);
+    leftColumn->addStretch();
+    ownColumn_ = new QVBoxLayout;
+    ownColumn_->addWidget(fraDeform);
+    auto* pictures = new QHBoxLayout;
+    pictures->addWidget(fraCoeficients);
+    pictures->addStretch();
+    pictures->addWidget(picture(this, "imgXapa", QStringLiteral("Xapa.bmp")));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdUndo);
+    buttons->addStretch();
+    buttons->addWidget(cmdEXIT);
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+
+    auto* grid = new QGridLayout(this);
+    grid->addLayout(leftColumn, 0, 0);
+    grid->addWidget(fraLlosa, 0, 1);
+    grid->addLayout(ownColumn_, 0, 2);
+    grid->addLayout(pictures, 1, 0, 1, 3);
+    grid->addLayout(buttons, 2, 0, 1, 3);
+}
+
+void LostFormworkInputForm::addOwnFrame(QGroupBox* frame) {
+    ownColumn_->addWidget(frame);
+    ownColumn_->addStretch();
+}
+
+calc::LostFormworkSlabControls LostFormworkInputForm::slabControls() const {
+    calc::LostFormworkSlabControls f;
+    f.cboEspesorXapa = cboEspesorXapa_->currentIndex();
+    f.cboFyap = cboFyap_->currentIndex();
+    f.cboFck = cboFck_->currentIndex();
+    f.optSimple = optSimple_->isChecked();
+    f.optDoble = optDoble_->isChecked();
+    f.optTriple = optTriple_->isChecked();
+    f.cboH = cboH_->findText(cboH_->currentText(), Qt::MatchExactly);
+    f.cboHText = cboH_->currentText().toStdString();
+    f.txtLlum = txtLlum_->text().toStdString();
+    f.txtPAV = txtPAV_->text().toStdString();
+    f.cboFoc = cboFoc_->currentIndex();
+    f.optAB = optAB_->isChecked();
+    f.optCD = optCD_->isChecked();
+    f.optE = optE_->isChecked();
+    f.cboFyk = cboFyk_->currentIndex();
+    f.txtDeform = txtDeform_->text().toStdString();
+    return f;
+}
+
+void LostFormworkInputForm::showOutcome(const calc::LostFormworkResult& result) {
+    Navigator& nav = navigator();
+    const QString resultName = QString::fromUtf8(design_.resultForm);
+    // The calculation loads the result form, invisible, before its fire design and its last
+    // checks: it stays loaded after a later stop, with the bar sketch it got.
+    auto* results = result.resultFormLoaded
+                        ? static_cast<LostFormworkResultForm*>(nav.load(resultName))
+                        : nullptr;
+    if (results != nullptr && !result.outcome.picture.empty()) {
+        results->showBarPicture(result.outcome.picture);
+    }
+    for (const std::string& text : result.outcome.messages) {
+        messages().show(text);
+    }
+    if (result.outcome.stop) {
+        applyStopToForm(*this, *result.outcome.stop);
+        return;
+    }
+    results->showCaptions(result.outcome.captions);
+    nav.hide(QString::fromUtf8(design_.name));
+    nav.show(resultName);
+}
+
+LostFormworkResultForm::LostFormworkResultForm(Navigator& navigator, Design design)
+    : Form(navigator), design_(std::move(design)) {
+    setWindowTitle(design_.caption);
+    for (const char* name : {"lblQmàx", "lblApuntalament", "lblAnegmin", "lblG", "lblAneg",
+                             "lblVolum", "lblEF", "lblApos", "lblDpos"}) {
+        captions_[name] = label(this, name, {});
+    }
+
+    QGroupBox* fraDades = frame(this, "fraDades", QStringLiteral("Parámetros de Losa escogidos"));
+    txtDades_ = new QPlainTextEdit(fraDades);
+    txtDades_->setObjectName(QStringLiteral("txtDades"));
+    txtDades_->setToolTip(QStringLiteral("Parámetros de cálculo"));
+    // Shown, not edited: no caret, no focus.
+    txtDades_->setReadOnly(true);
+    txtDades_->setFocusPolicy(Qt::NoFocus);
+    txtDades_->setTextInteractionFlags(Qt::NoTextInteraction);
+    txtDades_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    txtDades_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int lines = 3;
+    txtDades_->setFixedHeight(txtDades_->fontMetrics().lineSpacing() * lines + 12);
+    (new QVBoxLayout(fraDades))->addWidget(txtDades_);
+
+    // Bottom reinforcement: fire class, area and bar per rib, and the bar's position.
+    QGroupBox* fraApos = frame(this, "fraApos", QStringLiteral("Armadura Positivos"),
+                               QStringLiteral("Armadura de Resistencia al fuego"));
+    auto* aposRow = new QHBoxLayout;
+    for (QLabel* value : {captions_["lblEF"], captions_["lblApos"], captions_["lblDpos"]}) {
+        value->setParent(fraApos);
+        QFont bold = value->font();
+        bold.setBold(true);
+        value->setFont(bold);
+    }
+    aposRow->addStretch();
+    // "(  f" in the Symbol font reads as an opening parenthesis and phi.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             new QLabel(QStringLiteral("R"), fraApos), captions_["lblEF"],
+             new QLabel(QStringLiteral("min"), fraApos), captions_["lblApos"],
+             new QLabel(QStringLiteral("mm²/m"), fraApos),
+             new QLabel(QStringLiteral("(  φ"), fraApos), captions_["lblDpos"],
+             new QLabel(QStringLiteral("mm/onda"), fraApos),
+             new QLabel(QStringLiteral(" )"), fraApos)}) {
+        aposRow->addWidget(w);
+    }
+    aposRow->addStretch();
+    imgApos_ = picture(fraApos, "imgApos", {},
+                       QStringLiteral("Posición del redondo de la Armadura Inferior"));
+    imgApos_->setAlignment(Qt::AlignCenter);
+    auto* aposLayout = new QVBoxLayout(fraApos);
+    aposLayout->addLayout(aposRow);
+    aposLayout->addWidget(imgApos_, 1);
+
+    auto* cmdUndo = button(this, "cmdUndo", kBack, kBackToolTip);
+    auto* cmdEXIT = button(this, "cmdEXIT", kExit, kExitToolTip);
+    auto* cmdInforme = button(this, "cmdInforme", QStringLiteral("Memoria de Cálculo"),
+                              QStringLiteral("Ver Informe Detallado de Cálculo"));
+    setDefaultButton(cmdInforme);
+    setCancelButton(cmdEXIT);
+    connect(cmdUndo, &QPushButton::clicked, this, [this] {
+        this->navigator().unload(QString::fromUtf8(design_.name));
+        this->navigator().show(QString::fromUtf8(design_.inputForm));
+    });
+    connect(cmdEXIT, &QPushButton::clicked, this, [this] { this->navigator().endProgram(); });
+    connect(cmdInforme, &QPushButton::clicked, this, &LostFormworkResultForm::cmdInformeClick);
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(fraDades, 0, 0, 1, 2);
+    grid->addWidget(
+        resultFrame(this, QStringLiteral("Sobrecarga Máxima de Uso"),
+                    QStringLiteral("Incluye Sobrecarga de uso, falso techo, tabiquería y el resto "
+                                   "de elementos auxiliares (SIN MAYORAR)"),
+                    captions_["lblQmàx"], QStringLiteral("kN/m²")),
+        1, 0);
+    grid->addWidget(resultFrame(this, QStringLiteral("Apuntalamiento provisional"), {},
+                                captions_["lblApuntalament"]),
+                    1, 1);
+    grid->addWidget(resultFrame(this, QStringLiteral("Armadura Antifisuración"),
+                                QStringLiteral("Armadura mínima de Negativos"),
+                                captions_["lblAnegmin"], QStringLiteral("mm²/m")),
+                    2, 0);
+    grid->addWidget(resultFrame(this, QStringLiteral("Peso Propio de la Losa"), design_.toolTipG,
+                                captions_["lblG"], QStringLiteral("kN/m²")),
+                    2, 1);
+    grid->addWidget(
+        resultFrame(this, QStringLiteral("Armadura Negativos"),
+                    QStringLiteral("Armadura Negativos en apoyos. Recubrimiento de 20 mm"),
+                    captions_["lblAneg"], QStringLiteral("mm²/m")),
+        3, 0);
+    grid->addWidget(resultFrame(this, QStringLiteral("Volumen de Hormigón"), design_.toolTipVolum,
+                                captions_["lblVolum"], QStringLiteral("m³/m²")),
+                    3, 1);
+    grid->addWidget(fraApos, 4, 0, 1, 2);
+    grid->setRowStretch(4, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdUndo);
+    buttons->addStretch();
+    buttons->addWidget(cmdEXIT);
+    buttons->addStretch();
+    buttons->addWidget(cmdInforme);
+    grid->addLayout(buttons, 5, 0, 1, 2);
+}
+
+void LostFormworkResultForm::showBarPicture(const std::string& file) {
+    showPicture(*imgApos_, fromUtf8(file));
+}
+
+void LostFormworkResultForm::showCaptions(const std::map<std::string, std::string>& captions) {
+    for (const auto& [control, caption] : captions) {
+        if (control == "txtDades") {
+            txtDades_->setPlainText(fromUtf8(caption));
+        } else if (const auto found = captions_.find(control); found != captions_.end()) {
+            found->second->setText(fromUtf8(caption));
+        }
+    }
+}
+
+void LostFormworkResultForm::cmdInformeClick() {
+    Navigator& nav = navigator();
+    const QString report = QString::fromUtf8(design_.reportForm);
+    // Without its report window the result form stays in view.
+    if (!nav.isRegistered(report)) {
+        messages().show("La Memoria de Cálculo todavía no está disponible en esta versión del "
+                        "programa.");
+        return;
+    }
+    nav.hide(QString::fromUtf8(design_.name));
+    nav.show(report);
+}
+
+} // namespace korvent::ui
