@@ -23,17 +23,15 @@
 namespace korvent::ui {
 namespace {
 
-// A frame holding one control and, after it, its unit.
-QGroupBox* framed(QWidget* parent, const char* name, const QString& caption, QWidget* content,
-                  const QString& unit = {}) {
-    QGroupBox* box = frame(parent, name, caption);
-    auto* row = new QHBoxLayout(box);
-    content->setParent(box);
-    row->addWidget(content, 1);
+// Puts a label, a control and its unit side by side in `grid`, from `column` on.
+void addRow(QGridLayout* grid, int row, int column, const QString& caption, QWidget* control,
+            const QString& unit = {}) {
+    QWidget* parent = control->parentWidget();
+    grid->addWidget(new QLabel(caption, parent), row, column);
+    grid->addWidget(control, row, column + 1);
     if (!unit.isEmpty()) {
-        row->addWidget(new QLabel(unit, box));
+        grid->addWidget(new QLabel(unit, parent), row, column + 2);
     }
-    return box;
 }
 
 QString categoryCaption(Category category) {
@@ -75,18 +73,16 @@ LostFormworkInputForm::LostFormworkInputForm(Navigator& navigator, Design design
                                QStringLiteral("Escoger parámetros de la Chapa VALDORA KORVENT"));
     cboEspesorXapa_ = dropDownList(fraXapa, "cboEspesorXapa", catalogueItems(kSheets));
     cboFyap_ = dropDownList(fraXapa, "cboFyap", catalogueItems(kFyapGrades));
-    auto* xapaLayout = new QVBoxLayout(fraXapa);
-    xapaLayout->addWidget(framed(
-        fraXapa, "fraEspesor", QStringLiteral("Espesor bruto de la chapa (tp)"), cboEspesorXapa_));
-    xapaLayout->addWidget(
-        framed(fraXapa, "fraFyap", QStringLiteral("Límite elástico de la chapa (fyap)"), cboFyap_));
+    auto* xapaLayout = new QGridLayout(fraXapa);
+    addRow(xapaLayout, 0, 0, QStringLiteral("Espesor bruto (tp)"), cboEspesorXapa_);
+    addRow(xapaLayout, 1, 0, QStringLiteral("Límite elástico (fyap)"), cboFyap_);
 
     // Floor finish.
-    txtPAV_ = numericBox(this, "txtPAV", 4, key);
-    txtPAV_->setAlignment(Qt::AlignCenter);
     QGroupBox* fraPaviment =
-        framed(this, "fraPaviment", QStringLiteral("Peso Propio del Pavimento"), txtPAV_,
-               QStringLiteral("kN/m²"));
+        frame(this, "fraPaviment", QStringLiteral("Características del Pavimento"));
+    txtPAV_ = numericBox(fraPaviment, "txtPAV", 4, key);
+    addRow(new QGridLayout(fraPaviment), 0, 0, QStringLiteral("Peso Propio del Pavimento"), txtPAV_,
+           QStringLiteral("kN/m²"));
 
     // Building category.
     QGroupBox* fraEdifici =
@@ -102,43 +98,34 @@ LostFormworkInputForm::LostFormworkInputForm(Navigator& navigator, Design design
     // Slab.
     QGroupBox* fraLlosa = frame(this, "fraLlosa", QStringLiteral("Características de Losa"),
                                 QStringLiteral("Escoger Tipología de LOSA"));
-    txtLlum_ = numericBox(fraLlosa, "txtLlum", 5, key);
-    txtLlum_->setToolTip(QStringLiteral("L útiles entre 1 m y 5 m"));
-    QGroupBox* fraTrams = frame(fraLlosa, "fraTrams", QStringLiteral("Número de Tramos "));
+    QGroupBox* fraTrams = frame(fraLlosa, "fraTrams", QStringLiteral("Número de Tramos"));
     optSimple_ = option(fraTrams, "optSimple", QStringLiteral("Simple"), QStringLiteral("1 Tramo"));
     optDoble_ =
         option(fraTrams, "optDoble", QStringLiteral("Doble"), QStringLiteral("2 Tramos Continuos"));
     optTriple_ = option(fraTrams, "optTriple", QStringLiteral("Triple"),
                         QStringLiteral("3 o más Tramos Continuos"));
-    auto* tramsLayout = new QVBoxLayout(fraTrams);
+    auto* tramsLayout = new QHBoxLayout(fraTrams);
     tramsLayout->addWidget(optSimple_);
     tramsLayout->addWidget(optDoble_);
     tramsLayout->addWidget(optTriple_);
-    cboFck_ = dropDownList(fraLlosa, "cboFck", catalogueItems(kConcretes));
+    txtLlum_ = numericBox(fraLlosa, "txtLlum", 5, key);
+    txtLlum_->setToolTip(QStringLiteral("L útiles entre 1 m y 5 m"));
     cboH_ = design_.depthFiltered ? editableList(fraLlosa, "cboH", catalogueItems(kDepths), key)
                                   : editableList(fraLlosa, "cboH", catalogueItems(kDepths));
     cboH_->setToolTip(QStringLiteral("H comprendida entre 110-180 mm"));
+    cboFck_ = dropDownList(fraLlosa, "cboFck", catalogueItems(kConcretes));
     QStringList fireClasses = catalogueItems(kFireClasses);
     fireClasses.removeLast(); // no R180 on lost formwork
     cboFoc_ = dropDownList(fraLlosa, "cboFoc", fireClasses);
     cboFyk_ = dropDownList(fraLlosa, "cboFyk", catalogueItems(kFykGrades));
     auto* llosaLayout = new QGridLayout(fraLlosa);
-    llosaLayout->addWidget(
-        framed(fraLlosa, "fraLlum", QStringLiteral("Luz (L)"), txtLlum_, QStringLiteral("m")), 0,
-        0);
-    llosaLayout->addWidget(fraTrams, 0, 1, 2, 1);
-    llosaLayout->addWidget(framed(fraLlosa, "fraH", QStringLiteral("Altura total de losa (H)"),
-                                  cboH_, QStringLiteral("mm")),
-                           1, 0);
-    llosaLayout->addWidget(framed(fraLlosa, "fraFck",
-                                  QStringLiteral("Resistencia Característica del hormigón (fck)"),
-                                  cboFck_),
-                           2, 0, 1, 2);
-    llosaLayout->addWidget(
-        framed(fraLlosa, "fraRF", QStringLiteral("Estabilidad al Fuego (R)"), cboFoc_), 3, 0);
-    llosaLayout->addWidget(
-        framed(fraLlosa, "fraFyk", QStringLiteral("Límite elástico de la armadura (fyk)"), cboFyk_),
-        3, 1);
+    llosaLayout->addWidget(fraTrams, 0, 0, 1, 6);
+    addRow(llosaLayout, 1, 0, QStringLiteral("Luz (L)"), txtLlum_, QStringLiteral("m"));
+    addRow(llosaLayout, 2, 0, QStringLiteral("Canto total (H)"), cboH_, QStringLiteral("mm"));
+    addRow(llosaLayout, 3, 0, QStringLiteral("Hormigón (fck)"), cboFck_);
+    addRow(llosaLayout, 1, 3, QStringLiteral("Resistencia al Fuego"), cboFoc_);
+    addRow(llosaLayout, 2, 3, QStringLiteral("Acero de armar (fyk)"), cboFyk_);
+    llosaLayout->setColumnMinimumWidth(2, 30);
 
     // Admissible deflection L / X.
     QGroupBox* fraDeform = frame(this, "fraDeform", QStringLiteral("Flecha admisible"));
@@ -149,11 +136,12 @@ LostFormworkInputForm::LostFormworkInputForm(Navigator& navigator, Design design
     numerator->setAlignment(Qt::AlignCenter);
     auto* fractionBar = new QFrame(fraDeform);
     fractionBar->setFrameShape(QFrame::HLine);
-    auto* deformLayout = new QVBoxLayout(fraDeform);
-    deformLayout->setSpacing(2);
-    deformLayout->addWidget(numerator);
-    deformLayout->addWidget(fractionBar);
-    deformLayout->addWidget(txtDeform_);
+    auto* deformLayout = new QGridLayout(fraDeform);
+    deformLayout->setVerticalSpacing(2);
+    deformLayout->addWidget(new QLabel(QStringLiteral("Flecha máxima ="), fraDeform), 0, 0, 3, 1);
+    deformLayout->addWidget(numerator, 0, 1);
+    deformLayout->addWidget(fractionBar, 1, 1);
+    deformLayout->addWidget(txtDeform_, 2, 1);
 
     // Load factors and admissible deflections used by the calculation.
     QGroupBox* fraCoeficients =
@@ -186,12 +174,16 @@ LostFormworkInputForm::LostFormworkInputForm(Navigator& navigator, Design design
     leftColumn->addWidget(fraPaviment);
     leftColumn->addWidget(fraEdifici);
     leftColumn->addStretch();
-    ownColumn_ = new QVBoxLayout;
-    ownColumn_->addWidget(fraDeform);
+    ownRow_ = new QHBoxLayout;
+    ownRow_->addWidget(fraDeform);
+    auto* middleColumn = new QVBoxLayout;
+    middleColumn->addWidget(fraLlosa);
+    middleColumn->addLayout(ownRow_);
+    middleColumn->addStretch();
     auto* pictures = new QHBoxLayout;
     pictures->addWidget(fraCoeficients);
     pictures->addStretch();
-    pictures->addWidget(picture(this, "imgXapa", QStringLiteral("Xapa.bmp")));
+    pictures->addWidget(picture(this, "imgXapa", QStringLiteral("Xapa.bmp")), 0, Qt::AlignBottom);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdUndo);
     buttons->addStretch();
@@ -201,15 +193,20 @@ LostFormworkInputForm::LostFormworkInputForm(Navigator& navigator, Design design
 
     auto* grid = new QGridLayout(this);
     grid->addLayout(leftColumn, 0, 0);
-    grid->addWidget(fraLlosa, 0, 1);
-    grid->addLayout(ownColumn_, 0, 2);
-    grid->addLayout(pictures, 1, 0, 1, 3);
-    grid->addLayout(buttons, 2, 0, 1, 3);
+    grid->addLayout(middleColumn, 0, 1);
+    grid->setRowStretch(0, 1);
+    grid->addLayout(pictures, 1, 0, 1, 2);
+    grid->addLayout(buttons, 2, 0, 1, 2);
 }
 
 void LostFormworkInputForm::addOwnFrame(QGroupBox* frame) {
-    ownColumn_->addWidget(frame);
-    ownColumn_->addStretch();
+    ownRow_->addWidget(frame, 1);
+    // Tab goes on from the deflection ratio to the frame's boxes, then to the buttons.
+    QWidget* previous = txtDeform_;
+    for (QLineEdit* box : frame->findChildren<QLineEdit*>()) {
+        setTabOrder(previous, box);
+        previous = box;
+    }
 }
 
 calc::LostFormworkSlabControls LostFormworkInputForm::slabControls() const {
@@ -272,9 +269,11 @@ LostFormworkResultForm::LostFormworkResultForm(Navigator& navigator, Design desi
     txtDades_->setReadOnly(true);
     txtDades_->setFocusPolicy(Qt::NoFocus);
     txtDades_->setTextInteractionFlags(Qt::NoTextInteraction);
-    txtDades_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Three lines of parameters, the longest wrapped within the frame.
+    txtDades_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtDades_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int lines = 3;
+    txtDades_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int lines = 5;
     txtDades_->setFixedHeight(txtDades_->fontMetrics().lineSpacing() * lines + 12);
     (new QVBoxLayout(fraDades))->addWidget(txtDades_);
 

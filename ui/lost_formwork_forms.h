@@ -13,7 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
-class QVBoxLayout;
+class QHBoxLayout;
 
 // What the forms of the two lost-formwork calculations share. Both input forms hold the same
 // slab controls in the same places and differ in the frame beside the slab (the imposed load, or
@@ -41,7 +41,7 @@ public:
     calc::LostFormworkSlabControls slabControls() const;
 
 protected:
-    // Puts the form's own frame beside the slab, under the deflection ratio.
+    // Puts the form's own frame under the slab, beside the deflection ratio.
     void addOwnFrame(QGroupBox* frame);
     DecimalKey decimalKey() const { return design_.decimalKey; }
 
@@ -53,7 +53,7 @@ private:
     void showOutcome(const calc::LostFormworkResult& result);
 
     Design design_;
-    QVBoxLayout* ownColumn_;
+    QHBoxLayout* ownRow_;
     QComboBox* cboEspesorXapa_;
     QComboBox* cboFyap_;
     QComboBox* cboFck_;

@@ -61,7 +61,9 @@ QMdiSubWindow* Navigator::frameInMdi(Form& form) {
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         break;
     case Border::FixedWithCloseBox:
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+        // The styles draw a sub-window's close button only for a window with a system menu.
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint;
         break;
     case Border::None:
         flags |= Qt::FramelessWindowHint;
