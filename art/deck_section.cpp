@@ -3,7 +3,6 @@
 #include "art/drafting.h"
 
 #include <QPainterPath>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

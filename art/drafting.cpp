@@ -3,7 +3,6 @@
 #include <QFontMetricsF>
 #include <QPainterPath>
 #include <QPolygonF>
-
 #include <cmath>
 #include <vector>
 
@@ -201,8 +200,8 @@ void support(QPainter& p, QPointF tip, qreal size) {
     p.setPen(QPen(colour::ink, 1.2));
     p.setBrush(colour::paper);
     const qreal base = tip.y() + size;
-    p.drawPolygon(QPolygonF{tip, QPointF(tip.x() - size * 0.7, base),
-                            QPointF(tip.x() + size * 0.7, base)});
+    p.drawPolygon(
+        QPolygonF{tip, QPointF(tip.x() - size * 0.7, base), QPointF(tip.x() + size * 0.7, base)});
     p.drawLine(QPointF(tip.x() - size, base), QPointF(tip.x() + size, base));
     p.setPen(QPen(colour::ink, 0.8));
     for (qreal x = tip.x() - size + 3.0; x <= tip.x() + size; x += 3.5) {
@@ -221,8 +220,8 @@ void breakLine(QPainter& p, QPointF a, QPointF b) {
                              m + step, b + u * 3.0});
 }
 
-void distributedLoad(QPainter& p, qreal x0, qreal x1, qreal top, qreal bottom,
-                     const QColor& colour, int arrows) {
+void distributedLoad(QPainter& p, qreal x0, qreal x1, qreal top, qreal bottom, const QColor& colour,
+                     int arrows) {
     p.save();
     p.setPen(QPen(colour, 1.2));
     p.drawLine(QPointF(x0, top), QPointF(x1, top));

@@ -63,7 +63,7 @@ void support(QPainter& p, QPointF tip, qreal size = 10.0);
 void breakLine(QPainter& p, QPointF a, QPointF b);
 
 // A row of load arrows over a length, with the line that joins their tails.
-void distributedLoad(QPainter& p, qreal x0, qreal x1, qreal top, qreal bottom,
-                     const QColor& colour, int arrows);
+void distributedLoad(QPainter& p, qreal x0, qreal x1, qreal top, qreal bottom, const QColor& colour,
+                     int arrows);
 
 } // namespace korvent::art

@@ -3,7 +3,6 @@
 #include "art/pictures.h"
 
 #include <QGuiApplication>
-
 #include <iostream>
 
 int main(int argc, char* argv[]) {

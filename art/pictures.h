@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QSize>
-
 #include <filesystem>
 #include <span>
 #include <string>

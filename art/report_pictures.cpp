@@ -3,7 +3,6 @@
 #include "art/pictures.h"
 
 #include <QPainterPath>
-
 #include <initializer_list>
 #include <vector>
 
@@ -126,8 +125,8 @@ void drawConstructionStage(QPainter& p, QSize size) {
     formula(p, topLeft + QPointF(0.0, -40.0), QStringLiteral("1,35 · G + cargas de ejecución"), 11);
     drawSlabSection(p, view, 0.0, x1, H);
     p.setPen(colour::ink);
-    formulaLabel(p, view.at(x1 / 2.0, (H + deck::ribDepth) / 2.0), QStringLiteral("hormigón fresco"),
-                 11, Qt::AlignHCenter | Qt::AlignVCenter);
+    formulaLabel(p, view.at(x1 / 2.0, (H + deck::ribDepth) / 2.0),
+                 QStringLiteral("hormigón fresco"), 11, Qt::AlignHCenter | Qt::AlignVCenter);
     p.setPen(colour::steel);
     formulaLabel(p, view.at(deck::pitch, deck::ribDepth / 2.0), QStringLiteral("chapa (t_p)"), 11,
                  Qt::AlignHCenter | Qt::AlignVCenter);
@@ -147,8 +146,8 @@ void drawConstructionStage(QPainter& p, QSize size) {
         const qreal beam = 80.0 + 68.0 * (spans - 1);
         p.setPen(colour::ink);
         p.setFont(typeface(11));
-        label(p, QPointF(x0 - 16.0, beam), spans == 1 ? QStringLiteral("1 tramo")
-                                                        : QStringLiteral("%1 tramos").arg(spans),
+        label(p, QPointF(x0 - 16.0, beam),
+              spans == 1 ? QStringLiteral("1 tramo") : QStringLiteral("%1 tramos").arg(spans),
               Qt::AlignRight | Qt::AlignVCenter);
         momentDiagram(p, x0, right, beam, spans);
     }
@@ -176,15 +175,15 @@ void drawConstructionStageFormulas(QPainter& p, QSize) {
               QStringLiteral("((P + 1,125) · 0,1 + 0,0761625) · L²")},
              columns);
     page.gap(4.0);
-    page.note(QStringLiteral("Cargas de ejecución mayoradas: 2,25 = 1,5 · 1,5 kN/m²;  1,125 = 1,5 · "
-                             "0,75 kN/m²."));
+    page.note(
+        QStringLiteral("Cargas de ejecución mayoradas: 2,25 = 1,5 · 1,5 kN/m²;  1,125 = 1,5 · "
+                       "0,75 kN/m²."));
     page.note(QStringLiteral("Si M_{sd} > M_{elRd}, o la flecha supera L/180 ó 20 mm, se dispone "
                              "un puntal en el centro de cada vano."));
 }
 
 void drawCompositeBending(QPainter& p, QSize) {
-    title(p, QPointF(10.0, 8.0),
-          QStringLiteral("LOSA MIXTA: FLEXIÓN POSITIVA, CONEXIÓN COMPLETA"));
+    title(p, QPointF(10.0, 8.0), QStringLiteral("LOSA MIXTA: FLEXIÓN POSITIVA, CONEXIÓN COMPLETA"));
     const double H = 130.0;
     const double x = 24.0;
     const SectionView view{QPointF(76.0, 206.0), 1.15};
@@ -220,7 +219,7 @@ void drawCompositeBending(QPainter& p, QSize) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(colour::ink, 1.0));
-    p.drawLine(QPointF(axis, top - 6.0), QPointF(axis, soffit));
+    p.drawLine(QPointF(axis, top), QPointF(axis, soffit));
     p.setBrush(QColor(200, 200, 190));
     p.drawRect(QRectF(QPointF(axis - 54.0, top), QPointF(axis, block)));
     p.setPen(QPen(colour::ink, 1.6));
@@ -230,8 +229,8 @@ void drawCompositeBending(QPainter& p, QSize) {
     arrow(p, QPointF(axis + 2.0, steelLevel), QPointF(axis + 70.0, steelLevel));
     p.restore();
     p.setPen(colour::ink);
-    formulaLabel(p, QPointF(axis - 27.0, top - 6.0), QStringLiteral("0,85 · f_{ck} / γ_c"), 11,
-                 Qt::AlignHCenter | Qt::AlignBottom);
+    formulaLabel(p, QPointF(axis, top - 5.0), QStringLiteral("0,85 · f_{ck} / γ_c"), 11,
+                 Qt::AlignRight | Qt::AlignBottom);
     formulaLabel(p, QPointF(axis + 76.0, (top + block) / 2.0), QStringLiteral("N_c = N_{pl}"), 12,
                  Qt::AlignLeft | Qt::AlignVCenter);
     p.setPen(colour::steel);
@@ -241,7 +240,7 @@ void drawCompositeBending(QPainter& p, QSize) {
     dimensionY(p, QPointF(axis + 40.0, (top + block) / 2.0), QPointF(axis + 40.0, steelLevel),
                axis + 40.0, QStringLiteral("d_p − x/2"));
     p.setPen(colour::dimension);
-    formulaLabel(p, QPointF(axis - 60.0, soffit + 12.0),
+    formulaLabel(p, QPointF(view.origin.x() - 44.0, soffit + 14.0),
                  QStringLiteral("b = 1000 mm;  eje neutro plástico en la losa superior"), 11,
                  Qt::AlignLeft | Qt::AlignTop);
 }
@@ -257,8 +256,9 @@ void drawBendingFormulas(QPainter& p, QSize) {
     page.gap(2.0);
     page.heading(QStringLiteral("Sobrecarga por flexión:  G_t = G + peso propio del pavimento"));
     const std::initializer_list<qreal> columns{0.0, 80.0};
-    page.row({QStringLiteral("1 tramo"), QStringLiteral("Q1 = (8 · M_{p.Rd} / L² − 1,35 · G_t) / 1,5")},
-             columns);
+    page.row(
+        {QStringLiteral("1 tramo"), QStringLiteral("Q1 = (8 · M_{p.Rd} / L² − 1,35 · G_t) / 1,5")},
+        columns);
     page.row({QStringLiteral("2 tramos"),
               QStringLiteral("Q1 = (M_{p.Rd} / (0,086 · L²) − 1,35 · G_t) / 1,5")},
              columns);
@@ -315,7 +315,8 @@ void drawLongitudinalShear(QPainter& p, QSize) {
     page.gap(4.0);
     page.heading(QStringLiteral("Sobrecarga por rasante"));
     const std::initializer_list<qreal> columns{0.0, 70.0};
-    page.row({QStringLiteral("1 tramo"), QStringLiteral("Q2 = (V_{L.Rd} / (0,5 · L) − 1,35 · G_t) / 1,5")},
+    page.row({QStringLiteral("1 tramo"),
+              QStringLiteral("Q2 = (V_{L.Rd} / (0,5 · L) − 1,35 · G_t) / 1,5")},
              columns);
     page.row({QStringLiteral("2 tramos"),
               QStringLiteral("Q2 = (V_{L.Rd} / L − 0,556875 · G_t) / 0,684375")},
@@ -338,8 +339,9 @@ void drawVerticalShear(QPainter& p, QSize) {
     p.restore();
     dimensionY(p, view.at(0.0, H), view.at(-6.0, deck::sheetCentroid), view.origin.x() - 14.0,
                QStringLiteral("d_p"));
-    dimensionX(p, view.at(c - deck::shearWidth / 2.0, 0.0), view.at(c + deck::shearWidth / 2.0, 0.0),
-               view.origin.y() + 12.0, QStringLiteral("b_0"));
+    dimensionX(p, view.at(c - deck::shearWidth / 2.0, 0.0),
+               view.at(c + deck::shearWidth / 2.0, 0.0), view.origin.y() + 12.0,
+               QStringLiteral("b_0"));
 
     Page page(p, QPointF(262.0, 30.0), 0.0);
     page.heading(QStringLiteral("Cortante vertical (UNE-ENV 1994-1-1:1992, 7.6.1.5)"));
@@ -355,7 +357,8 @@ void drawVerticalShear(QPainter& p, QSize) {
 }
 
 void drawFireDesign(QPainter& p, QSize) {
-    title(p, QPointF(10.0, 8.0), QStringLiteral("ESTABILIDAD AL FUEGO: NERVIO EXPUESTO POR DEBAJO"));
+    title(p, QPointF(10.0, 8.0),
+          QStringLiteral("ESTABILIDAD AL FUEGO: NERVIO EXPUESTO POR DEBAJO"));
     const double H = 130.0;
     const double u3 = 30.0;
     const SectionView view{QPointF(58.0, 226.0), 0.95};
@@ -397,7 +400,8 @@ void drawFireDesign(QPainter& p, QSize) {
 
     Page page(p, QPointF(262.0, 30.0), 0.0);
     page.heading(QStringLiteral("Temperatura de la armadura (Anejo B: B2(3))"));
-    page.line(QStringLiteral("θ_s = c_0 + c_1 · u_3/h_2 + c_2 · z + c_3 · A/L_r + c_4 · α + c_5/l_3"));
+    page.line(
+        QStringLiteral("θ_s = c_0 + c_1 · u_3/h_2 + c_2 · z + c_3 · A/L_r + c_4 · α + c_5/l_3"));
     page.note(QStringLiteral("h_2 = 60;  l_1 = 60;  l_2 = 54;  l_3 = 142 mm"));
     page.note(QStringLiteral("A/L_r = 19,638 mm;  α = 87,06°"));
     page.note(QStringLiteral("u_3 = 30 mm (R60);  50 mm (R90);  60 mm (R120)"));

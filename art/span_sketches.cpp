@@ -28,8 +28,8 @@ void drawSpanArrangement(QPainter& p, QSize size, int spans) {
         support(p, QPointF(x0 + i * span, beam + 1.5), 9.0);
     }
     for (int i = 0; i < spans; ++i) {
-        dimensionX(p, QPointF(x0 + i * span, beam + 16.0), QPointF(x0 + (i + 1) * span, beam + 16.0),
-                   beam + 34.0, QStringLiteral("L"), 12);
+        dimensionX(p, QPointF(x0 + i * span, beam + 16.0),
+                   QPointF(x0 + (i + 1) * span, beam + 16.0), beam + 34.0, QStringLiteral("L"), 12);
     }
 }
 

@@ -1,7 +1,6 @@
 // Drawing text needs a GUI application; the tests draw off screen.
 
 #include <QGuiApplication>
-
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[]) {

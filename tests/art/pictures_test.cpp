@@ -2,11 +2,9 @@
 
 #include <QImage>
 #include <QImageReader>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
 
@@ -21,22 +19,22 @@ struct Expected {
 };
 
 constexpr Expected expected[] = {
-    {"1TRAM.bmp", 270, 110},   {"2TRAMS.bmp", 270, 110},  {"3TRAMS.bmp", 270, 110},
-    {"Aneg0.bmp", 560, 136},   {"Aneg30.bmp", 560, 136},  {"Aneg50.bmp", 560, 136},
-    {"Aneg60.bmp", 560, 136},  {"Apos0.bmp", 560, 136},   {"Apos30.bmp", 560, 136},
-    {"Apos50.bmp", 560, 136},  {"Apos60.bmp", 560, 136},  {"30min.bmp", 300, 150},
-    {"30.bmp", 300, 150},      {"50.bmp", 300, 150},      {"60.bmp", 300, 150},
-    {"R3020mm.bmp", 300, 150}, {"i1.bmp", 640, 280},      {"f1.bmp", 640, 220},
-    {"i2.bmp", 640, 250},      {"f2.bmp", 640, 260},      {"f3.bmp", 640, 200},
+    {"1TRAM.bmp", 270, 110},   {"2TRAMS.bmp", 270, 110}, {"3TRAMS.bmp", 270, 110},
+    {"Aneg0.bmp", 560, 136},   {"Aneg30.bmp", 560, 136}, {"Aneg50.bmp", 560, 136},
+    {"Aneg60.bmp", 560, 136},  {"Apos0.bmp", 560, 136},  {"Apos30.bmp", 560, 136},
+    {"Apos50.bmp", 560, 136},  {"Apos60.bmp", 560, 136}, {"30min.bmp", 300, 150},
+    {"30.bmp", 300, 150},      {"50.bmp", 300, 150},     {"60.bmp", 300, 150},
+    {"R3020mm.bmp", 300, 150}, {"i1.bmp", 640, 280},     {"f1.bmp", 640, 220},
+    {"i2.bmp", 640, 250},      {"f2.bmp", 640, 260},     {"f3.bmp", 640, 200},
     {"f4.bmp", 640, 230},      {"fire.bmp", 640, 310},
 };
 
 TEST(PictureTable, HoldsEveryPictureTheProgramLoadsAtItsSize) {
     ASSERT_EQ(pictures().size(), std::size(expected));
     for (const Expected& e : expected) {
-        const auto found = std::find_if(pictures().begin(), pictures().end(), [&](const Picture& p) {
-            return std::string(p.fileName) == e.fileName;
-        });
+        const auto found =
+            std::find_if(pictures().begin(), pictures().end(),
+                         [&](const Picture& p) { return std::string(p.fileName) == e.fileName; });
         ASSERT_NE(found, pictures().end()) << e.fileName;
         EXPECT_EQ(found->width, e.width) << e.fileName;
         EXPECT_EQ(found->height, e.height) << e.fileName;
