@@ -9,8 +9,9 @@ namespace {
 
 // Sizes in pixels (15 twips each) chosen for the places that show the pictures: the span sketch
 // beside the table grids, the reinforcement drawing of the table forms (the 8400 × 2040 twips of
-// their wide layout), the bar position beside the results, and report pictures a little narrower
-// than the report window.
+// their wide layout), the bar position beside the results, report pictures a little narrower
+// than the report window, the splash filling its form (9600 × 7063 twips) and the mesh table
+// filling most of a 1024 × 768 screen.
 constexpr int spanWidth = 270;
 constexpr int spanHeight = 110;
 constexpr int drawingWidth = 560;
@@ -59,6 +60,15 @@ const std::array table{
     Picture{"f3.bmp", reportWidth, 200, drawLongitudinalShear},
     Picture{"f4.bmp", reportWidth, 230, drawVerticalShear},
     Picture{"fire.bmp", reportWidth, 310, drawFireDesign},
+    Picture{"portada.bmp", 640, 471, drawTitlePage},
+    Picture{"ensayos.bmp", 700, 400, drawLaboratoryTest},
+    Picture{"perfil.bmp", 600, 240, drawDeckProfile},
+    Picture{"losa.bmp", 560, 180, drawSlabSketch},
+    Picture{"coeficientes.bmp", 360, 190,
+            [](QPainter& p, QSize s) { drawSafetyFactors(p, s, false); }},
+    Picture{"coeficientesEP.bmp", 360, 190,
+            [](QPainter& p, QSize s) { drawSafetyFactors(p, s, true); }},
+    Picture{"mallas.bmp", 900, 500, drawWeldedMeshes},
 };
 
 } // namespace

@@ -19,7 +19,8 @@ struct Picture {
     void (*draw)(QPainter& p, QSize size);
 };
 
-// Every picture file of the picture folder.
+// Every picture file of the picture folder: those the forms and the report load by name, then
+// the fixed pictures of the forms.
 std::span<const Picture> pictures();
 
 // The picture drawn on white paper.
@@ -66,5 +67,26 @@ void drawVerticalShear(QPainter& p, QSize size);
 // Single-case report: the rib exposed to fire from below, with the bar temperature and the
 // moments in fire.
 void drawFireDesign(QPainter& p, QSize size);
+
+// Pictures of the forms.
+
+// Splash: the name of the program over a reinforced slab on the deck.
+void drawTitlePage(QPainter& p, QSize size);
+
+// Laboratory tests: the slab test under two line loads and the m-k line through its results.
+void drawLaboratoryTest(QPainter& p, QSize size);
+
+// The product: three pitches of the bare sheet with its dimensions.
+void drawDeckProfile(QPainter& p, QSize size);
+
+// Sketch of the composite slab with the parameters of the input form.
+void drawSlabSketch(QPainter& p, QSize size);
+
+// Partial safety factors and maximum deflections; for lost formwork the slab's limit is written
+// "L/" with room after it for the deflection ratio the user chose.
+void drawSafetyFactors(QPainter& p, QSize size, bool lostFormwork);
+
+// Standard welded meshes with their section per metre, for placing the negative reinforcement.
+void drawWeldedMeshes(QPainter& p, QSize size);
 
 } // namespace korvent::art

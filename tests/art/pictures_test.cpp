@@ -5,13 +5,15 @@
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 #include <unistd.h>
 
 namespace korvent::art {
 namespace {
 
-// The picture files the program loads from its picture folder, with the size of each.
+// The picture files the program loads from its picture folder, with the size of each: those the
+// forms and the report load by name, then the fixed pictures of the forms.
 struct Expected {
     const char* fileName;
     int width;
@@ -19,15 +21,41 @@ struct Expected {
 };
 
 constexpr Expected expected[] = {
-    {"1TRAM.bmp", 270, 110},   {"2TRAMS.bmp", 270, 110}, {"3TRAMS.bmp", 270, 110},
-    {"Aneg0.bmp", 560, 136},   {"Aneg30.bmp", 560, 136}, {"Aneg50.bmp", 560, 136},
-    {"Aneg60.bmp", 560, 136},  {"Apos0.bmp", 560, 136},  {"Apos30.bmp", 560, 136},
-    {"Apos50.bmp", 560, 136},  {"Apos60.bmp", 560, 136}, {"30min.bmp", 300, 150},
-    {"30.bmp", 300, 150},      {"50.bmp", 300, 150},     {"60.bmp", 300, 150},
-    {"R3020mm.bmp", 300, 150}, {"i1.bmp", 640, 280},     {"f1.bmp", 640, 220},
-    {"i2.bmp", 640, 250},      {"f2.bmp", 640, 260},     {"f3.bmp", 640, 200},
-    {"f4.bmp", 640, 230},      {"fire.bmp", 640, 310},
+    {"1TRAM.bmp", 270, 110},
+    {"2TRAMS.bmp", 270, 110},
+    {"3TRAMS.bmp", 270, 110},
+    {"Aneg0.bmp", 560, 136},
+    {"Aneg30.bmp", 560, 136},
+    {"Aneg50.bmp", 560, 136},
+    {"Aneg60.bmp", 560, 136},
+    {"Apos0.bmp", 560, 136},
+    {"Apos30.bmp", 560, 136},
+    {"Apos50.bmp", 560, 136},
+    {"Apos60.bmp", 560, 136},
+    {"30min.bmp", 300, 150},
+    {"30.bmp", 300, 150},
+    {"50.bmp", 300, 150},
+    {"60.bmp", 300, 150},
+    {"R3020mm.bmp", 300, 150},
+    {"i1.bmp", 640, 280},
+    {"f1.bmp", 640, 220},
+    {"i2.bmp", 640, 250},
+    {"f2.bmp", 640, 260},
+    {"f3.bmp", 640, 200},
+    {"f4.bmp", 640, 230},
+    {"fire.bmp", 640, 310},
+    {"portada.bmp", 640, 471},
+    {"ensayos.bmp", 700, 400},
+    {"perfil.bmp", 600, 240},
+    {"losa.bmp", 560, 180},
+    {"coeficientes.bmp", 360, 190},
+    {"coeficientesEP.bmp", 360, 190},
+    {"mallas.bmp", 900, 500},
 };
+
+void PrintTo(const Expected& e, std::ostream* os) {
+    *os << e.fileName;
+}
 
 TEST(PictureTable, HoldsEveryPictureTheProgramLoadsAtItsSize) {
     ASSERT_EQ(pictures().size(), std::size(expected));
