@@ -17,6 +17,26 @@ struct Stop {
     std::vector<std::pair<std::string, std::string>> setTexts; // control, new text ("" empties)
     std::vector<std::string> clearedLists; // lists whose choice becomes none (-1)
 
+    // Focus on `control`, nothing else to clean.
+    static Stop at(std::string control) {
+        Stop stop;
+        stop.focus = std::move(control);
+        return stop;
+    }
+    // Focus on the box `control` after emptying it.
+    static Stop emptying(const std::string& control) {
+        Stop stop = at(control);
+        stop.setTexts.emplace_back(control, "");
+        return stop;
+    }
+
+    // Focus on the list `control` after setting it to no choice.
+    static Stop clearingList(const std::string& control) {
+        Stop stop = at(control);
+        stop.clearedLists.push_back(control);
+        return stop;
+    }
+
     bool operator==(const Stop&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/number_reading.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +19,8 @@ struct DecimalDigits {
 
 DecimalDigits decimalDigits(double value, int significant) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, value);
+    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                       std::chars_format::scientific, significant - 1);
     DecimalDigits result;
     const char* p = buffer;
     if (*p == '-') {
@@ -30,7 +32,7 @@ DecimalDigits decimalDigits(double value, int significant) {
             result.digits += *p;
         }
     }
-    result.exponent = std::atoi(p + 1);
+    std::from_chars(*(p + 1) == '+' ? p + 2 : p + 1, written.ptr, result.exponent);
     return result;
 }
 

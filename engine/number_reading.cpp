@@ -1,10 +1,8 @@
 #include "engine/number_reading.h"
 
-#include <cctype>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <string>
 
 namespace korvent {
 namespace {
@@ -23,46 +21,58 @@ struct Scan {
 
 // Longest prefix of `text` (from `start`) that forms a number with decimal point `point`.
 Scan scanNumber(std::string_view text, std::size_t start, char point) {
-    std::string canonical;
+    // The number is copied in the form std::from_chars reads (point as decimal mark, no '+').
+    char canonical[128];
+    std::size_t length = 0;
+    const auto keep = [&](char c) {
+        if (length < sizeof canonical) {
+            canonical[length++] = c;
+        }
+    };
     std::size_t i = start;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        canonical += text[i];
+        if (text[i] == '-') {
+            keep('-');
+        }
         ++i;
     }
     bool digits = false;
     while (i < text.size() && isDigit(text[i])) {
-        canonical += text[i++];
+        keep(text[i++]);
         digits = true;
     }
     if (i < text.size() && text[i] == point) {
-        canonical += '.';
+        keep('.');
         ++i;
         while (i < text.size() && isDigit(text[i])) {
-            canonical += text[i++];
+            keep(text[i++]);
             digits = true;
         }
     }
-    if (!digits) {
+    if (!digits || length == sizeof canonical) {
         return {};
     }
     if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
         std::size_t j = i + 1;
-        std::string exponent = "e";
+        const std::size_t mantissaLength = length;
+        keep('e');
         if (j < text.size() && (text[j] == '+' || text[j] == '-')) {
-            exponent += text[j++];
+            keep(text[j++]);
         }
         bool expDigits = false;
         while (j < text.size() && isDigit(text[j])) {
-            exponent += text[j++];
+            keep(text[j++]);
             expDigits = true;
         }
-        if (expDigits) {
-            canonical += exponent;
+        if (expDigits && length < sizeof canonical) {
             i = j;
+        } else {
+            length = mantissaLength;
         }
     }
-    const double value = std::strtod(canonical.c_str(), nullptr);
-    if (!std::isfinite(value)) {
+    double value = 0.0;
+    const auto parsed = std::from_chars(canonical, canonical + length, value);
+    if (parsed.ec != std::errc{} || !std::isfinite(value)) {
         return {};
     }
     return {value, i};

@@ -1,0 +1,58 @@
+#include "calc/composite_stages.h"
+
+#include "engine/composite_section.h"
+#include "engine/construction_stage.h"
+
+namespace korvent::calc {
+namespace {
+
+Funcions::WetConcrete wetConcreteOf(const Variables& v) {
+    return {v.G, v.PesFormigo, v.Puntal, v.VolumFormigo};
+}
+
+void store(const Funcions::WetConcrete& wet, Variables& v) {
+    v.G = wet.G;
+    v.PesFormigo = wet.PesFormigo;
+    v.Puntal = wet.Puntal;
+    v.VolumFormigo = wet.VolumFormigo;
+}
+
+Funcions::SheetCheck sheetCheckOf(const Variables& v) {
+    return {v.MelRdPos, v.MelRdNeg, v.MsdPos, v.MsdNeg, v.FlechaXapa};
+}
+
+void store(const Funcions::SheetCheck& sheet, Variables& v) {
+    v.MelRdPos = sheet.MelRdPos;
+    v.MelRdNeg = sheet.MelRdNeg;
+    v.MsdPos = sheet.MsdPos;
+    v.MsdNeg = sheet.MsdNeg;
+    v.FlechaXapa = sheet.FlechaXapa;
+}
+
+} // namespace
+
+void CompositeStiffness(Variables& v) {
+    const double Icu = Funcions::InerciaNoFisurada(v.H, v.N, v.Ap, v.IpMixta);
+    const double Icc = Funcions::InerciaFisurada(v.N, v.Ap, v.H, v.IpMixta);
+    v.Ilosa = (Icc + Icu) / 2.0;
+}
+
+Propping ConstructionStage(Variables& v) {
+    using namespace Funcions;
+    Propping p;
+    WetConcrete wet = wetConcreteOf(v);
+    SheetCheck sheet = sheetCheckOf(v);
+    PesFormigoFresc(v.Trams, v.Llum, kSteelModulus, v.Ip, v.PesXapa, v.H, wet);
+    p.NecessitaPuntal =
+        ComprovaXapa(v.Fyap, v.Weff[0], v.W, wet.G, v.Llum, v.Trams, kSteelModulus, v.Ip, sheet);
+    if (p.NecessitaPuntal) {
+        PesFormigoFrescPuntal(v.Trams, v.Llum, kSteelModulus, v.Ip, v.PesXapa, v.H, wet);
+        p.MesDunPuntal = ComprovaXapaPuntal(v.Fyap, v.Weff[0], v.W, wet.G, v.Llum, v.Trams,
+                                            kSteelModulus, v.Ip, sheet);
+    }
+    store(wet, v);
+    store(sheet, v);
+    return p;
+}
+
+} // namespace korvent::calc

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/design_state.h"
+
+// Stages that the single case and the load table run alike on the design state.
+namespace korvent::calc {
+
+// Ilosa = (Icu + Icc) / 2, the mean composite stiffness for deflections (prEN 1994-1-1:2003,
+// 9.8.2).
+void CompositeStiffness(Variables& v);
+
+struct Propping {
+    bool NecessitaPuntal = false; // one prop at mid-span during construction
+    bool MesDunPuntal = false;    // one prop per span is not enough
+};
+
+// Construction stage: wet concrete and sheet check, then the propped pair when a prop is needed.
+// Leaves Llum and Trams as the procedures leave them (halved and doubled once per prop).
+Propping ConstructionStage(Variables& v);
+
+} // namespace korvent::calc

@@ -1,0 +1,259 @@
+#include "calc/load_table.h"
+
+#include "calc/composite_stages.h"
+#include "calc/input_stage.h"
+#include "calc/load_limits.h"
+#include "engine/composite_fire.h"
+#include "engine/composite_section.h"
+#include "engine/number_format.h"
+#include "engine/number_reading.h"
+
+#include <cmath>
+
+namespace korvent::calc {
+namespace {
+
+constexpr double kOneSixMillimetreBarPerRib = 139.95; // mm²/m
+
+bool readInputs(const LoadTableForm& form, Variables& v, Outcome& out) {
+    return readSheet(form.cboEspesorXapa, v, out) && readSheetSteel(form.cboFyap, v, out) &&
+           readConcrete(form.cboFck, v, out) &&
+           readSpans(form.optSimple, form.optDoble, form.optTriple, v, out) &&
+           readFireClass(form.cboFoc, v, out) && readReinforcementSteel(form.cboFyk, v, out) &&
+           readShearBond(form.txtM, form.txtK, v, out);
+}
+
+// Nominal thickness as the tables write it, "#.##" of Tp + 0.04.
+std::string nominalThickness(const Variables& v) {
+    return format2(static_cast<double>(v.Tp) + 0.04);
+}
+
+std::array<std::string, 4> formCaptions(const Variables& v) {
+    const std::string common = nominalThickness(v) + " mm   fyap=" + numberText(v.Fyap) +
+                               " N/mm²   fck=" + numberText(v.Fck) + " N/mm²   R" +
+                               numberText(v.Foc) + " min ";
+    const std::string tail =
+        "  Tramos= " + numberText(v.Trams) + "  fyk= " + numberText(v.Fyk) + " N/mm²";
+    return {
+        "TABLA DE SOBRECARGAS: tp=" + common + tail,
+        "TABLA DE LA ARMADURA DE NEGATIVOS (mm²/m): tp=" + common + tail,
+        "TABLA DE LA ARMADURA DE POSITIVOS (mm²/m): tp=" + common + tail,
+        "TABLA DE DIÁMETROS DE REDONDO POR ONDA(mm/onda): tp=" + common +
+            "  Tramos = " + numberText(v.Trams) + "  fyk =" + numberText(v.Fyk) + " N/mm²",
+    };
+}
+
+std::string parameterText(const Variables& v) {
+    std::string fire = "R" + numberText(v.Foc) + " min";
+    if (v.Foc >= 60) {
+        fire += "\t   u3 = " + numberText(v.U3) + " mm";
+    }
+    return "PARÁMETROS DE LOSA:\r\n\r\nt= " + nominalThickness(v) +
+           " mm\r\n\r\nfyap= " + numberText(v.Fyap) + " N/mm²\r\n\r\nfck = " + numberText(v.Fck) +
+           " N/mm²\r\n\r\nTramos = " + numberText(v.Trams) + "\r\n\r\n" + fire +
+           "\r\n\r\nfyk =" + numberText(v.Fyk) + " N/mm²";
+}
+
+std::array<std::string, 3> reinforcementPictures(std::int16_t Foc) {
+    switch (Foc) {
+    case 30:
+        return {"Aneg0.bmp", "Apos0.bmp", "30min.bmp"};
+    case 60:
+        return {"Aneg30.bmp", "Apos30.bmp", "30.bmp"};
+    case 90:
+        return {"Aneg50.bmp", "Apos50.bmp", "50.bmp"};
+    default:
+        return {"Aneg60.bmp", "Apos60.bmp", "60.bmp"};
+    }
+}
+
+std::string spansPicture(std::int16_t Trams) {
+    switch (Trams) {
+    case 1:
+        return "1TRAM.bmp";
+    case 2:
+        return "2TRAMS.bmp";
+    default:
+        return "3TRAMS.bmp";
+    }
+}
+
+// Negative reinforcement of a cell: the fire requirement, at least the anti-crack minimum.
+std::optional<double> negativeReinforcement(Variables& v, Variables3& v3, double Qadm, float Amin) {
+    const auto required = Funcions::NegatiusFocTaula(v.Trams, Qadm, v.G, v.Llum, v.Tp, v.H, v.Fyap,
+                                                     v.Fck, v.Fyk, v3.XFoc);
+    if (!required) {
+        return std::nullopt;
+    }
+    return std::max(*required, static_cast<double>(Amin));
+}
+
+struct CellLoads {
+    double Qadm = 0.0;
+    std::optional<double> Aneg;
+};
+
+// Load limits and negative reinforcement of a cell, with the vertical-shear recheck when it
+// governs (the real tension steel: the negative bars, plus the tensioned sheet when continuous).
+CellLoads cellLoads(Variables& v, Variables3& v3, bool propped, float Amin) {
+    const double Gt = v.G; // the tables carry no floor finish
+    const double MpRd = Funcions::MomentPlastic(v.Ap, v.Fyap, v.Fck, v.H);
+    const double VlRd = Funcions::CortantLongitudinal(v.H, v.M, v.Ap, v.Llum, v.K);
+    const auto verticalShear = [&] {
+        const double VvRd =
+            Funcions::CortantVertical(v.Fctk, v.Trams, v3.ArmaduraCortant, v.Tp, v.H);
+        return VerticalShearLimit(v.Trams, VvRd, v.Llum, v.H, Gt);
+    };
+    v.Qlim[0] = BendingLimit(v.Trams, MpRd, v.Llum, Gt);
+    v.Qlim[1] = LongitudinalShearLimit(v.Trams, VlRd, v.Llum, Gt);
+    v.Qlim[2] = verticalShear();
+    v.Qlim[3] = DeflectionLimit(v.Trams, v.Llum, v.Ilosa, propped, v.G, 0.0);
+    CellLoads loads;
+    loads.Qadm = v.Qlim[GoverningLimit(v.Qlim)];
+    loads.Aneg = negativeReinforcement(v, v3, loads.Qadm, Amin);
+    if (loads.Aneg && loads.Qadm == v.Qlim[2]) {
+        if (v.Trams == 1) {
+            v3.ArmaduraCortant = static_cast<float>(*loads.Aneg);
+        } else {
+            v3.ApTraccio = (262.1582 - 2.5033 * static_cast<double>(v3.XFoc)) *
+                           static_cast<double>(v.Tp) * (1000.0 / 202.0);
+            v3.ArmaduraCortant = static_cast<float>(v3.ApTraccio.value() + *loads.Aneg);
+        }
+        v.Qlim[2] = verticalShear();
+        loads.Qadm = v.Qlim[GoverningLimit(v.Qlim)];
+    }
+    if (loads.Aneg) {
+        loads.Aneg = negativeReinforcement(v, v3, loads.Qadm, Amin);
+    }
+    return loads;
+}
+
+// Bottom bars for fire of a cell; false when the fire design has no real solution.
+bool positiveReinforcement(Variables& v, double Qadm, TableCell& cell, Messages& messages) {
+    if (v.Foc == 30) {
+        v.Apos = 0.0;
+        v.AposCentral = 0.0;
+        cell.positive = "0";
+        cell.diameter = "0";
+        return true;
+    }
+    v.Heff = v.H - 60.0f;
+    Funcions::SaggingFire fire{v.Apos,    v.AposCentral,    v.Ts, v.FsmaxT, v.NsT, v.MTRdNeg,
+                               v.MTRdPos, v.MTRdPosCentral, v.U3, v.E};
+    const bool solved = Funcions::PositiusFocTaula(v.Foc, v.Aneg.value(), Qadm, v.G, v.Llum, v.H,
+                                                   v.Fyk, v.Fck, v.Trams, v.Heff.value(), fire);
+    v.Apos = fire.Apos;
+    v.AposCentral = fire.AposCentral;
+    v.Ts = fire.Ts;
+    v.FsmaxT = fire.FsmaxT;
+    v.NsT = fire.NsT;
+    v.MTRdNeg = fire.MTRdNeg;
+    v.MTRdPos = fire.MTRdPos;
+    v.MTRdPosCentral = fire.MTRdPosCentral;
+    v.U3 = fire.U3;
+    v.E = fire.E;
+    if (!solved) {
+        return false;
+    }
+    if (v.Apos.value() < kOneSixMillimetreBarPerRib) {
+        v.Apos = kOneSixMillimetreBarPerRib;
+        cell.positive = "139,95";
+    } else {
+        cell.positive = format2(v.Apos.value());
+    }
+    cell.diameter = numberText(Funcions::DiametreRodo(v.Apos.value(), messages));
+    if (v.Trams == 3) {
+        if (v.AposCentral <= 0.0) {
+            cell.positive += " / 0";
+            cell.diameter += " / 0";
+        } else if (v.AposCentral < kOneSixMillimetreBarPerRib) {
+            cell.positive += " / 139.95";
+            cell.diameter += " / 6";
+        } else {
+            cell.positive += " / " + format1(v.AposCentral);
+            cell.diameter += " / " + numberText(Funcions::DiametreRodo(v.AposCentral, messages));
+        }
+    }
+    return true;
+}
+
+// One grid point: the composite-slab design of the cell at the current Llum and H.
+void calculateCell(DesignState& state, TableCell& cell, std::string& parameters,
+                   std::int16_t& parametersU3, Messages& messages) {
+    Variables& v = state.v;
+    deriveDeckValues(v);
+    v.VolumFormigo = 1e6 / 202.0 * ((static_cast<double>(v.H) - 60.0) * 202.0 + 3420.0) / 1e9;
+    CompositeStiffness(v);
+    const Propping p = ConstructionStage(v);
+    if (p.NecessitaPuntal) {
+        const int factor = p.MesDunPuntal ? 4 : 2;
+        v.Trams = static_cast<std::int16_t>(v.Trams / factor);
+        v.Llum = v.Llum * static_cast<float>(factor);
+    }
+    const float Amin = Funcions::ArmaduraMinima(p.NecessitaPuntal, v.H);
+    state.v3.ArmaduraCortant = Amin;
+    const CellLoads loads = cellLoads(v, state.v3, p.NecessitaPuntal, Amin);
+    if (p.MesDunPuntal || loads.Qadm < 1.0) {
+        cell.state = CellState::Blank;
+        return;
+    }
+    if (!loads.Aneg) {
+        cell.state = CellState::NoSolution;
+        return;
+    }
+    v.Aneg = *loads.Aneg;
+    cell.load = numberText(readProgramNumber(format2(loads.Qadm)));
+    cell.negative = numberText(static_cast<std::int64_t>(std::floor(*loads.Aneg)));
+    cell.state = p.NecessitaPuntal ? CellState::OneProp : CellState::Normal;
+    const bool insulates = v.Foc < 60 || !(Funcions::Tins(v.H) < static_cast<float>(v.Foc));
+    if (!insulates) {
+        cell = TableCell{CellState::Insulation, {}, {}, {}, {}};
+    } else if (!positiveReinforcement(v, loads.Qadm, cell, messages)) {
+        cell = TableCell{CellState::NoSolution, {}, {}, {}, {}};
+    }
+    // The panel text changes only with u3; rebuilt only then, so a cell allocates nothing.
+    if (parameters.empty() || v.U3 != parametersU3) {
+        parameters = parameterText(v);
+        parametersU3 = v.U3;
+    }
+}
+
+} // namespace
+
+LoadTableResult CalculateLoadTable(const LoadTableForm& form, DesignState& state) {
+    LoadTableResult result;
+    Variables& v = state.v;
+    if (!readInputs(form, v, result.outcome)) {
+        return result;
+    }
+    result.captions = formCaptions(v);
+    result.spansPicture = spansPicture(v.Trams);
+    result.reinforcementPictures = reinforcementPictures(v.Foc);
+    result.wideLayout = v.Trams == 3 && v.Foc != 30;
+    result.threeSpanLegend = v.Trams == 3;
+
+    float headingOffset = 0.0f;
+    for (std::size_t r = 0; r < kTableRows; ++r) {
+        result.rowHeadings[r] = numberText(2.0f + headingOffset);
+        headingOffset = static_cast<float>(readProgramNumber(
+            format2(static_cast<double>(headingOffset) + static_cast<double>(0.2f))));
+    }
+    for (std::size_t c = 0; c < kTableColumns; ++c) {
+        result.columnHeadings[c] = numberText(static_cast<std::int64_t>(120 + 10 * c));
+    }
+
+    RecordedMessages messages;
+    std::int16_t parametersU3 = 0;
+    std::size_t r = 0;
+    // The span accumulates in single precision: 2.0, 2.2, 2.4000001, ... 4.9999995.
+    for (v.Llum = 2.0f; v.Llum <= 5.0f && r < kTableRows; v.Llum = v.Llum + 0.2f, ++r) {
+        std::size_t c = 0;
+        for (v.H = 120.0f; v.H <= 180.0f && c < kTableColumns; v.H = v.H + 10.0f, ++c) {
+            calculateCell(state, result.cells[r][c], result.parameters, parametersU3, messages);
+        }
+    }
+    result.outcome.messages = messages.texts();
+    return result;
+}
+
+} // namespace korvent::calc

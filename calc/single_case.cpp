@@ -1,0 +1,299 @@
+#include "calc/single_case.h"
+
+#include "calc/composite_stages.h"
+#include "calc/input_stage.h"
+#include "calc/load_limits.h"
+#include "engine/composite_fire.h"
+#include "engine/composite_section.h"
+#include "engine/construction_stage.h"
+#include "engine/number_format.h"
+#include "engine/number_reading.h"
+
+#include <cmath>
+
+namespace korvent::calc {
+namespace {
+
+constexpr double kOneSixMillimetreBarPerRib = 139.95; // mm²/m
+
+struct Run {
+    explicit Run(DesignState& s) : state(s) {}
+
+    DesignState& state;
+    SingleCaseResult result;
+    float Psi1 = 0.0f;
+    Propping propping;
+    double Qadm = 0.0;
+
+    Variables& v() { return state.v; }
+    Outcome& out() { return result.outcome; }
+};
+
+bool readDepth(const SingleCaseForm& form, Run& run) {
+    if (const auto depth = listEntry(kDepths, form.cboH)) {
+        run.v().H = depth->H;
+        return true;
+    }
+    run.v().H = readLeadingSingle(form.cboHText);
+    const float H = run.v().H;
+    if (H < kMinTypedDepth || H > kMaxTypedDepth || H == 0.0f) {
+        return stopAt(run.out(), "Altura de hormigón NO válida", Stop::emptying("cboH"));
+    }
+    return true;
+}
+
+bool readSpan(const SingleCaseForm& form, Run& run) {
+    run.v().Llum = readLeadingSingle(form.txtLlum);
+    if (run.v().Llum == 0.0f) {
+        return stopAt(run.out(), "Luz NO válida", Stop::emptying("txtLlum"));
+    }
+    return true;
+}
+
+bool readCategory(const SingleCaseForm& form, Run& run) {
+    Category category{};
+    if (form.optAB) {
+        category = Category::AB;
+    } else if (form.optCD) {
+        category = Category::CD;
+    } else if (form.optE) {
+        category = Category::E;
+    } else {
+        return stopAt(run.out(), "Es necesario escoger una tipología de EDIFICIO",
+                      Stop::at("optE"));
+    }
+    run.v().Categoria = std::string(categoryEntry(category).Categoria);
+    run.Psi1 = categoryEntry(category).Psi1;
+    return true;
+}
+
+// Insulation criterion (Draft prEN 1994-1-2:2003, Annex B): the slab must insulate for R.
+bool checkInsulation(Run& run) {
+    Variables& v = run.v();
+    if (Funcions::Tins(v.H) < static_cast<float>(v.Foc)) {
+        return stopAt(run.out(), "NO se cumple el Criterio de ISOLACIÓN", Stop::at("cboFoc"));
+    }
+    v.Heff = v.H - 60.0f;
+    return true;
+}
+
+bool readInputs(const SingleCaseForm& form, Run& run) {
+    Variables& v = run.v();
+    Outcome& out = run.out();
+    if (!readSheet(form.cboEspesorXapa, v, out) || !readSheetSteel(form.cboFyap, v, out) ||
+        !readConcrete(form.cboFck, v, out) ||
+        !readSpans(form.optSimple, form.optDoble, form.optTriple, v, out) ||
+        !readDepth(form, run) || !readSpan(form, run)) {
+        return false;
+    }
+    v.PesPaviment = readLeadingNumber(form.txtPAV);
+    return readFireClass(form.cboFoc, v, out) && readCategory(form, run) && checkInsulation(run) &&
+           readReinforcementSteel(form.cboFyk, v, out) &&
+           readShearBond(form.txtM, form.txtK, v, out);
+}
+
+double verticalShearLimit(const Variables& v, const Variables3& v3, double Gt) {
+    const double VvRd = Funcions::CortantVertical(v.Fctk, v.Trams, v3.ArmaduraCortant, v.Tp, v.H);
+    return VerticalShearLimit(v.Trams, VvRd, v.Llum, v.H, Gt);
+}
+
+void loadLimits(Run& run) {
+    Variables& v = run.v();
+    const double Gt = v.G + v.PesPaviment;
+    const double MpRd = Funcions::MomentPlastic(v.Ap, v.Fyap, v.Fck, v.H);
+    const double VlRd = Funcions::CortantLongitudinal(v.H, v.M, v.Ap, v.Llum, v.K);
+    v.Qlim[0] = BendingLimit(v.Trams, MpRd, v.Llum, Gt);
+    v.Qlim[1] = LongitudinalShearLimit(v.Trams, VlRd, v.Llum, Gt);
+    v.Qlim[2] = verticalShearLimit(v, run.state.v3, Gt);
+    v.Qlim[3] =
+        DeflectionLimit(v.Trams, v.Llum, v.Ilosa, run.propping.NecessitaPuntal, v.G, v.PesPaviment);
+    run.Qadm = v.Qlim[GoverningLimit(v.Qlim)];
+}
+
+// Negative reinforcement for fire, at least the anti-crack minimum, kept as its "#.##" text.
+bool negativeReinforcement(Run& run) {
+    Variables& v = run.v();
+    Funcions::HoggingFire hogging{run.state.v2.CapacitatNegFoc, run.state.v2.MnegFoc.value(),
+                                  run.state.v3.XFoc};
+    const auto required = Funcions::NegatiusFoc(v.Trams, run.Qadm, v.G, v.PesPaviment, v.Llum, v.Tp,
+                                                v.H, v.Fyap, v.Fck, v.Fyk, hogging);
+    run.state.v2.CapacitatNegFoc = hogging.CapacitatNegFoc;
+    run.state.v2.MnegFoc = hogging.MnegFoc;
+    run.state.v3.XFoc = hogging.XFoc;
+    if (!required) {
+        return stopAt(run.out(), kNoFireHoggingSolution, Stop{});
+    }
+    double Aneg = *required;
+    if (Aneg < static_cast<double>(v.AnegMin.value())) {
+        Aneg = static_cast<double>(v.AnegMin.value());
+    }
+    v.Aneg.setText(format2(Aneg));
+    return true;
+}
+
+// When vertical shear governs, the check is repeated with the real tension steel: the negative
+// bars, plus for continuous slabs the part of the sheet in tension.
+void verticalShearWithTensionSteel(Run& run) {
+    Variables& v = run.v();
+    Variables3& v3 = run.state.v3;
+    if (run.Qadm != v.Qlim[2]) {
+        return;
+    }
+    if (v.Trams == 1) {
+        v3.ArmaduraCortant = static_cast<float>(v.Aneg.value());
+    } else {
+        v3.ApTraccio = (262.1582 - 2.5033 * static_cast<double>(v3.XFoc)) *
+                       static_cast<double>(v.Tp) * (1000.0 / 202.0);
+        v3.ArmaduraCortant = static_cast<float>(v3.ApTraccio.value() + v.Aneg.value());
+    }
+    v.Qlim[2] = verticalShearLimit(v, v3, v.G + v.PesPaviment);
+    run.Qadm = v.Qlim[GoverningLimit(v.Qlim)];
+}
+
+std::string pictureFor(std::int16_t Foc) {
+    switch (Foc) {
+    case 30:
+        return "30min.bmp";
+    case 60:
+        return "30.bmp";
+    case 90:
+        return "50.bmp";
+    default:
+        return "60.bmp";
+    }
+}
+
+bool bottomReinforcement(Run& run) {
+    Variables& v = run.v();
+    run.out().picture = pictureFor(v.Foc);
+    if (v.Foc == 30) {
+        v.Apos = 0.0;
+        return true;
+    }
+    Funcions::SaggingFire fire{v.Apos,    v.AposCentral,    v.Ts, v.FsmaxT, v.NsT, v.MTRdNeg,
+                               v.MTRdPos, v.MTRdPosCentral, v.U3, v.E};
+    const bool solved =
+        Funcions::PositiusFoc(v.Foc, v.Aneg.value(), run.Qadm, v.G, v.Llum, v.H, v.Fyk, v.Fck,
+                              v.Trams, v.Heff.value(), v.FactorFoc.value(), v.PesPaviment, fire);
+    v.Apos = fire.Apos;
+    v.AposCentral = fire.AposCentral;
+    v.Ts = fire.Ts;
+    v.FsmaxT = fire.FsmaxT;
+    v.NsT = fire.NsT;
+    v.MTRdNeg = fire.MTRdNeg;
+    v.MTRdPos = fire.MTRdPos;
+    v.MTRdPosCentral = fire.MTRdPosCentral;
+    v.U3 = fire.U3;
+    v.E = fire.E;
+    return solved;
+}
+
+std::string failureMode(const Variables& v, double Qadm) {
+    static constexpr const char* kModes[] = {"FLEXIÓN", "RASANTE", "CORTANTE", "FLECHA"};
+    for (std::size_t i = 0; i < v.Qlim.size(); ++i) {
+        if (v.Qlim[i] == Qadm) {
+            return kModes[i];
+        }
+    }
+    return {};
+}
+
+std::string slabParameters(const Variables& v) {
+    const std::string tenSpaces(10, ' ');
+    const std::string nineSpaces(9, ' ');
+    return "L = " + numberText(v.Llum) + " m" + tenSpaces + "H = " + numberText(v.H) + " mm" +
+           tenSpaces + "t = " + format2(static_cast<double>(v.Tp) + 0.04) +
+           " mm\tfyap = " + numberText(v.Fyap) + " N/mm²\r\n" + "Tramos = " + numberText(v.Trams) +
+           nineSpaces + "fck = " + numberText(v.Fck) + " N/mm²" + nineSpaces +
+           "fyk = " + numberText(v.Fyk) + " N/mm²" + tenSpaces + "R" + numberText(v.Foc) +
+           " min\r\n" + "Peso Propio Pavimento = " + numberText(v.PesPaviment) +
+           " kN/m²\tCoef. Fuego = 0" + format2(v.FactorFoc.value()) + " ( Edificio " + v.Categoria +
+           " )";
+}
+
+void fillResultForm(Run& run, Messages& messages) {
+    Variables& v = run.v();
+    auto& captions = run.out().captions;
+    captions["lblQmàx"] = format2(run.Qadm);
+    captions["txtDades"] = slabParameters(v);
+    captions["lblApuntalament"] = run.propping.NecessitaPuntal ? "SI" : "NO";
+    captions["lblFallida"] = failureMode(v, run.Qadm);
+    captions["lblG"] = format2(v.G);
+    captions["lblVolum"] = format3(v.VolumFormigo);
+    captions["lblAneg"] = format2(v.Aneg.value());
+    if (v.Foc != 30 && v.Apos.value() <= kOneSixMillimetreBarPerRib) {
+        captions["lblApos"] = "139,95";
+        v.Apos = kOneSixMillimetreBarPerRib;
+    } else {
+        captions["lblApos"] = v.Apos.value() == 0.0 ? "0" : format2(v.Apos.value());
+    }
+    captions["lblAposCentral"] = v.AposCentral > 0.0 ? format2(v.AposCentral) : "0";
+    captions["lblEF"] = numberText(v.Foc);
+    captions["lblDpos"] = numberText(Funcions::DiametreRodo(v.Apos.value(), messages));
+    // The central bar is only judged (and only warned about) when its row is shown: otherwise
+    // AposCentral may be a value an earlier calculation left.
+    RecordedMessages silent;
+    Messages& central = run.result.centralRowVisible ? messages : silent;
+    captions["lblDposCentral"] = numberText(Funcions::DiametreRodo(v.AposCentral, central));
+}
+
+} // namespace
+
+SingleCaseResult CalculateSingleCase(const SingleCaseForm& form, DesignState& state) {
+    Run run(state);
+    Variables& v = state.v;
+    if (!readInputs(form, run)) {
+        return run.result;
+    }
+    deriveDeckValues(v);
+    CompositeStiffness(v);
+
+    run.propping = ConstructionStage(v);
+    if (run.propping.MesDunPuntal) {
+        stopAt(run.out(), "Es necesario más de un puntal!", Stop{});
+        return run.result;
+    }
+    v.LlumOriginal = v.Llum;
+    if (run.propping.NecessitaPuntal) {
+        v.Trams = static_cast<std::int16_t>(v.Trams / 2);
+        v.Llum = v.Llum * 2.0f;
+    }
+
+    v.AnegMin = Funcions::ArmaduraMinima(run.propping.NecessitaPuntal, v.H);
+    state.v3.ArmaduraCortant = v.AnegMin.value();
+    loadLimits(run);
+    if (!negativeReinforcement(run)) {
+        return run.result;
+    }
+
+    run.result.resultFormLoaded = true;
+    run.result.centralRowVisible = !(v.Trams == 1 || v.Trams == 2 || v.Foc == 30);
+
+    verticalShearWithTensionSteel(run);
+    if (!negativeReinforcement(run)) {
+        return run.result;
+    }
+    const double Gt = v.G + v.PesPaviment;
+    const double q =
+        run.propping.NecessitaPuntal ? v.PesPaviment + run.Qadm + v.G : v.PesPaviment + run.Qadm;
+    v.FlechaQmax = CompositeDeflection(v.Trams, v.Llum, q, v.Ilosa);
+    v.FactorFoc = (static_cast<double>(run.Psi1) * run.Qadm + Gt) / (1.35 * Gt + 1.5 * run.Qadm);
+
+    const bool fireSolved = bottomReinforcement(run);
+    if (run.Qadm < 1.0) {
+        stopAt(run.out(), "La Sobrecarga de uso que soporta el forjado es menor que 1.00 kN/m²",
+               Stop{});
+        return run.result;
+    }
+    if (!fireSolved) {
+        stopAt(run.out(), kNoFireSaggingSolution, Stop{});
+        return run.result;
+    }
+    RecordedMessages messages;
+    fillResultForm(run, messages);
+    run.out().messages.insert(run.out().messages.end(), messages.texts().begin(),
+                              messages.texts().end());
+    return run.result;
+}
+
+} // namespace korvent::calc

@@ -1,0 +1,232 @@
+#include "cli/cli.h"
+
+#include "calc/cost_estimate.h"
+#include "calc/load_table.h"
+#include "calc/single_case.h"
+#include "cli/flags.h"
+#include "cli/outcome_json.h"
+#include "cli/state_json.h"
+
+#include <functional>
+#include <map>
+
+namespace korvent::cli {
+namespace {
+
+const std::set<std::string> kCompositeFlags{
+    "chapa",          "fyap",          "fck",      "tramos", "canto",   "luz",
+    "pavimento",      "fuego",         "edificio", "fyk",    "informe", "coste-chapa",
+    "coste-armadura", "coste-hormigon"};
+
+const std::vector<std::string> kSheetChoices{"0.8", "0.9", "1", "1.2"};
+const std::vector<std::string> kFyapChoices{"250", "280", "300", "320", "350"};
+const std::vector<std::string> kFckChoices{"25", "30", "35", "40", "45", "50"};
+const std::vector<std::string> kSpanChoices{"1", "2", "3"};
+const std::vector<std::string> kDepthChoices{"120", "130", "140", "150", "160", "170", "180"};
+const std::vector<std::string> kFireChoices{"30", "60", "90", "120", "180"};
+const std::vector<std::string> kTableFireChoices{"30", "60", "90", "120"};
+const std::vector<std::string> kCategoryChoices{"AB", "CD", "E"};
+const std::vector<std::string> kFykChoices{"400", "500"};
+
+void refuseReport(const Flags& flags) {
+    if (flags.has("informe")) {
+        throw UsageError("--informe: el informe de cálculo aún no puede escribirse desde la línea "
+                         "de órdenes");
+    }
+}
+
+int exitCode(const calc::Outcome& outcome) {
+    return outcome.reachedResult() ? 0 : 1;
+}
+
+std::optional<calc::PriceForm> prices(const Flags& flags) {
+    if (!flags.has("coste-chapa") && !flags.has("coste-armadura") && !flags.has("coste-hormigon")) {
+        return std::nullopt;
+    }
+    return calc::PriceForm{typedText(flags, "coste-chapa"), typedText(flags, "coste-armadura"),
+                           typedText(flags, "coste-hormigon")};
+}
+
+void writeCosts(JsonWriter& json, const calc::CostResult& cost) {
+    json.key("costes").beginObject();
+    writeOutcomeKeys(json, cost.outcome);
+    if (cost.outcome.reachedResult()) {
+        json.key("MSFlexGrid1").beginArray();
+        for (const auto& row : cost.table.grid) {
+            json.beginArray();
+            for (const std::string& cell : row) {
+                json.value(cell);
+            }
+            json.endArray();
+        }
+        json.endArray().key("MSFlexGrid2").beginArray();
+        for (const std::string& cell : cost.table.total) {
+            json.value(cell);
+        }
+        json.endArray();
+    }
+    json.endObject();
+}
+
+int runSingleCase(const std::vector<std::string>& args, std::ostream& out) {
+    const Flags flags(args, kCompositeFlags);
+    refuseReport(flags);
+    calc::SingleCaseForm form;
+    form.cboEspesorXapa = listIndex(flags, "chapa", kSheetChoices);
+    form.cboFyap = listIndex(flags, "fyap", kFyapChoices);
+    form.cboFck = listIndex(flags, "fck", kFckChoices);
+    const int spans = listIndex(flags, "tramos", kSpanChoices);
+    form.optSimple = spans == 0;
+    form.optDoble = spans == 1;
+    form.optTriple = spans == 2;
+    const std::string depth = flags.get("canto").value_or("");
+    const auto listed = std::find(kDepthChoices.begin(), kDepthChoices.end(), depth);
+    if (listed != kDepthChoices.end()) {
+        form.cboH = static_cast<int>(listed - kDepthChoices.begin());
+    } else {
+        form.cboHText = typedText(flags, "canto");
+    }
+    form.txtLlum = typedText(flags, "luz");
+    form.txtPAV = typedText(flags, "pavimento");
+    form.cboFoc = listIndex(flags, "fuego", kFireChoices);
+    const int category = listIndex(flags, "edificio", kCategoryChoices);
+    form.optAB = category == 0;
+    form.optCD = category == 1;
+    form.optE = category == 2;
+    form.cboFyk = listIndex(flags, "fyk", kFykChoices);
+    const auto priceForm = prices(flags);
+
+    DesignState state;
+    const calc::SingleCaseResult result = calc::CalculateSingleCase(form, state);
+    std::optional<calc::CostResult> cost;
+    if (priceForm && result.outcome.reachedResult()) {
+        cost = calc::EstimateCost(*priceForm, state);
+    }
+    JsonWriter json;
+    json.beginObject();
+    writeOutcomeKeys(json, result.outcome);
+    json.key("estado");
+    writeDesignState(json, state);
+    writeCaptions(json, result.outcome, "imgApos");
+    json.key("filaCentralVisible").value(result.centralRowVisible);
+    if (cost) {
+        writeCosts(json, *cost);
+    }
+    json.endObject();
+    out << json.text() << '\n';
+    if (cost && result.outcome.reachedResult()) {
+        return exitCode(cost->outcome);
+    }
+    return exitCode(result.outcome);
+}
+
+const char* cellStateName(calc::CellState state) {
+    switch (state) {
+    case calc::CellState::Normal:
+        return "normal";
+    case calc::CellState::OneProp:
+        return "puntal";
+    case calc::CellState::Insulation:
+        return "aislamiento";
+    case calc::CellState::Blank:
+        return "vacia";
+    case calc::CellState::NoSolution:
+        return "sinsolucion";
+    }
+    return "vacia";
+}
+
+void writeTable(JsonWriter& json, const calc::LoadTableResult& table) {
+    json.key("resultado").beginObject();
+    for (std::size_t form = 0; form < calc::kTableFormNames.size(); ++form) {
+        json.key(calc::kTableFormNames[form]).value(table.captions[form]);
+    }
+    json.key("txtDades").value(table.parameters);
+    json.key("MSFlexGridFileres").beginArray();
+    for (const std::string& heading : table.rowHeadings) {
+        json.value(heading);
+    }
+    json.endArray().key("MSFlexGridColumnes").beginArray();
+    for (const std::string& heading : table.columnHeadings) {
+        json.value(heading);
+    }
+    json.endArray();
+    json.key("imgTrams").value(table.spansPicture);
+    json.key("imgAneg").value(table.reinforcementPictures[0]);
+    json.key("imgPositius").value(table.reinforcementPictures[1]);
+    json.key("imgPosició").value(table.reinforcementPictures[2]);
+    json.key("disposicionAncha").value(table.wideLayout);
+    json.endObject();
+
+    json.key("celdas").beginArray();
+    for (const auto& row : table.cells) {
+        json.beginArray();
+        for (const calc::TableCell& cell : row) {
+            json.beginObject().key("estado").value(cellStateName(cell.state));
+            json.key("frmResultSobreQ").value(cell.load);
+            json.key("frmArmNeg").value(cell.negative);
+            json.key("frmPositius").value(cell.positive);
+            json.key("frmApos").value(cell.diameter);
+            json.endObject();
+        }
+        json.endArray();
+    }
+    json.endArray();
+}
+
+int runLoadTable(const std::vector<std::string>& args, std::ostream& out) {
+    const Flags flags(args, {"chapa", "fyap", "fck", "tramos", "fuego", "fyk", "informe"});
+    refuseReport(flags);
+    calc::LoadTableForm form;
+    form.cboEspesorXapa = listIndex(flags, "chapa", kSheetChoices);
+    form.cboFyap = listIndex(flags, "fyap", kFyapChoices);
+    form.cboFck = listIndex(flags, "fck", kFckChoices);
+    const int spans = listIndex(flags, "tramos", kSpanChoices);
+    form.optSimple = spans == 0;
+    form.optDoble = spans == 1;
+    form.optTriple = spans == 2;
+    form.cboFoc = listIndex(flags, "fuego", kTableFireChoices);
+    form.cboFyk = listIndex(flags, "fyk", kFykChoices);
+
+    DesignState state;
+    const calc::LoadTableResult table = calc::CalculateLoadTable(form, state);
+    JsonWriter json;
+    json.beginObject();
+    writeOutcomeKeys(json, table.outcome);
+    json.key("estado");
+    writeDesignState(json, state);
+    writeTable(json, table);
+    json.endObject();
+    out << json.text() << '\n';
+    return exitCode(table.outcome);
+}
+
+using Subcommand = std::function<int(const std::vector<std::string>&, std::ostream&)>;
+
+const std::map<std::string, Subcommand>& subcommands() {
+    static const std::map<std::string, Subcommand> table{
+        {"caso", runSingleCase},
+        {"tabla", runLoadTable},
+    };
+    return table;
+}
+
+} // namespace
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    try {
+        if (args.empty()) {
+            throw UsageError("falta el tipo de cálculo");
+        }
+        const auto found = subcommands().find(args.front());
+        if (found == subcommands().end()) {
+            throw UsageError("tipo de cálculo desconocido: " + args.front());
+        }
+        return found->second({args.begin() + 1, args.end()}, out);
+    } catch (const UsageError& error) {
+        err << "korvent-cli: " << error.what() << '\n' << kUsage << '\n';
+        return 2;
+    }
+}
+
+} // namespace korvent::cli

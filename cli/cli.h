@@ -1,0 +1,20 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+// korvent-cli: the calculations of the desktop program for scripts and batches. Prints one JSON
+// object; exit code 0 when the calculation reached its result, 1 when it stopped at a message,
+// 2 for a usage error.
+namespace korvent::cli {
+
+inline constexpr const char* kUsage =
+    "uso: korvent-cli caso|tabla [--chapa 0.8|0.9|1|1.2] [--fyap N] [--fck N] [--tramos 1|2|3] "
+    "[--canto H] [--luz L] [--pavimento P] [--fuego R] [--edificio AB|CD|E] [--fyk 400|500] "
+    "[--informe FICHERO] [--coste-chapa X --coste-armadura Y --coste-hormigon Z]";
+
+// Runs the tool with the arguments after the program name.
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+} // namespace korvent::cli

@@ -1,0 +1,230 @@
+#include "calc/single_case.h"
+#include "text_compare.h"
+
+#include <gtest/gtest.h>
+
+namespace korvent::calc {
+namespace {
+
+// One span of 3 m, nominal 0.8 mm sheet of 280 N/mm², C25, H 120 mm, no floor finish,
+// category A o B, fyk 400.
+SingleCaseForm workedCase(int cboFoc) {
+    SingleCaseForm f;
+    f.cboEspesorXapa = 0;
+    f.cboFyap = 1;
+    f.cboFck = 0;
+    f.optSimple = true;
+    f.cboH = 0;
+    f.txtLlum = "3";
+    f.cboFoc = cboFoc;
+    f.optAB = true;
+    f.cboFyk = 0;
+    return f;
+}
+
+TEST(SingleCase, ThreeMetrePropsAndLongitudinalShearGoverns) {
+    DesignState state;
+    const SingleCaseResult r = CalculateSingleCase(workedCase(0), state);
+    ASSERT_TRUE(r.outcome.reachedResult()) << r.outcome.messages.front();
+    const Variables& v = state.v;
+    EXPECT_EQ(v.LlumOriginal, 1.5f);
+    EXPECT_EQ(v.Llum, 3.0f);
+    EXPECT_EQ(v.Trams, 1);
+    EXPECT_NEAR(v.G, 2.0166, 0.0001);
+    EXPECT_EQ(v.AnegMin.value(), 240.0f);
+    EXPECT_NEAR(v.Ilosa, 6.856e6, 0.0005e6);
+    EXPECT_NEAR(v.Qlim[0], 10.96, 0.005);
+    EXPECT_NEAR(v.Qlim[1], 4.29, 0.005);
+    EXPECT_NEAR(v.Qlim[2], 8.49, 0.005);
+    EXPECT_NEAR(v.Qlim[3], 9.69, 0.005);
+    ASSERT_TRUE(v.Aneg.holdsText());
+    EXPECT_EQ(v.Aneg.text(), "240,");
+    EXPECT_EQ(r.outcome.picture, "30min.bmp");
+    EXPECT_FALSE(r.centralRowVisible);
+    EXPECT_EQ(r.outcome.messages, std::vector<std::string>{});
+
+    const std::map<std::string, std::string> expected{
+        {"lblQmàx", "4,29"},
+        {"txtDades",
+         "L = 3 m          H = 120 mm          t = ,8 mm\tfyap = 280 N/mm²\r\n"
+         "Tramos = 1         fck = 25 N/mm²         fyk = 400 N/mm²          R30 min\r\n"
+         "Peso Propio Pavimento = 0 kN/m²\tCoef. Fuego = 0,45 ( Edificio Categoría A "
+         "o B )"},
+        {"lblApuntalament", "SI"},
+        {"lblFallida", "RASANTE"},
+        {"lblG", "2,02"},
+        {"lblVolum", ",077"},
+        {"lblAneg", "240,"},
+        {"lblApos", "0"},
+        {"lblAposCentral", "0"},
+        {"lblEF", "30"},
+        {"lblDpos", "0"},
+        {"lblDposCentral", "0"},
+    };
+    EXPECT_TRUE(testing::SameCaptions(r.outcome.captions, expected));
+}
+
+TEST(SingleCase, FireR60GivesAnEightMillimetreBarPerRib) {
+    DesignState state;
+    const SingleCaseResult r = CalculateSingleCase(workedCase(1), state);
+    ASSERT_TRUE(r.outcome.reachedResult());
+    const Variables& v = state.v;
+    EXPECT_NEAR(v.FactorFoc.value(), 0.4544, 0.00005);
+    EXPECT_EQ(v.U3, 30);
+    EXPECT_NEAR(v.Apos.value(), 216.3, 0.05);
+    EXPECT_EQ(r.outcome.captions.at("lblDpos"), "8");
+    EXPECT_EQ(r.outcome.picture, "30.bmp");
+}
+
+struct StopCase {
+    const char* name;
+    void (*edit)(SingleCaseForm&);
+    const char* message;
+    Stop stop;
+};
+
+class SingleCaseStops : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(SingleCaseStops, MessageFocusAndCleanUp) {
+    const StopCase& c = GetParam();
+    SingleCaseForm form = workedCase(1);
+    c.edit(form);
+    DesignState state;
+    const SingleCaseResult r = CalculateSingleCase(form, state);
+    EXPECT_EQ(r.outcome.messages, std::vector<std::string>{c.message});
+    ASSERT_TRUE(r.outcome.stop);
+    EXPECT_EQ(*r.outcome.stop, c.stop);
+    EXPECT_TRUE(r.outcome.captions.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, SingleCaseStops,
+    ::testing::Values(
+        StopCase{"NothingChosenAsksForTheSheetFirst", [](SingleCaseForm& f) { f = {}; },
+                 "Es necesario escoger un ESPESOR de CHAPA", Stop::clearingList("cboEspesorXapa")},
+        StopCase{"NoSheetSteel", [](SingleCaseForm& f) { f.cboFyap = -1; },
+                 "Es necesario escoger un TIPO DE ACERO para la CHAPA", Stop::at("cboFyap")},
+        StopCase{"NoConcrete", [](SingleCaseForm& f) { f.cboFck = -1; },
+                 "Es necesario escoger un TIPO de HORMIGÓN", Stop::at("cboFck")},
+        StopCase{"NoSpans", [](SingleCaseForm& f) { f.optSimple = false; },
+                 "Es necesario escoger la tipología de TRAMOS", Stop::at("optSimple")},
+        StopCase{"DepthAbove180",
+                 [](SingleCaseForm& f) {
+                     f.cboH = -1;
+                     f.cboHText = "185";
+                 },
+                 "Altura de hormigón NO válida", Stop::emptying("cboH")},
+        StopCase{"DepthBelow110",
+                 [](SingleCaseForm& f) {
+                     f.cboH = -1;
+                     f.cboHText = "105";
+                 },
+                 "Altura de hormigón NO válida", Stop::emptying("cboH")},
+        StopCase{"DepthEmpty", [](SingleCaseForm& f) { f.cboH = -1; },
+                 "Altura de hormigón NO válida", Stop::emptying("cboH")},
+        StopCase{"SpanZero", [](SingleCaseForm& f) { f.txtLlum = "0"; }, "Luz NO válida",
+                 Stop::emptying("txtLlum")},
+        StopCase{"SpanNotANumber", [](SingleCaseForm& f) { f.txtLlum = ".m"; }, "Luz NO válida",
+                 Stop::emptying("txtLlum")},
+        StopCase{"NoFireClass", [](SingleCaseForm& f) { f.cboFoc = -1; },
+                 "Es necesario escoger un valor de Resistencia al Fuego para la losa",
+                 Stop::at("cboFoc")},
+        StopCase{"NoCategory", [](SingleCaseForm& f) { f.optAB = false; },
+                 "Es necesario escoger una tipología de EDIFICIO", Stop::at("optE")},
+        StopCase{"R60At110mmDoesNotInsulate",
+                 [](SingleCaseForm& f) {
+                     f.cboH = -1;
+                     f.cboHText = "110";
+                 },
+                 "NO se cumple el Criterio de ISOLACIÓN", Stop::at("cboFoc")},
+        StopCase{"R180NeverInsulates",
+                 [](SingleCaseForm& f) {
+                     f.cboH = 6;
+                     f.cboFoc = 4;
+                 },
+                 "NO se cumple el Criterio de ISOLACIÓN", Stop::at("cboFoc")},
+        StopCase{"NoReinforcementSteel", [](SingleCaseForm& f) { f.cboFyk = -1; },
+                 "Es necesario escoger LÍMITE ELÁSTICO para el acero de armado",
+                 Stop::at("cboFyk")},
+        StopCase{"ShearBondMZero", [](SingleCaseForm& f) { f.txtM = ""; }, "m NO válida",
+                 Stop::emptying("txtM")},
+        StopCase{"ShearBondKZero", [](SingleCaseForm& f) { f.txtK = "0"; }, "k NO válida",
+                 Stop::emptying("txtK")},
+        StopCase{"LongSpanCarriesLessThanOneKilonewton", [](SingleCaseForm& f) { f.txtLlum = "5"; },
+                 "La Sobrecarga de uso que soporta el forjado es menor que 1.00 kN/m²", Stop{}}),
+
+    [](const ::testing::TestParamInfo<StopCase>& p) { return std::string(p.param.name); });
+
+TEST(SingleCase, TypedDepthWithinRangeIsAccepted) {
+    for (const char* depth : {"175", "180", "120.5 mm"}) {
+        SingleCaseForm form = workedCase(0);
+        form.cboH = -1;
+        form.cboHText = depth;
+        DesignState state;
+        EXPECT_TRUE(CalculateSingleCase(form, state).outcome.reachedResult()) << depth;
+    }
+}
+
+TEST(SingleCase, MoreThanOnePropStopsWithTheSpanQuartered) {
+    SingleCaseForm form = workedCase(0);
+    form.txtLlum = "6";
+    DesignState state;
+    const SingleCaseResult r = CalculateSingleCase(form, state);
+    EXPECT_EQ(r.outcome.messages, std::vector<std::string>{"Es necesario más de un puntal!"});
+    EXPECT_FALSE(r.resultFormLoaded);
+    EXPECT_EQ(state.v.Llum, 1.5f);
+    EXPECT_EQ(state.v.Trams, 4);
+}
+
+TEST(SingleCase, ThreeLongSpansAreGovernedByTheMinimumReinforcement) {
+    SingleCaseForm form;
+    form.cboEspesorXapa = 3;
+    form.cboFyap = 4;
+    form.cboFck = 5;
+    form.optTriple = true;
+    form.cboH = 6;
+    form.txtLlum = "5";
+    form.txtPAV = "2";
+    form.cboFoc = 1;
+    form.optAB = true;
+    form.cboFyk = 1;
+    DesignState state;
+    const SingleCaseResult r = CalculateSingleCase(form, state);
+    ASSERT_TRUE(r.outcome.reachedResult()) << r.outcome.messages.front();
+    EXPECT_TRUE(r.centralRowVisible);
+    const double required = state.v2.CapacitatNegFoc * 1.15 / 500.0;
+    EXPECT_NEAR(required, 14.6, 0.05);
+    EXPECT_EQ(state.v.AnegMin.value(), 480.0f);
+    EXPECT_EQ(state.v.Aneg.text(), "480,");
+}
+
+TEST(SingleCase, CentralRowFollowsEveryRun) {
+    SingleCaseForm threeSpans = workedCase(1);
+    threeSpans.optSimple = false;
+    threeSpans.optTriple = true;
+    threeSpans.txtLlum = "2.5";
+    DesignState state;
+    EXPECT_TRUE(CalculateSingleCase(threeSpans, state).centralRowVisible);
+
+    SingleCaseForm weak = workedCase(1);
+    weak.txtLlum = "5";
+    const SingleCaseResult r = CalculateSingleCase(weak, state);
+    EXPECT_TRUE(r.resultFormLoaded);
+    EXPECT_FALSE(r.centralRowVisible);
+}
+
+TEST(SingleCase, ZeroBottomReinforcementShowsTheSixMillimetreMinimum) {
+    SingleCaseForm form = workedCase(1);
+    form.optSimple = false;
+    form.optDoble = true;
+    form.cboH = 6;
+    DesignState state;
+    const SingleCaseResult r = CalculateSingleCase(form, state);
+    ASSERT_TRUE(r.outcome.reachedResult());
+    EXPECT_EQ(r.outcome.captions.at("lblApos"), "139,95");
+    EXPECT_EQ(state.v.Apos.value(), 139.95);
+    EXPECT_EQ(r.outcome.captions.at("lblDpos"), "6");
+}
+
+} // namespace
+} // namespace korvent::calc

@@ -1,0 +1,162 @@
+#include "cli/cli.h"
+#include "text_compare.h"
+
+#include <array>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace korvent::cli {
+namespace {
+
+struct CliRun {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+CliRun runCli(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int code = Run(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+const std::vector<std::string> kWorkedCase{
+    "caso", "--chapa", "0.8", "--fyap",  "280", "--fck",      "25", "--tramos", "1",  "--canto",
+    "120",  "--luz",   "3",   "--fuego", "60",  "--edificio", "AB", "--fyk",    "400"};
+
+TEST(Cli, SingleCaseReachesItsResult) {
+    const CliRun r = runCli(kWorkedCase);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"lblQmàx\":\"4,29\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"lblFallida\":\"RASANTE\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"imgApos\":\"30.bmp\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"Tp\":0.76,"), std::string::npos);
+    EXPECT_NE(r.out.find("\"Aneg\":\"240,\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"E\":null"), std::string::npos);
+}
+
+TEST(Cli, TypedTextsPassTheKeyFilter) {
+    std::vector<std::string> args = kWorkedCase;
+    args[12] = "3,0m"; // --luz: the comma arrives as a point, the letter is dropped
+    const CliRun r = runCli(args);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"Llum\":3,"), std::string::npos);
+}
+
+TEST(Cli, StopAtAMessageExitsWithOne) {
+    std::vector<std::string> args = kWorkedCase;
+    args[10] = "185"; // --canto typed into the box
+    const CliRun r = runCli(args);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(
+        r.out.rfind("{\"mensajes\":[\"Altura de hormigón NO válida\"],\"detenido\":true,"
+                    "\"foco\":\"cboH\",\"limpieza\":{\"textos\":{\"cboH\":\"\"},\"listas\":[]},",
+                    0),
+        0u)
+        << r.out;
+}
+
+TEST(Cli, CostEstimateFollowsTheSingleCase) {
+    std::vector<std::string> args = kWorkedCase;
+    for (const char* word :
+         {"--coste-chapa", "1,5", "--coste-armadura", "0.9", "--coste-hormigon", "85"}) {
+        args.emplace_back(word);
+    }
+    const CliRun withPrices = runCli(args);
+    EXPECT_EQ(withPrices.code, 0);
+    EXPECT_NE(withPrices.out.find("\"MSFlexGrid2\":[\"TOTAL\",\"23,78\",\"€/m²\"]"),
+              std::string::npos)
+        << withPrices.out;
+
+    args.back() = "0";
+    const CliRun refused = runCli(args);
+    EXPECT_EQ(refused.code, 1);
+    EXPECT_NE(refused.out.find("\"costes\":{\"mensajes\":[\"Se debe escoger un valor para el Coste "
+                               "del HORMIGÓN\"],\"detenido\":true,\"foco\":\"txtFormigó\""),
+              std::string::npos);
+}
+
+TEST(Cli, TableWritesSixteenRowsOfSevenCells) {
+    const CliRun r = runCli({"tabla", "--chapa", "1", "--fyap", "350", "--fck", "30", "--tramos",
+                             "3", "--fuego", "90", "--fyk", "500"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::size_t cells = 0;
+    for (std::size_t at = r.out.find("{\"estado\":"); at != std::string::npos;
+         at = r.out.find("{\"estado\":", at + 1)) {
+        ++cells;
+    }
+    EXPECT_EQ(cells, 112u);
+    EXPECT_NE(r.out.find("\"estado\":\"aislamiento\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"disposicionAncha\":true"), std::string::npos);
+}
+
+struct UsageCase {
+    std::vector<std::string> args;
+    const char* error;
+};
+
+class CliUsage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(CliUsage, ExitsWithTwoAndTheUsageLine) {
+    const CliRun r = runCli(GetParam().args);
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_TRUE(testing::SameText(r.err, std::string("korvent-cli: ") + GetParam().error + "\n" +
+                                             kUsage + "\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliUsage,
+    ::testing::Values(
+        UsageCase{{}, "falta el tipo de cálculo"},
+        UsageCase{{"losa"}, "tipo de cálculo desconocido: losa"},
+        UsageCase{{"caso", "--color", "rojo"}, "opción desconocida: --color"},
+        UsageCase{{"caso", "--luz"}, "falta el valor de --luz"},
+        UsageCase{{"caso", "--chapa", "0.7"},
+                  "valor no válido para --chapa: 0.7 (admite 0.8, 0.9, 1, 1.2)"},
+        UsageCase{{"tabla", "--fuego", "180"},
+                  "valor no válido para --fuego: 180 (admite 30, 60, 90, 120)"},
+        UsageCase{{"caso", "--informe", "x.rtf"},
+                  "--informe: el informe de cálculo aún no puede escribirse desde la línea de "
+                  "órdenes"}));
+
+// No input the forms accept may put a non-finite number in a caption, a cell or the state.
+TEST(Cli, NoNonFiniteNumberForAnySpan) {
+    for (const char* span : {"0.01", "0.3", "1", "4.9", "9", "30", "99999"}) {
+        for (const char* spans : {"1", "2", "3"}) {
+            std::vector<std::string> args = kWorkedCase;
+            args[12] = span;
+            args[8] = spans;
+            const CliRun r = runCli(args);
+            EXPECT_NE(r.code, 2);
+            for (const char* bad : {"nan", "inf", "NaN", "Infinity"}) {
+                EXPECT_EQ(r.out.find(bad), std::string::npos) << span << " " << spans << " " << bad;
+            }
+        }
+    }
+}
+
+TEST(CliProgram, RunsAsACommand) {
+    const std::string command = std::string(KORVENT_CLI_PATH) +
+                                " caso --chapa 0.8 --fyap 280 --fck 25 --tramos 1 --canto 120 "
+                                "--luz 3 --fuego 30 --edificio AB --fyk 400";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    std::array<char, 4096> buffer{};
+    while (const std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) {
+        output.append(buffer.data(), n);
+    }
+    const int status = pclose(pipe);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_NE(output.find("\"lblApuntalament\":\"SI\""), std::string::npos);
+
+    FILE* usage = popen((std::string(KORVENT_CLI_PATH) + " 2>/dev/null").c_str(), "r");
+    ASSERT_NE(usage, nullptr);
+    EXPECT_EQ(WEXITSTATUS(pclose(usage)), 2);
+}
+
+} // namespace
+} // namespace korvent::cli
