@@ -3,6 +3,7 @@
 #include "art/drafting.h"
 
 #include <QPainterPath>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -15,26 +16,24 @@ namespace {
 // between along the webs.
 double sheetLevel(double x) {
     const double fromRib = std::abs(std::remainder(x - deck::ribCentre(0), deck::pitch));
-    const double bottomHalf = deck::ribBottomWidth / 2.0;
-    const double topHalf = deck::ribTopWidth / 2.0;
-    if (fromRib <= bottomHalf) {
+    if (fromRib <= deck::ribBottomHalf) {
         return 0.0;
     }
-    if (fromRib >= topHalf) {
+    if (fromRib >= deck::ribTopHalf) {
         return deck::ribDepth;
     }
-    return deck::ribDepth * (fromRib - bottomHalf) / (topHalf - bottomHalf);
+    return deck::ribDepth * (fromRib - deck::ribBottomHalf) /
+           (deck::ribTopHalf - deck::ribBottomHalf);
 }
 
 // Points of the sheet profile in millimetres, from x0 to x1.
 QPolygonF profileMillimetres(double x0, double x1) {
     QPolygonF points{QPointF(x0, sheetLevel(x0))};
-    const double topHalf = deck::ribTopWidth / 2.0;
-    const double bottomHalf = deck::ribBottomWidth / 2.0;
     for (int k = static_cast<int>(std::floor((x0 - deck::ribCentre(0)) / deck::pitch)) - 1;
-         deck::ribCentre(k) - topHalf < x1; ++k) {
+         deck::ribCentre(k) - deck::ribTopHalf < x1; ++k) {
         const double c = deck::ribCentre(k);
-        for (const double x : {c - topHalf, c - bottomHalf, c + bottomHalf, c + topHalf}) {
+        for (const double x : {c - deck::ribTopHalf, c - deck::ribBottomHalf,
+                               c + deck::ribBottomHalf, c + deck::ribTopHalf}) {
             if (x > x0 && x < x1) {
                 points << QPointF(x, sheetLevel(x));
             }
@@ -76,10 +75,6 @@ void speckle(QPainter& p, const QRectF& area, double spacing) {
 
 } // namespace
 
-QPolygonF sheetProfile(const SectionView& view, double x0, double x1) {
-    return toPixels(view, profileMillimetres(x0, x1));
-}
-
 void drawSlabSection(QPainter& p, const SectionView& view, double x0, double x1, double H,
                      bool cutAbove) {
     QPolygonF outline = profileMillimetres(x0, x1);
@@ -116,7 +111,7 @@ void drawSheet(QPainter& p, const SectionView& view, double x0, double x1) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(colour::steel, std::max(2.0, view.length(1.2)), Qt::SolidLine, Qt::FlatCap,
                   Qt::MiterJoin));
-    p.drawPolyline(sheetProfile(view, x0, x1));
+    p.drawPolyline(toPixels(view, profileMillimetres(x0, x1)));
     p.restore();
 }
 

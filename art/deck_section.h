@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QPainter>
 #include <QPointF>
-#include <QPolygonF>
 
 // The slab on the KORVENT deck drawn to scale in a cross-section across the ribs.
 namespace korvent::art {
@@ -14,10 +13,12 @@ inline constexpr double ribDepth = 60.0;       // mm
 inline constexpr double ribTopWidth = 60.0;    // mm, concrete rib at the level of the flange
 inline constexpr double ribBottomWidth = 54.0; // mm, concrete rib at the soffit
 inline constexpr double flangeWidth = 142.0;   // mm, flat steel flange between ribs
-inline constexpr double sheetCentroid = 38.1;  // mm above the soffit
-inline constexpr double topBarAxis = 20.0;     // mm, negative bars below the top face
-inline constexpr double meshSpacing = 150.0;   // mm, bars of the drawn top mesh
-inline constexpr double shearWidth = 57.76;    // mm, rib width of the vertical-shear check
+inline constexpr double ribTopHalf = ribTopWidth / 2.0;
+inline constexpr double ribBottomHalf = ribBottomWidth / 2.0;
+inline constexpr double sheetCentroid = 38.1; // mm above the soffit
+inline constexpr double topBarAxis = 20.0;    // mm, negative bars below the top face
+inline constexpr double meshSpacing = 150.0;  // mm, bars of the drawn top mesh
+inline constexpr double shearWidth = 57.76;   // mm, rib width of the vertical-shear check
 
 // Middle of rib k; x = 0 is the middle of a flange.
 constexpr double ribCentre(int k) {
@@ -36,15 +37,12 @@ struct SectionView {
     double length(double mm) const { return mm * scale; }
 };
 
-// The sheet's centre line from x0 to x1 (mm).
-QPolygonF sheetProfile(const SectionView& view, double x0, double x1);
-
 // Concrete of a slab of total depth H (mm) from x0 to x1 on the sheet, with the sheet, and
 // break lines where the section is cut; with cutAbove the topping is cut off at H as well.
 void drawSlabSection(QPainter& p, const SectionView& view, double x0, double x1, double H,
                      bool cutAbove = false);
 
-// The bare sheet from x0 to x1, with break lines at the cut ends.
+// The bare sheet from x0 to x1 (mm).
 void drawSheet(QPainter& p, const SectionView& view, double x0, double x1);
 
 // One bar cut across, centred at (x, y) mm, of the given diameter (mm).

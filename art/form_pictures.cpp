@@ -40,7 +40,7 @@ void drawTitlePage(QPainter& p, QSize size) {
     const SectionView view{QPointF(66.0, 306.0), 0.85};
     const double H = 140.0;
     reinforcedSlab(p, view, H, 3);
-    const double ribLeft = deck::ribCentre(0) - deck::ribBottomWidth / 2.0;
+    const double ribLeft = deck::ribCentre(0) - deck::ribBottomHalf;
     dimensionY(p, view.at(0.0, H), view.at(ribLeft, 0.0), view.origin.x() - 34.0,
                QStringLiteral("H"), 13);
     dimensionY(p, view.at(0.0, deck::ribDepth), view.at(ribLeft, 0.0), view.origin.x() - 12.0,
@@ -154,20 +154,21 @@ void drawDeckProfile(QPainter& p, QSize size) {
     const double x1 = 3.0 * deck::pitch;
     drawSheet(p, view, 0.0, x1);
     const double c = deck::ribCentre(1);
-    dimensionX(p, view.at(c + 30.0, deck::ribDepth),
-               view.at(deck::ribCentre(2) - 30.0, deck::ribDepth),
+    dimensionX(p, view.at(c + deck::ribTopHalf, deck::ribDepth),
+               view.at(c + deck::ribTopHalf + deck::flangeWidth, deck::ribDepth),
                view.at(0.0, deck::ribDepth).y() - 16.0, QStringLiteral("142"));
-    dimensionX(p, view.at(c - 30.0, deck::ribDepth), view.at(c + 30.0, deck::ribDepth),
+    dimensionX(p, view.at(c - deck::ribTopHalf, deck::ribDepth),
+               view.at(c + deck::ribTopHalf, deck::ribDepth),
                view.at(0.0, deck::ribDepth).y() - 16.0, QStringLiteral("60"));
     for (int k = 0; k < 2; ++k) {
-        const double corner = deck::ribBottomWidth / 2.0;
+        const double corner = deck::ribBottomHalf;
         dimensionX(p, view.at(deck::ribCentre(k) - corner, 0.0),
                    view.at(deck::ribCentre(k + 1) - corner, 0.0), view.origin.y() + 44.0,
                    QStringLiteral("202"));
     }
-    dimensionX(p, view.at(c - 27.0, 0.0), view.at(c + 27.0, 0.0), view.origin.y() + 12.0,
-               QStringLiteral("54"), 10);
-    const double last = deck::ribCentre(2) + 27.0;
+    dimensionX(p, view.at(c - deck::ribBottomHalf, 0.0), view.at(c + deck::ribBottomHalf, 0.0),
+               view.origin.y() + 12.0, QStringLiteral("54"), 10);
+    const double last = deck::ribCentre(2) + deck::ribBottomHalf;
     dimensionY(p, view.at(x1, deck::ribDepth), view.at(last, 0.0), view.at(x1, 0.0).x() + 14.0,
                QStringLiteral("60"));
     p.setPen(colour::ink);
@@ -188,7 +189,7 @@ void drawSlabSketch(QPainter& p, QSize size) {
     p.setBrush(QBrush(QColor(150, 110, 70), Qt::Dense5Pattern));
     p.drawRect(QRectF(top + QPointF(0.0, -9.0), view.at(x1, H)));
     p.restore();
-    const double ribLeft = deck::ribCentre(0) - deck::ribBottomWidth / 2.0;
+    const double ribLeft = deck::ribCentre(0) - deck::ribBottomHalf;
     dimensionY(p, view.at(0.0, H), view.at(ribLeft, 0.0), view.origin.x() - 16.0,
                QStringLiteral("H"), 12);
 

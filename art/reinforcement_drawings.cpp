@@ -61,7 +61,7 @@ SectionView reinforcementSection(QPainter& p) {
     const SectionView view{QPointF(62.0, 100.0), 0.64};
     const double x1 = 2.0 * deck::pitch;
     drawSlabSection(p, view, 0.0, x1, drawnDepth);
-    const double ribLeft = deck::ribCentre(0) - deck::ribBottomWidth / 2.0;
+    const double ribLeft = deck::ribCentre(0) - deck::ribBottomHalf;
     dimensionY(p, view.at(0.0, drawnDepth), view.at(ribLeft, 0.0), view.origin.x() - 38.0,
                QStringLiteral("H"));
     dimensionY(p, view.at(0.0, deck::ribDepth), view.at(ribLeft, 0.0), view.origin.x() - 12.0,
@@ -111,7 +111,7 @@ void drawPositiveReinforcement(QPainter& p, QSize size, int u3) {
     legend.title(QStringLiteral("ARMADURA DE POSITIVOS"), colour::bar);
     if (u3 > 0) {
         drawBottomBars(p, view, u3, colour::bar);
-        const double ribRight = deck::ribCentre(1) + deck::ribBottomWidth / 2.0;
+        const double ribRight = deck::ribCentre(1) + deck::ribBottomHalf;
         dimensionY(p, view.at(deck::ribCentre(1), u3), view.at(ribRight, 0.0),
                    view.at(x1, 0.0).x() + 12.0, QStringLiteral("u_3"));
         legend.line(QStringLiteral("1 redondo por onda"), colour::ink, colour::bar);
@@ -128,8 +128,8 @@ void drawBarPosition(QPainter& p, QSize size, int fireResistance, int u3) {
     const SectionView view{QPointF(12.0, size.height() - 36.0), 0.9};
     const double centre = deck::ribCentre(0);
     drawSlabSection(p, view, 0.0, deck::pitch, 105.0, true);
-    const double ribRight = centre + deck::ribBottomWidth / 2.0;
-    dimensionX(p, view.at(centre - deck::ribBottomWidth / 2.0, 0.0), view.at(ribRight, 0.0),
+    const double ribRight = centre + deck::ribBottomHalf;
+    dimensionX(p, view.at(centre - deck::ribBottomHalf, 0.0), view.at(ribRight, 0.0),
                view.origin.y() + 12.0, QStringLiteral("54"), 10);
 
     const qreal column = view.at(deck::pitch, 0.0).x() + 16.0;

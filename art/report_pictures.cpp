@@ -4,7 +4,6 @@
 
 #include <QPainterPath>
 #include <initializer_list>
-#include <vector>
 
 namespace korvent::art {
 
@@ -130,7 +129,7 @@ void drawConstructionStage(QPainter& p, QSize size) {
     p.setPen(colour::steel);
     formulaLabel(p, view.at(deck::pitch, deck::ribDepth / 2.0), QStringLiteral("chapa (t_p)"), 11,
                  Qt::AlignHCenter | Qt::AlignVCenter);
-    const double ribLeft = deck::ribCentre(0) - deck::ribBottomWidth / 2.0;
+    const double ribLeft = deck::ribCentre(0) - deck::ribBottomHalf;
     dimensionY(p, view.at(0.0, deck::ribDepth), view.at(ribLeft, 0.0), view.origin.x() - 12.0,
                QStringLiteral("60"));
     dimensionX(p, view.at(deck::ribCentre(0), 0.0), view.at(deck::ribCentre(1), 0.0),
@@ -197,13 +196,13 @@ void drawCompositeBending(QPainter& p, QSize) {
     p.drawLine(view.at(-8.0, deck::sheetCentroid), view.at(deck::pitch + 8.0, deck::sheetCentroid));
     p.restore();
 
-    dimensionY(p, view.at(0.0, H), view.at(deck::ribCentre(0) - 27.0, 0.0), view.origin.x() - 44.0,
-               QStringLiteral("H"));
+    dimensionY(p, view.at(0.0, H), view.at(deck::ribCentre(0) - deck::ribBottomHalf, 0.0),
+               view.origin.x() - 44.0, QStringLiteral("H"));
     dimensionY(p, view.at(0.0, H), view.at(-8.0, deck::sheetCentroid), view.origin.x() - 18.0,
                QStringLiteral("d_p"));
     dimensionY(p, view.at(deck::pitch + 8.0, deck::sheetCentroid),
-               view.at(deck::ribCentre(0) + 27.0, 0.0), view.at(deck::pitch, 0.0).x() + 16.0,
-               QStringLiteral("38,1"));
+               view.at(deck::ribCentre(0) + deck::ribBottomHalf, 0.0),
+               view.at(deck::pitch, 0.0).x() + 16.0, QStringLiteral("38,1"));
     dimensionY(p, view.at(deck::pitch, H), view.at(deck::pitch, H - x),
                view.at(deck::pitch, 0.0).x() + 16.0, QStringLiteral("x"));
     p.setPen(colour::steel);
@@ -370,16 +369,17 @@ void drawFireDesign(QPainter& p, QSize) {
 
     dimensionY(p, view.at(0.0, H), view.at(0.0, deck::ribDepth), view.origin.x() - 14.0,
                QStringLiteral("h_{eff}"));
-    dimensionY(p, view.at(0.0, deck::ribDepth), view.at(c - 27.0, 0.0), view.origin.x() - 14.0,
-               QStringLiteral("h_2"));
-    dimensionY(p, view.at(c, u3), view.at(c + 27.0, 0.0), view.at(c + 27.0, 0.0).x() + 12.0,
-               QStringLiteral("u_3"));
-    dimensionX(p, view.at(c - 30.0, deck::ribDepth), view.at(c + 30.0, deck::ribDepth),
-               view.at(0.0, H).y() - 8.0, QStringLiteral("l_1"));
-    dimensionX(p, view.at(c + 30.0, deck::ribDepth), view.at(x1, deck::ribDepth),
+    dimensionY(p, view.at(0.0, deck::ribDepth), view.at(c - deck::ribBottomHalf, 0.0),
+               view.origin.x() - 14.0, QStringLiteral("h_2"));
+    dimensionY(p, view.at(c, u3), view.at(c + deck::ribBottomHalf, 0.0),
+               view.at(c + deck::ribBottomHalf, 0.0).x() + 12.0, QStringLiteral("u_3"));
+    dimensionX(p, view.at(c - deck::ribTopHalf, deck::ribDepth),
+               view.at(c + deck::ribTopHalf, deck::ribDepth), view.at(0.0, H).y() - 8.0,
+               QStringLiteral("l_1"));
+    dimensionX(p, view.at(c + deck::ribTopHalf, deck::ribDepth), view.at(x1, deck::ribDepth),
                view.at(0.0, H).y() - 8.0, QStringLiteral("l_3 / 2"));
-    dimensionX(p, view.at(c - 27.0, 0.0), view.at(c + 27.0, 0.0), view.origin.y() + 10.0,
-               QStringLiteral("l_2"));
+    dimensionX(p, view.at(c - deck::ribBottomHalf, 0.0), view.at(c + deck::ribBottomHalf, 0.0),
+               view.origin.y() + 10.0, QStringLiteral("l_2"));
 
     // Flames under the soffit.
     p.save();
