@@ -94,6 +94,7 @@ void drawLaboratoryTest(QPainter& p, QSize size) {
     p.setFont(typeface(12));
     label(p, QPointF(middle + 24.0, 84.0), QStringLiteral("gato hidráulico"),
           Qt::AlignLeft | Qt::AlignVCenter);
+    p.setFont(typeface(11));
     label(p, QPointF(x0 + quarter - 16.0, 153.0), QStringLiteral("viga de reparto"),
           Qt::AlignRight | Qt::AlignVCenter);
     p.setPen(colour::load);
