@@ -10,8 +10,8 @@ namespace {
 // Sizes in pixels (15 twips each) chosen for the places that show the pictures: the span sketch
 // beside the table grids, the reinforcement drawing of the table forms (the 8400 × 2040 twips of
 // their wide layout), the bar position beside the results, report pictures a little narrower
-// than the report window, the splash filling its form (9600 × 7063 twips) and the mesh table
-// filling most of a 1024 × 768 screen.
+// than the report window, the pictures of the single-case input form, and the mesh table filling
+// most of a 1024 × 768 screen.
 constexpr int spanWidth = 270;
 constexpr int spanHeight = 110;
 constexpr int drawingWidth = 560;
@@ -60,15 +60,11 @@ const std::array table{
     Picture{"f3.bmp", reportWidth, 200, drawLongitudinalShear},
     Picture{"f4.bmp", reportWidth, 230, drawVerticalShear},
     Picture{"fire.bmp", reportWidth, 310, drawFireDesign},
-    Picture{"portada.bmp", 640, 471, drawTitlePage},
-    Picture{"ensayos.bmp", 700, 400, drawLaboratoryTest},
-    Picture{"perfil.bmp", 600, 240, drawDeckProfile},
-    Picture{"losa.bmp", 560, 180, drawSlabSketch},
-    Picture{"coeficientes.bmp", 360, 190,
-            [](QPainter& p, QSize s) { drawSafetyFactors(p, s, false); }},
-    Picture{"coeficientesEP.bmp", 360, 190,
-            [](QPainter& p, QSize s) { drawSafetyFactors(p, s, true); }},
-    Picture{"mallas.bmp", 900, 500, drawWeldedMeshes},
+    Picture{"Losa.bmp", 440, 170, drawSlabSketch},
+    Picture{"Xapa.bmp", 390, 190, drawDeckProfile},
+    Picture{"Coef.bmp", 360, 190, [](QPainter& p, QSize s) { drawSafetyFactors(p, s, false); }},
+    Picture{"CoefEP.bmp", 360, 190, [](QPainter& p, QSize s) { drawSafetyFactors(p, s, true); }},
+    Picture{"Malles.bmp", 900, 500, drawWeldedMeshes},
 };
 
 } // namespace

@@ -70,13 +70,7 @@ void drawFireDesign(QPainter& p, QSize size);
 
 // Pictures of the forms.
 
-// Splash: the name of the program over a reinforced slab on the deck.
-void drawTitlePage(QPainter& p, QSize size);
-
-// Laboratory tests: the slab test under two line loads and the m-k line through its results.
-void drawLaboratoryTest(QPainter& p, QSize size);
-
-// The product: three pitches of the bare sheet with its dimensions.
+// The deck: three pitches of the bare sheet with its dimensions.
 void drawDeckProfile(QPainter& p, QSize size);
 
 // Sketch of the composite slab with the parameters of the input form.
