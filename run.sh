@@ -8,8 +8,7 @@ install_missing_packages
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j "$(nproc)"
 if [[ -x build/app/korvent ]]; then
-    # The pictures the build drew, unless the caller names another folder.
-    export KORVENT_PICTURES="${KORVENT_PICTURES:-$PWD/build/pictures}"
     exec build/app/korvent "$@"
 fi
-echo "The desktop program is not part of this build yet; build/cli/korvent-cli runs the calculations."
+echo "build/app/korvent was not built" >&2
+exit 1
