@@ -6,6 +6,7 @@
 #include "rtf_reader.h"
 #include "text_compare.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -130,6 +131,20 @@ TEST(ReportFile, AFolderThatIsAFileGivesTheMessage) {
               std::vector<std::string>{"No se ha podido guardar el informe en \"" + file.string() +
                                        "\": una parte de la ruta no es una carpeta."});
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"datos"});
+}
+
+TEST(ReportFile, ANameTakenByAFolderGivesTheMessage) {
+    const TemporaryFolder folder;
+    fs::create_directory(folder.path() / "informe.rtf");
+    const fs::path file = folder.path() / "informe.rtf";
+    RecordedMessages messages;
+    EXPECT_FALSE(
+        SaveReport(threeSpanReport(), file, ReportFormat::RichText, folder.path(), messages));
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"No se ha podido guardar el informe en \"" + file.string() +
+                                       "\": ya existe una carpeta con ese nombre."});
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"informe.rtf"});
+    EXPECT_TRUE(fs::is_directory(file));
 }
 
 TEST(ReportFile, AMissingNameGivesTheMessage) {
