@@ -1,0 +1,23 @@
+#include "engine/design_state.h"
+#include "ui/display_mode.h"
+#include "ui/forms.h"
+#include "ui/mdi_fons.h"
+#include "ui/qt_screen.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    // The program ends only through the frame's end routine, not when a message box closes
+    // before the frame is shown.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    korvent::DesignState state;
+    const korvent::ui::QtScreenSource screen;
+    const auto display = korvent::ui::systemDisplaySettings(screen);
+    korvent::ui::MdiFons frame(korvent::ui::programForms(), state, screen, *display);
+    QObject::connect(&frame, &korvent::ui::MdiFons::ended, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    frame.start();
+    return QApplication::exec();
+}

@@ -1,0 +1,128 @@
+#include "shell_fixture.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace korvent::ui;
+using namespace korvent::ui::testing;
+
+namespace {
+
+class InputForm : public Form {
+public:
+    explicit InputForm(Navigator& navigator) : Form(navigator) {}
+};
+
+const char* const kInputForms[] = {"frmCasParticular", "frmEncofratPerdut", "frmQ", "frmTaules"};
+
+} // namespace
+
+class FrmDecidirTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void controls();
+    void noChoiceDoesNothing();
+    void choices_data();
+    void choices();
+    void calculationNotYetInstalled_data();
+    void calculationNotYetInstalled();
+};
+
+void FrmDecidirTest::controls() {
+    Shell shell;
+    Form* decidir = shell.startAt(QStringLiteral("frmDecidir"));
+    QCOMPARE(decidir->windowTitle(), QStringLiteral("Tipo de Cálculo"));
+    auto* cmdContinuar = decidir->findChild<QPushButton*>(QStringLiteral("cmdContinuar"));
+    QCOMPARE(cmdContinuar->text(), QStringLiteral("Continuar"));
+    QCOMPARE(cmdContinuar->toolTip(), QStringLiteral("Realizar el Cálculo"));
+    for (const auto* radio : decidir->findChildren<QRadioButton*>()) {
+        QVERIFY2(!radio->isChecked(), qPrintable(radio->objectName()));
+    }
+}
+
+void FrmDecidirTest::noChoiceDoesNothing() {
+    Shell shell;
+    Form* decidir = shell.startAt(QStringLiteral("frmDecidir"));
+    QTest::mouseClick(decidir->findChild<QPushButton*>(QStringLiteral("cmdContinuar")),
+                      Qt::LeftButton);
+    QVERIFY(shell.messages.boxes.isEmpty());
+    QVERIFY(shell.navigator().isShown(QStringLiteral("frmDecidir")));
+    QCOMPARE(shell.navigator().form(QStringLiteral("frmDecidir")), decidir);
+}
+
+void FrmDecidirTest::choices_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("inputForm");
+    QTest::newRow("CASO PARTICULAR") << "optCasParticular"
+                                     << "CASO PARTICULAR"
+                                     << "Cálculo de una Losa particular"
+                                     << "frmCasParticular";
+    QTest::newRow("TABLA DE SOBRECARGAS") << "optTaules"
+                                          << "TABLA DE SOBRECARGAS"
+                                          << "Cálculo de TABLAS"
+                                          << "frmTaules";
+    QTest::newRow("CÁLCULO ARMADURAS") << "optEncofratPerdut"
+                                       << "CÁLCULO ARMADURAS"
+                                       << "Cálculo de una Losa Particular como ENCOFRADO PERDIDO"
+                                       << "frmEncofratPerdut";
+    QTest::newRow("CÁLCULO SOBRECARGA MÁXIMA") << "optQ"
+                                               << "CÁLCULO SOBRECARGA MÁXIMA"
+                                               << "Cálculo Qmáx con Armadura prefijada"
+                                               << "frmQ";
+}
+
+void FrmDecidirTest::choices() {
+    QFETCH(QString, option);
+    QFETCH(QString, caption);
+    QFETCH(QString, toolTip);
+    QFETCH(QString, inputForm);
+    FormRegistry forms = shellForms();
+    for (const char* name : kInputForms) {
+        forms.add<InputForm>(QString::fromLatin1(name));
+    }
+    Shell shell(1024, 768, std::move(forms));
+    Form* decidir = shell.startAt(QStringLiteral("frmDecidir"));
+    auto* radio = decidir->findChild<QRadioButton*>(option);
+    QCOMPARE(radio->text(), caption);
+    QCOMPARE(radio->toolTip(), toolTip);
+
+    radio->setChecked(true);
+    QTest::keyClick(decidir, Qt::Key_Return);
+
+    QVERIFY(shell.messages.boxes.isEmpty());
+    QVERIFY(!shell.navigator().isLoaded(QStringLiteral("frmDecidir")));
+    for (const char* name : kInputForms) {
+        QCOMPARE(shell.navigator().isShown(QString::fromLatin1(name)), inputForm == name);
+    }
+}
+
+void FrmDecidirTest::calculationNotYetInstalled_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("CASO PARTICULAR") << "optCasParticular"
+                                     << "VALDORA KORVENT|El cálculo CASO PARTICULAR todavía no "
+                                        "está disponible en esta versión del programa.";
+    QTest::newRow("CÁLCULO SOBRECARGA MÁXIMA")
+        << "optQ"
+        << "VALDORA KORVENT|El cálculo ENCOFRADO PERDIDO, CÁLCULO SOBRECARGA MÁXIMA todavía no "
+           "está disponible en esta versión del programa.";
+}
+
+void FrmDecidirTest::calculationNotYetInstalled() {
+    QFETCH(QString, option);
+    QFETCH(QString, message);
+    Shell shell;
+    Form* decidir = shell.startAt(QStringLiteral("frmDecidir"));
+    decidir->findChild<QRadioButton*>(option)->setChecked(true);
+    QTest::mouseClick(decidir->findChild<QPushButton*>(QStringLiteral("cmdContinuar")),
+                      Qt::LeftButton);
+    QCOMPARE(shell.messages.boxes, QStringList{message});
+    QVERIFY(shell.navigator().isShown(QStringLiteral("frmDecidir")));
+}
+
+QTEST_MAIN(FrmDecidirTest)
+#include "frm_decidir_test.moc"

@@ -1,0 +1,210 @@
+#include "shell_fixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QtTest>
+
+using namespace korvent::ui;
+using namespace korvent::ui::testing;
+
+namespace {
+
+template <class W> W* child(Form* form, const char* name) {
+    W* widget = form->findChild<W*>(QString::fromUtf8(name));
+    if (widget == nullptr) {
+        qFatal("no control %s", name);
+    }
+    return widget;
+}
+
+void click(Form* form, const char* button) {
+    QTest::mouseClick(child<QPushButton>(form, button), Qt::LeftButton);
+}
+
+QString caption(Form* form, const char* name) {
+    return child<QLabel>(form, name)->text();
+}
+
+// The single case of 3 m as a user enters it: 0.8 mm sheet of 280 N/mm², C25, one span, 120 mm,
+// R60, category A o B, fyk 400.
+void enterWorkedCase(Form* input) {
+    child<QComboBox>(input, "cboEspesorXapa")->setCurrentIndex(0);
+    child<QComboBox>(input, "cboFyap")->setCurrentIndex(1);
+    child<QComboBox>(input, "cboFck")->setCurrentIndex(0);
+    child<QRadioButton>(input, "optSimple")->setChecked(true);
+    child<QComboBox>(input, "cboH")->setCurrentIndex(0);
+    QTest::keyClicks(child<QLineEdit>(input, "txtLlum"), "3");
+    child<QComboBox>(input, "cboFoc")->setCurrentIndex(1);
+    child<QRadioButton>(input, "optAB")->setChecked(true);
+    child<QComboBox>(input, "cboFyk")->setCurrentIndex(0);
+}
+
+const QString kInput = QStringLiteral("frmCasParticular");
+const QString kResult = QStringLiteral("frmResultCasParticular");
+
+} // namespace
+
+class SingleCaseScreensTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fromInputToResultsAndBack();
+    void firstMissingInputGetsTheMessageAndTheFocus();
+    void keyFilterAlsoOnPaste();
+    void spanSketchSelectsItsOption();
+    void centralRowFollowsEachRun();
+    void meshesCloseBackToTheResults();
+    void costEstimate();
+};
+
+void SingleCaseScreensTest::fromInputToResultsAndBack() {
+    Shell shell(1024, 768, programForms());
+    Form* input = shell.startAt(kInput);
+    enterWorkedCase(input);
+    click(input, "cmdOK");
+    QVERIFY(shell.messages.boxes.isEmpty());
+    QVERIFY(!shell.navigator().isShown(kInput));
+    QVERIFY(shell.navigator().isShown(kResult));
+    Form* result = shell.navigator().form(kResult);
+    QCOMPARE(caption(result, "lblQmàx"), QStringLiteral("4,29"));
+    QCOMPARE(caption(result, "lblFallida"), QStringLiteral("RASANTE"));
+    QCOMPARE(caption(result, "lblApuntalament"), QStringLiteral("SI"));
+    QCOMPARE(caption(result, "lblDpos"), QStringLiteral("8"));
+    QCOMPARE(child<QPlainTextEdit>(result, "txtDades")->toPlainText().section('\n', 0, 0),
+             QStringLiteral("L = 3 m          H = 120 mm          t = ,8 mm\tfyap = 280 N/mm²"));
+
+    click(result, "cmdUndo");
+    QVERIFY(!shell.navigator().isLoaded(kResult));
+    QVERIFY(shell.navigator().isShown(kInput));
+    QCOMPARE(shell.navigator().form(kInput), input);
+    QCOMPARE(child<QLineEdit>(input, "txtLlum")->text(), QStringLiteral("3"));
+    QCOMPARE(child<QComboBox>(input, "cboFoc")->currentIndex(), 1);
+}
+
+void SingleCaseScreensTest::firstMissingInputGetsTheMessageAndTheFocus() {
+    Shell shell(1024, 768, programForms());
+    Form* input = shell.startAt(kInput);
+    shell.frame.show();
+    enterWorkedCase(input);
+    child<QComboBox>(input, "cboH")->setEditText(QStringLiteral("185"));
+    click(input, "cmdOK");
+    QCOMPARE(shell.messages.boxes,
+             QStringList{QStringLiteral("VALDORA KORVENT|Altura de hormigón NO válida")});
+    QVERIFY(shell.navigator().isShown(kInput));
+    QCOMPARE(child<QComboBox>(input, "cboH")->currentText(), QString());
+    QTRY_COMPARE(input->focusWidget(), child<QComboBox>(input, "cboH"));
+}
+
+void SingleCaseScreensTest::keyFilterAlsoOnPaste() {
+    Shell shell(1024, 768, programForms());
+    Form* input = shell.startAt(kInput);
+    auto* txtLlum = child<QLineEdit>(input, "txtLlum");
+    QTest::keyClicks(txtLlum, "3:5");
+    QCOMPARE(txtLlum->text(), QStringLiteral("35"));
+    txtLlum->clear();
+    QTest::keyClicks(txtLlum, "-4,5");
+    QCOMPARE(txtLlum->text(), QStringLiteral("4.5"));
+    txtLlum->clear();
+    txtLlum->insert(QStringLiteral("2,5 m")); // as a paste arrives
+    QCOMPARE(txtLlum->text(), QStringLiteral("2.5"));
+    auto* txtK = child<QLineEdit>(input, "txtK");
+    txtK->setEnabled(true);
+    txtK->clear();
+    QTest::keyClicks(txtK, "-0,1");
+    QCOMPARE(txtK->text(), QStringLiteral("-0.1"));
+}
+
+void SingleCaseScreensTest::spanSketchSelectsItsOption() {
+    Shell shell(1024, 768, programForms());
+    Form* input = shell.startAt(kInput);
+    QTest::mouseClick(child<QLabel>(input, "Image2"), Qt::LeftButton);
+    QVERIFY(child<QRadioButton>(input, "optDoble")->isChecked());
+}
+
+void SingleCaseScreensTest::centralRowFollowsEachRun() {
+    Shell shell(1024, 768, programForms());
+    Form* input = shell.startAt(kInput);
+    enterWorkedCase(input);
+    child<QRadioButton>(input, "optTriple")->setChecked(true);
+    child<QLineEdit>(input, "txtLlum")->setText(QStringLiteral("2.5"));
+    click(input, "cmdOK");
+    Form* result = shell.navigator().form(kResult);
+    QVERIFY(!child<QLabel>(result, "lblAposCentral")->isHidden());
+    click(result, "cmdUndo");
+
+    // Three spans too weak for 1 kN/m²: the message, and the result form stays loaded, hidden.
+    child<QLineEdit>(input, "txtLlum")->setText(QStringLiteral("5.3"));
+    click(input, "cmdOK");
+    QCOMPARE(shell.messages.boxes,
+             QStringList{QStringLiteral("VALDORA KORVENT|La Sobrecarga de uso que soporta el "
+                                        "forjado es menor que 1.00 kN/m²")});
+    QVERIFY(shell.navigator().isShown(kInput));
+    QVERIFY(shell.navigator().isLoaded(kResult));
+    QVERIFY(!shell.navigator().isShown(kResult));
+
+    // One span next: the same result form, without the central row of the earlier run.
+    child<QRadioButton>(input, "optSimple")->setChecked(true);
+    child<QLineEdit>(input, "txtLlum")->setText(QStringLiteral("3"));
+    click(input, "cmdOK");
+    QVERIFY(shell.navigator().isShown(kResult));
+    result = shell.navigator().form(kResult);
+    for (const char* name : {"lblCentral1", "lblAposCentral", "lblCentral2", "lblFi",
+                             "lblDposCentral", "lblParèntesi", "lblCentral3"}) {
+        QVERIFY2(child<QLabel>(result, name)->isHidden(), name);
+    }
+}
+
+void SingleCaseScreensTest::meshesCloseBackToTheResults() {
+    Shell shell(1024, 768, programForms());
+    Form* input = shell.startAt(kInput);
+    enterWorkedCase(input);
+    click(input, "cmdOK");
+    click(shell.navigator().form(kResult), "cmdMalles");
+    Form* meshes = shell.navigator().form(QStringLiteral("frmMalles"));
+    QVERIFY(meshes != nullptr);
+    QCOMPARE(meshes->windowTitle(), QStringLiteral("MALLAS ELECTROSOLDADAS ESTÁNDAR"));
+    QTest::keyClick(meshes, Qt::Key_Space);
+    QVERIFY(!shell.navigator().isLoaded(QStringLiteral("frmMalles")));
+    QVERIFY(shell.navigator().isShown(kResult));
+}
+
+void SingleCaseScreensTest::costEstimate() {
+    Shell shell(1024, 768, programForms());
+    Form* input = shell.startAt(kInput);
+    enterWorkedCase(input);
+    click(input, "cmdOK");
+    click(shell.navigator().form(kResult), "cmdCost");
+    Form* prices = shell.navigator().form(QStringLiteral("frmPreusUt"));
+    QVERIFY(shell.navigator().isShown(QStringLiteral("frmPreusUt")));
+    click(prices, "cmdContinuar");
+    QCOMPARE(shell.messages.boxes,
+             QStringList{QStringLiteral(
+                 "VALDORA KORVENT|Se debe escoger un valor para el Coste de la CHAPA")});
+
+    QTest::keyClicks(child<QLineEdit>(prices, "txtXapa"), "1,5");
+    QCOMPARE(child<QLineEdit>(prices, "txtXapa")->text(), QStringLiteral("1.5"));
+    QTest::keyClicks(child<QLineEdit>(prices, "txtArmadura"), "0.9");
+    QTest::keyClicks(child<QLineEdit>(prices, "txtFormigó"), "85");
+    click(prices, "cmdContinuar");
+    QVERIFY(!shell.navigator().isShown(QStringLiteral("frmPreusUt")));
+    Form* costs = shell.navigator().form(QStringLiteral("frmCostos"));
+    QVERIFY(shell.navigator().isShown(QStringLiteral("frmCostos")));
+    auto* total = child<QTableWidget>(costs, "MSFlexGrid2");
+    QCOMPARE(total->item(0, 0)->text(), QStringLiteral("TOTAL"));
+    QCOMPARE(total->item(0, 1)->text(), QStringLiteral("23,78"));
+    QCOMPARE(child<QTableWidget>(costs, "MSFlexGrid1")->item(1, 5)->text(),
+             QStringLiteral("14,01"));
+
+    // The prices stay for the next estimate.
+    click(shell.navigator().form(kResult), "cmdCost");
+    QVERIFY(!shell.navigator().isLoaded(QStringLiteral("frmCostos")));
+    QCOMPARE(child<QLineEdit>(prices, "txtXapa")->text(), QStringLiteral("1.5"));
+}
+
+QTEST_MAIN(SingleCaseScreensTest)
+#include "single_case_screens_test.moc"

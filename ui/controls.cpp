@@ -1,0 +1,104 @@
+#include "ui/controls.h"
+
+#include "ui/image.h"
+#include "ui/pictures.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QValidator>
+
+namespace korvent::ui {
+namespace {
+
+// Applies the key filter to whatever reaches the box, typed or pasted: characters the filter
+// drops never arrive, a separator arrives as the form's decimal mark.
+class NumericFilter final : public QValidator {
+public:
+    NumericFilter(DecimalKey mode, bool allowMinus, QObject* parent)
+        : QValidator(parent), mode_(mode), allowMinus_(allowMinus) {}
+
+    State validate(QString& input, int& position) const override {
+        const std::string filtered = filterNumericText(input.toStdString(), mode_, allowMinus_);
+        const QString kept = QString::fromStdString(filtered);
+        if (kept != input) {
+            position = std::max(0, position - static_cast<int>(input.size() - kept.size()));
+            input = kept;
+        }
+        return Acceptable;
+    }
+
+private:
+    DecimalKey mode_;
+    bool allowMinus_;
+};
+
+template <class W> W* named(W* widget, const char* name) {
+    widget->setObjectName(QString::fromUtf8(name));
+    return widget;
+}
+
+} // namespace
+
+QGroupBox* frame(QWidget* parent, const char* name, const QString& caption,
+                 const QString& toolTip) {
+    auto* box = named(new QGroupBox(caption, parent), name);
+    box->setToolTip(toolTip);
+    return box;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption) {
+    return named(new QLabel(caption, parent), name);
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption,
+                    const QString& toolTip) {
+    auto* pushButton = named(new QPushButton(caption, parent), name);
+    pushButton->setToolTip(toolTip);
+    pushButton->setAutoDefault(false);
+    return pushButton;
+}
+
+QRadioButton* option(QWidget* parent, const char* name, const QString& caption,
+                     const QString& toolTip) {
+    auto* radio = named(new QRadioButton(caption, parent), name);
+    radio->setToolTip(toolTip);
+    return radio;
+}
+
+QComboBox* dropDownList(QWidget* parent, const char* name, const QStringList& items) {
+    auto* list = named(new QComboBox(parent), name);
+    list->addItems(items);
+    list->setCurrentIndex(-1);
+    return list;
+}
+
+QComboBox* editableList(QWidget* parent, const char* name, const QStringList& items,
+                        DecimalKey mode) {
+    auto* list = dropDownList(parent, name, items);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    list->setCurrentIndex(-1);
+    list->setValidator(new NumericFilter(mode, false, list));
+    return list;
+}
+
+QLineEdit* numericBox(QWidget* parent, const char* name, int maxLength, DecimalKey mode,
+                      bool allowMinus) {
+    auto* box = named(new QLineEdit(parent), name);
+    box->setMaxLength(maxLength);
+    box->setValidator(new NumericFilter(mode, allowMinus, box));
+    return box;
+}
+
+Image* picture(QWidget* parent, const char* name, const QString& file, const QString& toolTip) {
+    auto* image = named(new Image(parent), name);
+    image->setToolTip(toolTip);
+    showPicture(*image, file);
+    return image;
+}
+
+} // namespace korvent::ui

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/key_filter.h"
+
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// The ordinary controls of the forms, each created with its object name (the name the program
+// and its tests know it by), caption and tool tip.
+namespace korvent::ui {
+
+class Image;
+
+QGroupBox* frame(QWidget* parent, const char* name, const QString& caption,
+                 const QString& toolTip = {});
+QLabel* label(QWidget* parent, const char* name, const QString& caption);
+QPushButton* button(QWidget* parent, const char* name, const QString& caption,
+                    const QString& toolTip = {});
+QRadioButton* option(QWidget* parent, const char* name, const QString& caption,
+                     const QString& toolTip = {});
+// A drop-down list with no choice made.
+QComboBox* dropDownList(QWidget* parent, const char* name, const QStringList& items);
+// An editable list with no choice made; its typed text passes the numeric key filter.
+QComboBox* editableList(QWidget* parent, const char* name, const QStringList& items,
+                        DecimalKey mode);
+// A text box whose typed or pasted text passes the numeric key filter.
+QLineEdit* numericBox(QWidget* parent, const char* name, int maxLength, DecimalKey mode,
+                      bool allowMinus = false);
+// A picture loaded from the picture folder (nothing shown when the file is missing).
+Image* picture(QWidget* parent, const char* name, const QString& file, const QString& toolTip = {});
+
+// The items of a list of the input catalogue.
+template <class List> QStringList catalogueItems(const List& list) {
+    QStringList items;
+    for (const auto& entry : list) {
+        items << QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size()));
+    }
+    return items;
+}
+
+// Converts between the calculations' UTF-8 texts and the controls' texts.
+inline QString fromUtf8(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace korvent::ui

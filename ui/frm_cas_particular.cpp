@@ -1,0 +1,245 @@
+#include "ui/frm_cas_particular.h"
+
+#include "engine/catalogue.h"
+#include "ui/controls.h"
+#include "ui/frm_result_cas_particular.h"
+#include "ui/image.h"
+#include "ui/message_box.h"
+#include "ui/navigator.h"
+#include "ui/stop.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace korvent::ui {
+namespace {
+
+QGroupBox* framed(QWidget* parent, const char* name, const QString& caption, QWidget* content,
+                  const QString& unit = {}) {
+    QGroupBox* box = frame(parent, name, caption);
+    auto* row = new QHBoxLayout(box);
+    row->addWidget(content, 1);
+    if (!unit.isEmpty()) {
+        row->addWidget(new QLabel(unit, box));
+    }
+    return box;
+}
+
+} // namespace
+
+FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
+    place(335, 0, 14610, 11115);
+    setWindowTitle(QStringLiteral("CASO PARTICULAR: Parámetros de Losa"));
+    auto* title = label(this, "lblTitol", QStringLiteral("CÁLCULO DE UN CASO PARTICULAR"));
+    QFont titleFont = title->font();
+    titleFont.setBold(true);
+    titleFont.setPointSize(titleFont.pointSize() + 6);
+    title->setFont(titleFont);
+    title->setAlignment(Qt::AlignCenter);
+
+    // Sheet.
+    QGroupBox* fraXapa = frame(this, "fraXapa", QStringLiteral("Características de Chapa"),
+                               QStringLiteral("Escoger parámetros de la Chapa VALDORA KORVENT"));
+    cboEspesorXapa_ = dropDownList(fraXapa, "cboEspesorXapa", catalogueItems(kSheets));
+    cboFyap_ = dropDownList(fraXapa, "cboFyap", catalogueItems(kFyapGrades));
+    auto* xapaLayout = new QVBoxLayout(fraXapa);
+    xapaLayout->addWidget(framed(
+        fraXapa, "fraEspesor", QStringLiteral("Espesor bruto de la chapa (tp)"), cboEspesorXapa_));
+    xapaLayout->addWidget(
+        framed(fraXapa, "fraFyap", QStringLiteral("Límite elástico de la chapa (fyap)"), cboFyap_));
+
+    // Shear-bond test parameters, shown and not editable.
+    QGroupBox* fraAssaig = frame(this, "fraAssaig", QStringLiteral("Parámetros ensayo"),
+                                 QStringLiteral("Según Ensayo Normalizado"));
+    txtM_ = numericBox(fraAssaig, "txtM", 6, DecimalKey::ToPoint);
+    txtM_->setText(QString::fromUtf8(kShearBondMText.data(), kShearBondMText.size()));
+    txtM_->setEnabled(false);
+    txtK_ = numericBox(fraAssaig, "txtK", 7, DecimalKey::ToPoint, true);
+    txtK_->setText(QString::fromUtf8(kShearBondKText.data(), kShearBondKText.size()));
+    txtK_->setEnabled(false);
+    auto* assaigLayout = new QGridLayout(fraAssaig);
+    assaigLayout->addWidget(label(fraAssaig, "lblM", QStringLiteral("m")), 0, 0);
+    assaigLayout->addWidget(txtM_, 0, 1);
+    assaigLayout->addWidget(label(fraAssaig, "lblK", QStringLiteral("k")), 1, 0);
+    assaigLayout->addWidget(txtK_, 1, 1);
+
+    // Slab.
+    QGroupBox* fraLlosa = frame(this, "fraLlosa", QStringLiteral("Características de Losa"),
+                                QStringLiteral("Escoger Tipología de LOSA"));
+    txtLlum_ = numericBox(fraLlosa, "txtLlum", 5, DecimalKey::ToPoint);
+    txtLlum_->setToolTip(QStringLiteral("L útiles entre 1 m y 5 m"));
+    QGroupBox* fraTrams = frame(fraLlosa, "fraTrams", QStringLiteral("Número de Tramos "));
+    optSimple_ = option(fraTrams, "optSimple", QStringLiteral("Simple"));
+    optDoble_ = option(fraTrams, "optDoble", QStringLiteral("Doble"));
+    optTriple_ = option(fraTrams, "optTriple", QStringLiteral("Triple"));
+    auto* tramsLayout = new QGridLayout(fraTrams);
+    const struct {
+        QRadioButton* option;
+        const char* image;
+        const char* file;
+        const char* toolTip;
+    } spans[] = {{optSimple_, "Image1", "1TRAM.bmp", "1 Tramo"},
+                 {optDoble_, "Image2", "2TRAMS.bmp", "2 Tramos Continuos"},
+                 {optTriple_, "Image3", "3TRAMS.bmp", "3 o más Tramos Continuos"}};
+    int row = 0;
+    for (const auto& span : spans) {
+        Image* sketch = picture(fraTrams, span.image, QString::fromLatin1(span.file),
+                                QString::fromUtf8(span.toolTip));
+        sketch->setMaximumHeight(40);
+        sketch->setScaledContents(true);
+        QRadioButton* choice = span.option;
+        connect(sketch, &Image::clicked, choice, [choice] { choice->setChecked(true); });
+        tramsLayout->addWidget(choice, row, 0);
+        tramsLayout->addWidget(sketch, row, 1);
+        ++row;
+    }
+    cboFck_ = dropDownList(fraLlosa, "cboFck", catalogueItems(kConcretes));
+    cboH_ = editableList(fraLlosa, "cboH", catalogueItems(kDepths), DecimalKey::ToPoint);
+    cboH_->setToolTip(QStringLiteral("H comprendida entre 110-180 mm"));
+    cboFoc_ = dropDownList(fraLlosa, "cboFoc", catalogueItems(kFireClasses));
+    cboFyk_ = dropDownList(fraLlosa, "cboFyk", catalogueItems(kFykGrades));
+    auto* llosaLayout = new QGridLayout(fraLlosa);
+    llosaLayout->addWidget(
+        framed(fraLlosa, "fraLlum", QStringLiteral("Luz (L)"), txtLlum_, QStringLiteral("m")), 0,
+        0);
+    llosaLayout->addWidget(fraTrams, 0, 1, 3, 1);
+    llosaLayout->addWidget(framed(fraLlosa, "fraFck",
+                                  QStringLiteral("Resistencia Característica del hormigón (fck)"),
+                                  cboFck_),
+                           1, 0);
+    llosaLayout->addWidget(framed(fraLlosa, "fraH", QStringLiteral("Altura total de losa (H)"),
+                                  cboH_, QStringLiteral("mm")),
+                           2, 0);
+    llosaLayout->addWidget(
+        framed(fraLlosa, "fraRF", QStringLiteral("Estabilidad al Fuego (R)"), cboFoc_), 3, 0);
+    llosaLayout->addWidget(
+        framed(fraLlosa, "fraFyk", QStringLiteral("Límite elástico de la armadura (fyk)"), cboFyk_),
+        3, 1);
+
+    // Floor finish.
+    QGroupBox* fraPaviment =
+        frame(this, "fraPaviment", QStringLiteral("Características del Pavimento"));
+    txtPAV_ = numericBox(fraPaviment, "txtPAV", 4, DecimalKey::ToPoint);
+    txtPAV_->setAlignment(Qt::AlignCenter);
+    auto* pavimentLayout = new QVBoxLayout(fraPaviment);
+    pavimentLayout->addWidget(framed(fraPaviment, "fraPAV",
+                                     QStringLiteral("Peso Propio del Pavimento"), txtPAV_,
+                                     QStringLiteral("kN/m²")));
+
+    // Building category.
+    QGroupBox* fraEdifici =
+        frame(this, "fraEdifici", QStringLiteral("Características del Edificio"));
+    QGroupBox* fraH3 =
+        frame(fraEdifici, "fraH3", QStringLiteral("Tipo de Edificio según ENV 1991-1"));
+    const auto caption = [](Category c) {
+        const auto text = categoryEntry(c).caption;
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    };
+    optAB_ = option(fraH3, "optAB", caption(Category::AB));
+    optCD_ = option(fraH3, "optCD", caption(Category::CD));
+    optE_ = option(fraH3, "optE", caption(Category::E));
+    auto* h3Layout = new QVBoxLayout(fraH3);
+    h3Layout->addWidget(optAB_);
+    h3Layout->addWidget(optCD_);
+    h3Layout->addWidget(optE_);
+    (new QVBoxLayout(fraEdifici))->addWidget(fraH3);
+
+    // Load factors and admissible deflections used by the calculation.
+    QGroupBox* fraCoeficients =
+        frame(this, "fraCoeficients", QStringLiteral("Coeficientes ponderación/flechas máximas"),
+              QStringLiteral("Coeficientes de ponderación y flechas admisibles utilizadas en los "
+                             "cálculos"));
+    auto* txtFire = new QLineEdit(QStringLiteral("( tipo de Edificio )"), fraCoeficients);
+    txtFire->setObjectName(QStringLiteral("txtFire"));
+    txtFire->setReadOnly(true);
+    auto* coeficientsLayout = new QVBoxLayout(fraCoeficients);
+    coeficientsLayout->addWidget(picture(fraCoeficients, "Picture1", QStringLiteral("Coef.bmp")));
+    coeficientsLayout->addWidget(txtFire);
+
+    auto* cmdUndo =
+        button(this, "cmdUndo", QStringLiteral("<< Atrás"), QStringLiteral("Pantalla Anterior"));
+    auto* cmdExit =
+        button(this, "cmdExit", QStringLiteral("SALIR"), QStringLiteral("FINALIZAR EL PROGRAMA"));
+    auto* cmdOK = button(this, "cmdOK", QStringLiteral(">>> OK >>>"),
+                         QStringLiteral("REALIZAR EL CÁLCULO DE LA LOSA >>>"));
+    setDefaultButton(cmdOK);
+    setCancelButton(cmdExit);
+    connect(cmdOK, &QPushButton::clicked, this, &FrmCasParticular::cmdOKClick);
+    connect(cmdUndo, &QPushButton::clicked, this, [this] {
+        this->navigator().unload(QStringLiteral("frmCasParticular"));
+        this->navigator().show(QStringLiteral("frmDecidir"));
+    });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { this->navigator().endProgram(); });
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(title, 0, 0, 1, 3);
+    grid->addWidget(fraXapa, 1, 0);
+    grid->addWidget(fraAssaig, 1, 1);
+    grid->addWidget(picture(this, "imgLlosa", QStringLiteral("Losa.bmp"),
+                            QStringLiteral("Croquis de la LOSA MIXTA")),
+                    1, 2);
+    grid->addWidget(fraLlosa, 2, 0, 1, 3);
+    grid->addWidget(fraPaviment, 3, 0);
+    grid->addWidget(fraEdifici, 3, 1, 1, 2);
+    grid->addWidget(fraCoeficients, 4, 0, 1, 2);
+    grid->addWidget(picture(this, "imgXapa", QStringLiteral("Xapa.bmp")), 4, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdUndo);
+    buttons->addStretch();
+    buttons->addWidget(cmdExit);
+    buttons->addStretch();
+    buttons->addWidget(cmdOK);
+    grid->addLayout(buttons, 5, 0, 1, 3);
+}
+
+calc::SingleCaseForm FrmCasParticular::inputs() const {
+    calc::SingleCaseForm f;
+    f.cboEspesorXapa = cboEspesorXapa_->currentIndex();
+    f.cboFyap = cboFyap_->currentIndex();
+    f.cboFck = cboFck_->currentIndex();
+    f.optSimple = optSimple_->isChecked();
+    f.optDoble = optDoble_->isChecked();
+    f.optTriple = optTriple_->isChecked();
+    f.cboH = cboH_->findText(cboH_->currentText(), Qt::MatchExactly);
+    f.cboHText = cboH_->currentText().toStdString();
+    f.txtLlum = txtLlum_->text().toStdString();
+    f.txtPAV = txtPAV_->text().toStdString();
+    f.cboFoc = cboFoc_->currentIndex();
+    f.optAB = optAB_->isChecked();
+    f.optCD = optCD_->isChecked();
+    f.optE = optE_->isChecked();
+    f.cboFyk = cboFyk_->currentIndex();
+    f.txtM = txtM_->text().toStdString();
+    f.txtK = txtK_->text().toStdString();
+    return f;
+}
+
+void FrmCasParticular::cmdOKClick() {
+    Navigator& nav = navigator();
+    const calc::SingleCaseResult result = calc::CalculateSingleCase(inputs(), nav.state());
+    // The result form is loaded by the calculation before its last checks, so it exists (hidden)
+    // even when the calculation ends at the message about a load below 1 kN/m².
+    auto* results = result.resultFormLoaded ? static_cast<FrmResultCasParticular*>(nav.load(
+                                                  QStringLiteral("frmResultCasParticular")))
+                                            : nullptr;
+    for (const std::string& text : result.outcome.messages) {
+        messages().show(text);
+    }
+    if (result.outcome.stop) {
+        applyStopToForm(*this, *result.outcome.stop);
+        return;
+    }
+    results->showResult(result);
+    nav.hide(QStringLiteral("frmCasParticular"));
+    nav.show(QStringLiteral("frmResultCasParticular"));
+}
+
+} // namespace korvent::ui

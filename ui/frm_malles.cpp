@@ -1,0 +1,40 @@
+#include "ui/frm_malles.h"
+
+#include "ui/controls.h"
+#include "ui/image.h"
+#include "ui/navigator.h"
+
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+namespace korvent::ui {
+
+FrmMalles::FrmMalles(Navigator& navigator) : Form(navigator) {
+    setWindowTitle(QStringLiteral("MALLAS ELECTROSOLDADAS ESTÁNDAR"));
+    setSeparateWindow(true);
+    setOpensMaximised(true);
+    setBorder(Border::FixedWithCloseBox);
+    Image* imgMalles = picture(this, "imgMalles", QStringLiteral("Malles.bmp"));
+    imgMalles->setAlignment(Qt::AlignCenter);
+    connect(imgMalles, &Image::clicked, this,
+            [this] { this->navigator().unload(QStringLiteral("frmMalles")); });
+    (new QVBoxLayout(this))->addWidget(imgMalles);
+}
+
+void FrmMalles::backToResults() {
+    Navigator& nav = navigator();
+    nav.unload(QStringLiteral("frmMalles"));
+    nav.show(QStringLiteral("frmResultCasParticular"));
+}
+
+void FrmMalles::keyPressEvent(QKeyEvent* event) {
+    event->accept();
+    backToResults();
+}
+
+void FrmMalles::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    backToResults();
+}
+
+} // namespace korvent::ui

@@ -1,0 +1,109 @@
+#include "ui/mdi_fons.h"
+
+#include "engine/messages.h"
+#include "engine/number_format.h"
+#include "engine/number_reading.h"
+#include "ui/message_box.h"
+#include "ui/shell_pictures.h"
+#include "ui/twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QScreen>
+#include <cmath>
+
+namespace korvent::ui {
+
+namespace {
+
+constexpr std::uint32_t kDesignWidth = 1024;
+constexpr std::uint32_t kDesignHeight = 768;
+
+std::uint32_t wholePixels(const std::string& text) {
+    return static_cast<std::uint32_t>(std::lround(readLeadingNumber(text)));
+}
+
+} // namespace
+
+MdiFons::MdiFons(FormRegistry forms, DesignState& state, const ScreenSource& screen,
+                 DisplaySettings& display)
+    : state_(state), screen_(screen), display_(display), area_(new QMdiArea(this)),
+      navigator_(std::make_unique<Navigator>(std::move(forms), *area_, state)) {
+    setObjectName(QStringLiteral("mdiFons"));
+    setWindowTitle(
+        QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size())));
+    setWindowIcon(compositeSlabPicture(QSize(64, 64)));
+    area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setCentralWidget(area_);
+    connect(navigator_.get(), &Navigator::endRequested, this, &QWidget::close);
+}
+
+MdiFons::~MdiFons() = default;
+
+bool MdiFons::startedAtDesignSize() const {
+    return readLeadingNumber(state_.v.AmpladaOriginal) == kDesignWidth &&
+           readLeadingNumber(state_.v.AlcadaOriginal) == kDesignHeight;
+}
+
+void MdiFons::start() {
+    const QRect frame = twipsRect(0, -105, 15360, 11520);
+    resize(frame.size());
+    area_->setBackground(QColor(0, 0, 255));
+
+    const ScreenMeasure screen = screen_.measure();
+    state_.v.AmpladaOriginal = numberText(screenPixels(screen.widthTwips, screen.twipsPerPixelX));
+    state_.v.AlcadaOriginal = numberText(screenPixels(screen.heightTwips, screen.twipsPerPixelY));
+    started_ = true;
+
+    if (!startedAtDesignSize()) {
+        messages().show(state_.v.AmpladaOriginal + " x " + state_.v.AlcadaOriginal,
+                        "Resolución Actual");
+        messages().show(std::string("Se procede a cambiar la resolución a ") + "1024" + " x " +
+                            "768",
+                        "Resolución Optimizada");
+        std::uint32_t mode = 0;
+        while (display_.enumerate(mode, modePantalla_)) {
+            ++mode;
+        }
+        modePantalla_.fields = kModeWidthAndHeight;
+        modePantalla_.pelsWidth = kDesignWidth;
+        modePantalla_.pelsHeight = kDesignHeight;
+        state_.v.ResultatResolucio = display_.change(modePantalla_, 0);
+    }
+
+    if (const QScreen* primary = QGuiApplication::primaryScreen()) {
+        const QRect available = primary->availableGeometry();
+        if (available.width() <= frame.width() && available.height() <= frame.height()) {
+            showMaximized();
+        } else {
+            move(available.center() - rect().center());
+            show();
+        }
+    } else {
+        show();
+    }
+    navigator_->show(QStringLiteral("frmXapa4"));
+}
+
+void MdiFons::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (ending_) {
+        return;
+    }
+    ending_ = true;
+    navigator_->unload(QStringLiteral("frmXapa4"));
+    if (started_ && !startedAtDesignSize()) {
+        messages().show("Se procede a restaurar la Resolución Original de su PC",
+                        "Restaurar Resolución");
+        modePantalla_.fields = kModeWidthAndHeight;
+        modePantalla_.pelsWidth = wholePixels(state_.v.AmpladaOriginal);
+        modePantalla_.pelsHeight = wholePixels(state_.v.AlcadaOriginal);
+        state_.v.ResultatResolucio = display_.change(modePantalla_, 0);
+    }
+    navigator_->unloadAll();
+    emit ended();
+}
+
+} // namespace korvent::ui

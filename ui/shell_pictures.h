@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+
+// The fixed pictures of the start-up forms, drawn by the program itself.
+namespace korvent::ui {
+
+// The program's title over a composite slab on the KORVENT sheet (first splash).
+QPixmap splashPicture(QSize size);
+
+// A composite slab specimen on two supports under two line loads (laboratory tests).
+QPixmap slabTestPicture(QSize size);
+
+// The cross-section of the sheet: ribs 60 mm deep at a pitch of 202 mm, with its dimensions.
+QPixmap deckProfilePicture(QSize size);
+
+// The m-k diagram of the shear-bond tests: shear against sheet area over shear span.
+QPixmap mkDiagramPicture(QSize size);
+
+// A composite slab section: concrete cast on the sheet, with its mesh.
+QPixmap compositeSlabPicture(QSize size);
+
+} // namespace korvent::ui
