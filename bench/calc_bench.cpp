@@ -1,4 +1,6 @@
 #include "calc/load_table.h"
+#include "calc/lost_formwork_design.h"
+#include "calc/maximum_load.h"
 #include "calc/single_case.h"
 
 #include <benchmark/benchmark.h>
@@ -41,6 +43,47 @@ void BM_LoadTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadTable)->Unit(benchmark::kMicrosecond);
+
+// The slab controls of the lost-formwork forms: three spans of 3.5 m, 170 mm, R120, with a
+// floor finish; the sheet needs a prop and the fire design runs.
+template <class Form> Form threeSpansR120(const char* span, const char* finish) {
+    Form form;
+    form.cboEspesorXapa = 1;
+    form.cboFyap = 2;
+    form.cboFck = 1;
+    form.optTriple = true;
+    form.cboH = 5;
+    form.txtLlum = span;
+    form.txtPAV = finish;
+    form.cboFoc = 3;
+    form.optE = true;
+    form.cboFyk = 1;
+    form.txtDeform = "500";
+    return form;
+}
+
+// The lost-formwork reinforcement design for 4 kN/m².
+void BM_LostFormworkDesign(benchmark::State& state) {
+    auto form = threeSpansR120<LostFormworkForm>("3.5", "1.5");
+    form.txtQmax = "4";
+    DesignState design;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CalculateLostFormwork(form, design));
+    }
+}
+BENCHMARK(BM_LostFormworkDesign);
+
+// The maximum load for a 12 mm bar per rib and 400 mm²/m over the supports; fire raises the bar.
+void BM_MaximumLoad(benchmark::State& state) {
+    auto form = threeSpansR120<MaximumLoadForm>("4", "1,5");
+    form.txtFipos = "12";
+    form.txtAneg = "400";
+    DesignState design;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(CalculateMaximumLoad(form, design));
+    }
+}
+BENCHMARK(BM_MaximumLoad);
 
 } // namespace
 } // namespace korvent::calc

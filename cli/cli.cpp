@@ -1,7 +1,10 @@
 #include "cli/cli.h"
 
+#include "art/picture_folder.h"
 #include "calc/cost_estimate.h"
 #include "calc/load_table.h"
+#include "calc/lost_formwork_design.h"
+#include "calc/maximum_load.h"
 #include "calc/single_case.h"
 #include "cli/flags.h"
 #include "cli/outcome_json.h"
@@ -11,9 +14,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 namespace korvent::cli {
@@ -34,15 +37,12 @@ const std::vector<std::string> kTableFireChoices{"30", "60", "90", "120"};
 const std::vector<std::string> kCategoryChoices{"AB", "CD", "E"};
 const std::vector<std::string> kFykChoices{"400", "500"};
 
-// The picture folder: KORVENT_PICTURES when it is set and not empty, otherwise the folder
-// "pictures" beside the executable.
-std::filesystem::path reportPictureFolder() {
-    if (const char* folder = std::getenv("KORVENT_PICTURES"); folder != nullptr && *folder != 0) {
-        return folder;
+// The lost-formwork calculations have no report writer yet.
+void refuseReport(const Flags& flags) {
+    if (flags.has("informe")) {
+        throw UsageError("--informe: el informe de cálculo aún no puede escribirse desde la línea "
+                         "de órdenes");
     }
-    std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path("pictures") : executable.parent_path() / "pictures";
 }
 
 // As the report window saves it: a name ending in ".txt" (in any case) gets plain text, any
@@ -70,7 +70,7 @@ bool writeSingleCaseReport(const std::string& file, const calc::SingleCaseResult
     const reports::Report report =
         reports::WriteSingleCaseReport(state, result.outcome.captions, messages);
     const bool saved =
-        reports::SaveReport(report, file, reportFormatFor(file), reportPictureFolder(), messages);
+        reports::SaveReport(report, file, reportFormatFor(file), pictureFolder(), messages);
     for (const std::string& text : messages.texts()) {
         err << "korvent-cli: --informe: " << text << '\n';
     }
@@ -248,12 +248,87 @@ int runLoadTable(const std::vector<std::string>& args, std::ostream& out, std::o
     return exitCode(table.outcome);
 }
 
+const std::set<std::string> kLostFormworkFlags{"chapa",    "fyap", "fck",       "tramos",
+                                               "canto",    "luz",  "pavimento", "fuego",
+                                               "edificio", "fyk",  "flecha",    "informe"};
+
+std::set<std::string> withFlags(std::set<std::string> flags,
+                                std::initializer_list<const char*> more) {
+    flags.insert(more.begin(), more.end());
+    return flags;
+}
+
+// The slab controls both lost-formwork forms share. frmEncofratPerdut turns a typed comma into a
+// point in every box; frmQ turns a point into a comma in its text boxes and leaves the typed
+// depth unfiltered.
+void readSlabFlags(const Flags& flags, DecimalKey mode, calc::LostFormworkSlabControls& form) {
+    form.cboEspesorXapa = listIndex(flags, "chapa", kSheetChoices);
+    form.cboFyap = listIndex(flags, "fyap", kFyapChoices);
+    form.cboFck = listIndex(flags, "fck", kFckChoices);
+    const int spans = listIndex(flags, "tramos", kSpanChoices);
+    form.optSimple = spans == 0;
+    form.optDoble = spans == 1;
+    form.optTriple = spans == 2;
+    const std::string depth = flags.get("canto").value_or("");
+    const auto listed = std::find(kDepthChoices.begin(), kDepthChoices.end(), depth);
+    if (listed != kDepthChoices.end()) {
+        form.cboH = static_cast<int>(listed - kDepthChoices.begin());
+    } else {
+        form.cboHText = mode == DecimalKey::ToPoint ? typedText(flags, "canto") : depth;
+    }
+    form.txtLlum = typedText(flags, "luz", mode);
+    form.txtPAV = typedText(flags, "pavimento", mode);
+    form.cboFoc = listIndex(flags, "fuego", kTableFireChoices);
+    const int category = listIndex(flags, "edificio", kCategoryChoices);
+    form.optAB = category == 0;
+    form.optCD = category == 1;
+    form.optE = category == 2;
+    form.cboFyk = listIndex(flags, "fyk", kFykChoices);
+    form.txtDeform = typedText(flags, "flecha", mode);
+}
+
+int writeLostFormwork(const calc::LostFormworkResult& result, const DesignState& state,
+                      std::ostream& out) {
+    JsonWriter json;
+    json.beginObject();
+    writeOutcomeKeys(json, result.outcome);
+    json.key("estado");
+    writeDesignState(json, state);
+    writeCaptions(json, result.outcome, "imgApos");
+    json.endObject();
+    out << json.text() << '\n';
+    return exitCode(result.outcome);
+}
+
+int runLostFormwork(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
+    const Flags flags(args, withFlags(kLostFormworkFlags, {"sobrecarga"}));
+    refuseReport(flags);
+    calc::LostFormworkForm form;
+    readSlabFlags(flags, DecimalKey::ToPoint, form);
+    form.txtQmax = typedText(flags, "sobrecarga");
+    DesignState state;
+    return writeLostFormwork(calc::CalculateLostFormwork(form, state), state, out);
+}
+
+int runMaximumLoad(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
+    const Flags flags(args, withFlags(kLostFormworkFlags, {"diametro", "aneg"}));
+    refuseReport(flags);
+    calc::MaximumLoadForm form;
+    readSlabFlags(flags, DecimalKey::ToComma, form);
+    form.txtFipos = typedText(flags, "diametro", DecimalKey::ToComma);
+    form.txtAneg = typedText(flags, "aneg", DecimalKey::ToComma);
+    DesignState state;
+    return writeLostFormwork(calc::CalculateMaximumLoad(form, state), state, out);
+}
+
 using Subcommand =
     std::function<int(const std::vector<std::string>&, std::ostream&, std::ostream&)>;
 
 const std::map<std::string, Subcommand>& subcommands() {
     static const std::map<std::string, Subcommand> table{
         {"caso", runSingleCase},
+        {"encofrado", runLostFormwork},
+        {"sobrecarga", runMaximumLoad},
         {"tabla", runLoadTable},
     };
     return table;

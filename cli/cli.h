@@ -10,9 +10,10 @@
 namespace korvent::cli {
 
 inline constexpr const char* kUsage =
-    "uso: korvent-cli caso|tabla [--chapa 0.8|0.9|1|1.2] [--fyap N] [--fck N] [--tramos 1|2|3] "
-    "[--canto H] [--luz L] [--pavimento P] [--fuego R] [--edificio AB|CD|E] [--fyk 400|500] "
-    "[--informe FICHERO] [--coste-chapa X --coste-armadura Y --coste-hormigon Z]";
+    "uso: korvent-cli caso|tabla|encofrado|sobrecarga [--chapa 0.8|0.9|1|1.2] [--fyap N] "
+    "[--fck N] [--tramos 1|2|3] [--canto H] [--luz L] [--pavimento P] [--fuego R] "
+    "[--edificio AB|CD|E] [--fyk 400|500] [--flecha X] [--sobrecarga Q] [--diametro D] "
+    "[--aneg A] [--informe FICHERO] [--coste-chapa X --coste-armadura Y --coste-hormigon Z]";
 
 // Runs the tool with the arguments after the program name.
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

@@ -1,7 +1,5 @@
 #include "cli/flags.h"
 
-#include "engine/key_filter.h"
-
 #include <algorithm>
 
 namespace korvent::cli {
@@ -45,8 +43,8 @@ int listIndex(const Flags& flags, const std::string& name,
     return static_cast<int>(found - choices.begin());
 }
 
-std::string typedText(const Flags& flags, const std::string& name) {
-    return filterNumericText(flags.get(name).value_or(""), DecimalKey::ToPoint);
+std::string typedText(const Flags& flags, const std::string& name, DecimalKey mode) {
+    return filterNumericText(flags.get(name).value_or(""), mode);
 }
 
 } // namespace korvent::cli

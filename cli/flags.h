@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/key_filter.h"
+
 #include <map>
 #include <optional>
 #include <set>
@@ -32,7 +34,9 @@ private:
 // is omitted; a value not in the list is a usage error.
 int listIndex(const Flags& flags, const std::string& name, const std::vector<std::string>& choices);
 
-// A typed box: the text after the form's key filter (a comma becomes a point), "" when omitted.
-std::string typedText(const Flags& flags, const std::string& name);
+// A typed box: the text after the form's key filter (a comma becomes a point, or with
+// DecimalKey::ToComma a point becomes a comma), "" when omitted.
+std::string typedText(const Flags& flags, const std::string& name,
+                      DecimalKey mode = DecimalKey::ToPoint);
 
 } // namespace korvent::cli

@@ -29,20 +29,6 @@ std::optional<BarTemperatureRow> barTemperatureRow(std::int16_t Foc) {
     }
 }
 
-// Position e (mm) of the compression resultant of the hogging section for a block depth x.
-std::optional<double> compressionResultantPosition(std::int16_t Foc, double x) {
-    switch (Foc) {
-    case 60:
-        return -0.0117 * x * x + 1.2809 * x + 6.7979;
-    case 90:
-        return -0.0083 * x * x + 1.1735 * x + 16.836;
-    case 120:
-        return -0.0111 * x * x + 1.3083 * x + 21.743;
-    default:
-        return std::nullopt;
-    }
-}
-
 // Smaller root of a x² + b x + c = 0 for the compression depth of the hogging section of one
 // rib, in moment equilibrium about the negative bars 20 mm below the top face.
 std::optional<double> hoggingCompressionDepth(double Mneg, float Tp, float H, std::int16_t Fyap,
@@ -78,38 +64,20 @@ double fireHoggingMoment(std::int16_t Trams, float Llum, double q) {
     return 202000.0 * L * L * 0.7 * q / m;
 }
 
-// Bar area As (mm²/m) at u3 whose resistance a As² + b As equals Md (kNm/m), with the concrete
-// block at 0.8 fck over 1000 mm: the smaller root.
-std::optional<double> barAreaForMoment(double Md, double FsmaxT, float Fck, float H,
-                                       std::int16_t u3) {
-    const double a = -0.5 * FsmaxT * FsmaxT / (1e9 * 0.8 * static_cast<double>(Fck));
-    const double b = FsmaxT * (static_cast<double>(H) - u3) / 1e6;
-    const double discriminant = b * b + 4.0 * a * Md;
-    if (!(a != 0.0) || !(discriminant >= 0.0)) {
-        return std::nullopt;
-    }
-    return (-b + std::sqrt(discriminant)) / (2.0 * a);
-}
-
 bool sagging(std::int16_t Foc, double Aneg, double M0, float H, std::int16_t Fyk, float Fck,
              std::int16_t Trams, float Heff, SaggingFire& out) {
+    // The composite slab places its bars at the axis distance of its class.
     const auto row = barTemperatureRow(Foc);
-    const BarTemperatureRow r = row.value_or(BarTemperatureRow{out.U3, 0, 0, 0, 0, 0, 0, 0});
-    out.U3 = r.u3;
-    const double Ts = r.c0 + r.c1 * r.u3 / 60.0 + r.c2 * r.z + r.c3 * kRibGeometryConstant +
-                      r.c4 * kWebAngle + r.c5 / kFlangeWidth;
+    const std::int16_t u3 = row ? row->u3 : out.U3;
+    out.U3 = u3;
+    const double Ts = BarTemperature(Foc, u3).value_or(0.0);
     out.Ts = Ts;
-    double fs = 0.0;
-    if (Ts <= 400.0) {
-        fs = Fyk;
-    } else if (Ts <= 900.0) {
-        fs = Fyk * ReinforcementStrengthFactor(Ts);
-    }
+    const double fs = BarStrengthAtTemperature(Ts, Fyk);
     out.FsmaxT = fs;
 
     if (Trams == 1) {
         out.MTRdPos = M0;
-        const auto area = barAreaForMoment(M0, fs, Fck, H, r.u3);
+        const auto area = BarAreaForMoment(M0, fs, Fck, H, u3);
         if (!area) {
             return false;
         }
@@ -118,20 +86,20 @@ bool sagging(std::int16_t Foc, double Aneg, double M0, float H, std::int16_t Fyk
         const double NsT = Fyk * Aneg / 1000.0;
         out.NsT = NsT;
         const double x = 1000.0 * NsT / (0.8 * static_cast<double>(Fck)) / 1000.0;
-        if (const auto e = compressionResultantPosition(Foc, x)) {
+        if (const auto e = CompressionResultantPosition(Foc, x)) {
             out.E = *e;
         }
         const double MTRdNeg = NsT * (static_cast<double>(Heff) - out.E.value() - 20.0) / 1000.0;
         out.MTRdNeg = MTRdNeg;
         out.MTRdPos = M0 - 0.5 * MTRdNeg;
-        const auto endArea = barAreaForMoment(out.MTRdPos.value(), fs, Fck, H, r.u3);
+        const auto endArea = BarAreaForMoment(out.MTRdPos.value(), fs, Fck, H, u3);
         if (!endArea) {
             return false;
         }
         out.Apos = *endArea;
         if (Trams >= 3) {
             out.MTRdPosCentral = M0 - MTRdNeg;
-            const auto centralArea = barAreaForMoment(out.MTRdPosCentral, fs, Fck, H, r.u3);
+            const auto centralArea = BarAreaForMoment(out.MTRdPosCentral, fs, Fck, H, u3);
             if (!centralArea) {
                 return false;
             }
@@ -169,6 +137,50 @@ double RibGeometryFactor() {
 double ReinforcementStrengthFactor(double T) {
     return -8.3497 + 0.071511 * T - 0.00019994 * T * T + 2.5468e-7 * T * T * T -
            1.5344e-10 * T * T * T * T + 3.5577e-14 * T * T * T * T * T;
+}
+
+std::optional<double> BarTemperature(std::int16_t Foc, std::int16_t u3) {
+    const auto row = barTemperatureRow(Foc);
+    if (!row) {
+        return std::nullopt;
+    }
+    const BarTemperatureRow& r = *row;
+    return r.c0 + r.c1 * u3 / 60.0 + r.c2 * r.z + r.c3 * kRibGeometryConstant + r.c4 * kWebAngle +
+           r.c5 / kFlangeWidth;
+}
+
+double BarStrengthAtTemperature(double Ts, std::int16_t Fyk) {
+    if (Ts <= 400.0) {
+        return Fyk;
+    }
+    if (Ts <= 900.0) {
+        return Fyk * ReinforcementStrengthFactor(Ts);
+    }
+    return 0.0;
+}
+
+std::optional<double> CompressionResultantPosition(std::int16_t Foc, double x) {
+    switch (Foc) {
+    case 60:
+        return -0.0117 * x * x + 1.2809 * x + 6.7979;
+    case 90:
+        return -0.0083 * x * x + 1.1735 * x + 16.836;
+    case 120:
+        return -0.0111 * x * x + 1.3083 * x + 21.743;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<double> BarAreaForMoment(double Md, double FsmaxT, float Fck, float H,
+                                       std::int16_t u3) {
+    const double a = -0.5 * FsmaxT * FsmaxT / (1e9 * 0.8 * static_cast<double>(Fck));
+    const double b = FsmaxT * (static_cast<double>(H) - u3) / 1e6;
+    const double discriminant = b * b + 4.0 * a * Md;
+    if (!(a != 0.0) || !(discriminant >= 0.0)) {
+        return std::nullopt;
+    }
+    return (-b + std::sqrt(discriminant)) / (2.0 * a);
 }
 
 std::optional<double> NegatiusFoc(std::int16_t Trams, double Qadm, double G, double PesPaviment,

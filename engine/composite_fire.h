@@ -19,6 +19,26 @@ double RibGeometryFactor();
 // Reduction of the bar yield strength at T °C, as a fraction of fyk, for 400 < T <= 900.
 double ReinforcementStrengthFactor(double T);
 
+// Temperature θs (°C) of a bottom bar at axis distance u3 (mm) in fire class Foc (min), with the
+// coefficients and the position factor z of Annex B, table B.2, for normal-weight concrete.
+// Nothing for a class without coefficients (only 60, 90 and 120 have them).
+std::optional<double> BarTemperature(std::int16_t Foc, std::int16_t u3);
+
+// Yield strength fsmax,T (N/mm²) left in a bar of grade Fyk (N/mm²) at Ts (°C): all of it up to
+// 400 °C, the reduction of ReinforcementStrengthFactor up to 900 °C, none above.
+double BarStrengthAtTemperature(double Ts, std::int16_t Fyk);
+
+// Position e (mm) of the concrete compression resultant of the hogging section in fire class
+// Foc (min) for a compression depth x (mm); nothing for a class without coefficients.
+std::optional<double> CompressionResultantPosition(std::int16_t Foc, double x);
+
+// Bottom bar area As (mm²/m) at axis distance u3 (mm) whose sagging resistance in fire,
+// a As² + b As with the concrete block at 0.8 fck (N/mm²) over 1000 mm and the bar at FsmaxT
+// (N/mm²), equals Md (kNm/m): the smaller root. H mm. Nothing when no area reaches Md (negative
+// discriminant) or the bar has no strength left.
+std::optional<double> BarAreaForMoment(double Md, double FsmaxT, float Fck, float H,
+                                       std::int16_t u3);
+
 // Hogging-section outputs of NegatiusFoc.
 struct HoggingFire {
     double CapacitatNegFoc = 0.0; // N/m, force the negative bars must carry

@@ -96,6 +96,60 @@ TEST(Cli, TableWritesSixteenRowsOfSevenCells) {
     EXPECT_NE(r.out.find("\"disposicionAncha\":true"), std::string::npos);
 }
 
+const std::vector<std::string> kLostFormwork{
+    "encofrado", "--chapa", "0.8",          "--fyap",     "280",   "--fck", "25",
+    "--tramos",  "2",       "--canto",      "150",        "--luz", "3",     "--pavimento",
+    "1",         "--fuego", "60",           "--edificio", "AB",    "--fyk", "500",
+    "--flecha",  "400",     "--sobrecarga", "3"};
+
+TEST(Cli, LostFormworkDesignReachesItsResult) {
+    const CliRun r = runCli(kLostFormwork);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"lblApos\":\"144,88\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"lblDpos\":\"8\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"imgApos\":\"30.bmp\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"Aneg\":172.8,"), std::string::npos);
+}
+
+TEST(Cli, LostFormworkLoadBelowOneStops) {
+    std::vector<std::string> args = kLostFormwork;
+    args.back() = "0,99"; // the comma arrives as a point
+    const CliRun r = runCli(args);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out.rfind("{\"mensajes\":[\"La Sobrecarga de Uso del forjado es inferior a 1,00 "
+                          "kN/m²\"],\"detenido\":true,\"foco\":\"txtQmax\",",
+                          0),
+              0u)
+        << r.out;
+}
+
+const std::vector<std::string> kMaximumLoad{
+    "sobrecarga", "--chapa", "0.8",        "--fyap",     "280",    "--fck", "25",
+    "--tramos",   "2",       "--canto",    "150",        "--luz",  "3.0",   "--pavimento",
+    "1",          "--fuego", "60",         "--edificio", "AB",     "--fyk", "500",
+    "--flecha",   "400",     "--diametro", "10",         "--aneg", "300"};
+
+TEST(Cli, MaximumLoadReadsItsBoxesWithTheComma) {
+    const CliRun r = runCli(kMaximumLoad); // "3.0" arrives as "3,0"
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\"lblQmàx\":\"6,32\""), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"Qlim\":[13.213930237274065,7.959005491887081,"), std::string::npos)
+        << r.out;
+}
+
+TEST(Cli, MaximumLoadPutsTheMinimumIntoTheBox) {
+    std::vector<std::string> args = kMaximumLoad;
+    args.back() = "100";
+    const CliRun r = runCli(args);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out.rfind("{\"mensajes\":[\"Armadura NEGATIVOS (-) Capacidad mecánica inferior a "
+                          "la mínima\"],\"detenido\":true,\"foco\":null,\"limpieza\":{"
+                          "\"textos\":{\"txtAneg\":\"172,8\"},\"listas\":[]},",
+                          0),
+              0u)
+        << r.out;
+}
+
 struct UsageCase {
     std::vector<std::string> args;
     const char* error;
@@ -113,17 +167,24 @@ TEST_P(CliUsage, ExitsWithTwoAndTheUsageLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliUsage,
-    ::testing::Values(UsageCase{{}, "falta el tipo de cálculo"},
-                      UsageCase{{"losa"}, "tipo de cálculo desconocido: losa"},
-                      UsageCase{{"caso", "--color", "rojo"}, "opción desconocida: --color"},
-                      UsageCase{{"caso", "--luz"}, "falta el valor de --luz"},
-                      UsageCase{{"caso", "--chapa", "0.7"},
-                                "valor no válido para --chapa: 0.7 (admite 0.8, 0.9, 1, 1.2)"},
-                      UsageCase{{"tabla", "--fuego", "180"},
-                                "valor no válido para --fuego: 180 (admite 30, 60, 90, 120)"},
-                      UsageCase{
-                          {"tabla", "--informe", "x.rtf"},
-                          "--informe: las tablas de sobrecargas no tienen informe de cálculo"}));
+    ::testing::Values(
+        UsageCase{{}, "falta el tipo de cálculo"},
+        UsageCase{{"losa"}, "tipo de cálculo desconocido: losa"},
+        UsageCase{{"caso", "--color", "rojo"}, "opción desconocida: --color"},
+        UsageCase{{"caso", "--luz"}, "falta el valor de --luz"},
+        UsageCase{{"caso", "--chapa", "0.7"},
+                  "valor no válido para --chapa: 0.7 (admite 0.8, 0.9, 1, 1.2)"},
+        UsageCase{{"tabla", "--fuego", "180"},
+                  "valor no válido para --fuego: 180 (admite 30, 60, 90, 120)"},
+        UsageCase{{"encofrado", "--diametro", "12"}, "opción desconocida: --diametro"},
+        UsageCase{{"sobrecarga", "--sobrecarga", "3"}, "opción desconocida: --sobrecarga"},
+        UsageCase{{"sobrecarga", "--fuego", "180"},
+                  "valor no válido para --fuego: 180 (admite 30, 60, 90, 120)"},
+        UsageCase{{"encofrado", "--informe", "x.rtf"},
+                  "--informe: el informe de cálculo aún no puede escribirse desde la línea de "
+                  "órdenes"},
+        UsageCase{{"tabla", "--informe", "x.rtf"},
+                  "--informe: las tablas de sobrecargas no tienen informe de cálculo"}));
 
 // The report of the worked case as the report window builds it.
 reports::Report workedCaseReport() {

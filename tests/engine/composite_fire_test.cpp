@@ -63,6 +63,31 @@ INSTANTIATE_TEST_SUITE_P(Cases, BarStrength,
                                            BarStrengthCase{90, 400, 114.14, 672.79, 50},
                                            BarStrengthCase{120, 400, 70.95, 732.64, 60}));
 
+struct StrengthAtCase {
+    double Ts;
+    double FsmaxT; // N/mm² of a 500 N/mm² bar
+};
+
+class StrengthAtTemperature : public ::testing::TestWithParam<StrengthAtCase> {};
+
+TEST_P(StrengthAtTemperature, FullUpTo400ReducedUpTo900NoneAbove) {
+    const StrengthAtCase& c = GetParam();
+    EXPECT_NEAR(BarStrengthAtTemperature(c.Ts, 500), c.FsmaxT, 0.005) << c.Ts;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StrengthAtTemperature,
+    ::testing::Values(StrengthAtCase{20.0, 500.0}, StrengthAtCase{400.0, 500.0},
+                      StrengthAtCase{400.001, 500.03}, StrengthAtCase{600.0, 235.01},
+                      StrengthAtCase{900.0, 28.20}, StrengthAtCase{900.001, 0.0}));
+
+TEST(CompositeFire, BarTemperatureFollowsTheAxisDistance) {
+    EXPECT_NEAR(BarTemperature(60, 30).value(), 618.44, 0.005);
+    EXPECT_NEAR(BarTemperature(60, 90).value(), 368.44, 0.005); // -250 per 60 mm deeper
+    EXPECT_EQ(BarTemperature(30, 20), std::nullopt);
+    EXPECT_EQ(BarTemperature(180, 60), std::nullopt);
+}
+
 TEST(CompositeFire, SingleSpanBottomBarOfTheWorkedCase) {
     // One span of 3 m, R60, fyk 400, Qadm 4.29 and FactorFoc 0.4544 of the single case.
     const Variables v = testing::workedExampleDeck();

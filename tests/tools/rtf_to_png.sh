@@ -5,8 +5,8 @@
 #
 #   tests/tools/rtf_to_png.sh REPORT.rtf OUTPUT_FOLDER
 #
-# A report to look at, with the program's pictures:
-#   KORVENT_PICTURES=build/pictures build/cli/korvent-cli caso --chapa 0.8 --fyap 280 --fck 25 \
+# A report to look at, with the pictures the build draws into build/pictures:
+#   build/cli/korvent-cli caso --chapa 0.8 --fyap 280 --fck 25 \
 #       --tramos 3 --canto 120 --luz 2.5 --fuego 60 --edificio AB --fyk 400 --informe informe.rtf
 set -euo pipefail
 
