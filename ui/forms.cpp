@@ -13,6 +13,7 @@
 #include "ui/frm_result_encofrat_perdut.h"
 #include "ui/frm_result_q.h"
 #include "ui/frm_xapa4.h"
+#include "ui/report_window.h"
 
 namespace korvent::ui {
 
@@ -36,6 +37,12 @@ FormRegistry programForms() {
     forms.add<FrmResultEncofratPerdut>(QStringLiteral("frmResultEncofratPerdut"));
     forms.add<FrmQ>(QStringLiteral("frmQ"));
     forms.add<FrmResultQ>(QStringLiteral("frmResultQ"));
+    for (const ReportWindowDesign& design :
+         {frmInformeDesign(), frmInformeEncPerdutDesign(), frmInformQDesign()}) {
+        forms.add(QString::fromUtf8(design.name), [design](Navigator& navigator) {
+            return std::make_unique<ReportWindow>(navigator, design);
+        });
+    }
     return forms;
 }
 

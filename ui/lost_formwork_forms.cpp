@@ -371,16 +371,8 @@ void LostFormworkResultForm::showCaptions(const std::map<std::string, std::strin
 }
 
 void LostFormworkResultForm::cmdInformeClick() {
-    Navigator& nav = navigator();
-    const QString report = QString::fromUtf8(design_.reportForm);
-    // Without its report window the result form stays in view.
-    if (!nav.isRegistered(report)) {
-        messages().show("La Memoria de Cálculo todavía no está disponible en esta versión del "
-                        "programa.");
-        return;
-    }
-    nav.hide(QString::fromUtf8(design_.name));
-    nav.show(report);
+    navigator().hide(QString::fromUtf8(design_.name));
+    navigator().show(QString::fromUtf8(design_.reportForm));
 }
 
 } // namespace korvent::ui

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -82,21 +81,6 @@ const QString kMaximum = QStringLiteral("frmQ");
 const QString kMaximumResult = QStringLiteral("frmResultQ");
 const QString kProgram = QStringLiteral("VALDORA KORVENT|");
 
-// A report window stand-in: the forms only move on to it.
-class ReportWindow final : public Form {
-public:
-    using Form::Form;
-};
-
-FormRegistry formsWithReportWindows() {
-    FormRegistry forms = programForms();
-    for (const char* report : {"frmInformeEncPerdut", "frmInformQ"}) {
-        forms.add(QString::fromLatin1(report),
-                  [](Navigator& navigator) { return std::make_unique<ReportWindow>(navigator); });
-    }
-    return forms;
-}
-
 } // namespace
 
 class LostFormworkScreensTest : public QObject {
@@ -116,7 +100,7 @@ void LostFormworkScreensTest::designFromInputToResultsAndBack() {
     QTemporaryDir pictures;
     QVERIFY(QImage(30, 20, QImage::Format_RGB32).save(QDir(pictures.path()).filePath("30.bmp")));
     qputenv("KORVENT_PICTURES", pictures.path().toUtf8());
-    Shell shell(1024, 768, formsWithReportWindows());
+    Shell shell(1024, 768, programForms());
     Navigator& nav = shell.navigator();
     Form* input = shell.startAt(kDesign);
     QCOMPARE(input->windowTitle(), QStringLiteral("CÁLCULO DEL FORJADO COMO ENCOFRADO PERDIDO"));
@@ -149,9 +133,10 @@ void LostFormworkScreensTest::designFromInputToResultsAndBack() {
     click(result, "cmdInforme");
     QVERIFY(nav.isLoaded(kDesignResult));
     QVERIFY(!nav.isShown(kDesignResult));
+    Form* report = nav.form(QStringLiteral("frmInformeEncPerdut"));
     QVERIFY(nav.isShown(QStringLiteral("frmInformeEncPerdut")));
-    nav.unload(QStringLiteral("frmInformeEncPerdut"));
-    nav.show(kDesignResult);
+    click(report, "cmdUndo");
+    QVERIFY(nav.isShown(kDesignResult));
 
     click(result, "cmdUndo");
     QVERIFY(!nav.isLoaded(kDesignResult));
@@ -233,7 +218,7 @@ void LostFormworkScreensTest::stopAfterTheFireStageKeepsTheResultFormHidden() {
 }
 
 void LostFormworkScreensTest::maximumLoadWithTheDiameterMessages() {
-    Shell shell(1024, 768, formsWithReportWindows());
+    Shell shell(1024, 768, programForms());
     Navigator& nav = shell.navigator();
     Form* input = shell.startAt(kMaximum);
     shell.frame.show();
@@ -292,9 +277,10 @@ void LostFormworkScreensTest::maximumLoadWithTheDiameterMessages() {
 
     click(result, "cmdInforme");
     QVERIFY(!nav.isShown(kMaximumResult));
+    Form* report = nav.form(QStringLiteral("frmInformQ"));
     QVERIFY(nav.isShown(QStringLiteral("frmInformQ")));
-    nav.unload(QStringLiteral("frmInformQ"));
-    nav.show(kMaximumResult);
+    click(report, "cmdUndo");
+    QVERIFY(nav.isShown(kMaximumResult));
     click(result, "cmdUndo");
     QVERIFY(!nav.isLoaded(kMaximumResult));
     QVERIFY(nav.isShown(kMaximum));
