@@ -8,6 +8,8 @@
 #include "ui/frm_malles.h"
 #include "ui/frm_preus_ut.h"
 #include "ui/frm_result_cas_particular.h"
+#include "ui/frm_taula.h"
+#include "ui/frm_taules.h"
 #include "ui/frm_xapa4.h"
 
 namespace korvent::ui {
@@ -28,6 +30,13 @@ FormRegistry programForms() {
     forms.add<FrmMalles>(QStringLiteral("frmMalles"));
     forms.add<FrmPreusUt>(QStringLiteral("frmPreusUt"));
     forms.add<FrmCostos>(QStringLiteral("frmCostos"));
+    forms.add<FrmTaules>(QStringLiteral("frmTaules"));
+    for (const calc::TableForm table :
+         {calc::kLoadForm, calc::kNegativeForm, calc::kPositiveForm, calc::kDiameterForm}) {
+        forms.add(
+            QString::fromLatin1(calc::kTableFormNames[static_cast<std::size_t>(table)]),
+            [table](Navigator& navigator) { return std::make_unique<FrmTaula>(navigator, table); });
+    }
     return forms;
 }
 
