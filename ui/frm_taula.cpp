@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <array>
 
@@ -62,6 +63,7 @@ struct TableDesign {
     int height; // twips; every table is 14205 wide
     std::array<Move, 2> moves;
     std::size_t moveCount;
+    TableForm back; // where "<< Atrás" leads; the load table goes back to the input form instead
 };
 
 const std::array<TableDesign, 4> kDesigns{{
@@ -76,7 +78,8 @@ const std::array<TableDesign, 4> kDesigns{{
         calc::kNegativeForm},
        {"cmdPositius", "Armadura de Positivos", "TABLA de Armaduras de Positivos",
         calc::kPositiveForm}}},
-     2},
+     2,
+     calc::kLoadForm},
     {"TABLA DE SOBRECARGAS - ARMADURA DE NEGATIVOS (mm²/m)",
      "ARMADURA DE NEGATIVOS (mm²/m)",
      "TABLA DE ARMADURAS DE NEGATIVOS PARA LA ESTABILIDAD AL FUEGO DESEADA",
@@ -86,7 +89,8 @@ const std::array<TableDesign, 4> kDesigns{{
      9795,
      {{{"cmdPositius", "Armadura de Positivos", "TABLA de Armadura de Positivos",
         calc::kPositiveForm}}},
-     1},
+     1,
+     calc::kLoadForm},
     {"TABLA DE SOBRECARGAS - ARMADURA DE POSITIVOS (mm²/m)",
      "ARMADURA DE POSITIVOS (mm²/m)",
      "TABLA DE ARMADURAS DE POSITIVOS PARA LA  ESTABILIDAD AL FUEGO DESEADA",
@@ -97,7 +101,8 @@ const std::array<TableDesign, 4> kDesigns{{
      {{{"cmdApos", "Diámetro por Onda",
         "TABLA de Diámetros del Redondo POR ONDA de la Armadura de Positivos",
         calc::kDiameterForm}}},
-     1},
+     1,
+     calc::kNegativeForm},
     {"TABLA DE SOBRECARGAS - ARMADURA DE POSITIVOS (mm²/onda)",
      "DIÁMETRO DEL REDONDO DE LA ARMADURA DE POSITIVOS (mm/onda)",
      "TABLA DE DIÁMETROS DE REDONDOS PARA LA ARMADURA DE POSITIVOS PARA LA ESTABILIDAD AL FUEGO "
@@ -107,7 +112,8 @@ const std::array<TableDesign, 4> kDesigns{{
      "Posición de la Armadura",
      9915,
      {},
-     0},
+     0,
+     calc::kPositiveForm},
 }};
 
 // The text of a cell on each table.
@@ -129,9 +135,41 @@ QTableWidget* grid(QWidget* parent, const char* name, int rows, int columns) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::NoSelection);
     table->setFocusPolicy(Qt::NoFocus);
+    table->setWordWrap(false);
+    table->setTextElideMode(Qt::ElideNone);
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return table;
+}
+
+// Makes the grid's type small enough for its widest text to fit its columns, the margins of a
+// cell included; never larger than the form's type.
+void fitType(QTableWidget& table, const QFont& formFont, int columnWidth) {
+    QStringList texts;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        for (int c = 0; c < table.columnCount(); ++c) {
+            if (const QTableWidgetItem* item = table.item(r, c)) {
+                texts << item->text();
+            }
+        }
+    }
+    // The grid line takes one pixel of the column, the text margins one more than the focus frame.
+    const int margin =
+        table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    const int room = columnWidth - 1 - 2 * margin;
+    QFont font = formFont;
+    const auto widest = [&texts](const QFont& f) {
+        const QFontMetrics metrics(f);
+        int width = 0;
+        for (const QString& text : texts) {
+            width = std::max(width, metrics.horizontalAdvance(text));
+        }
+        return width;
+    };
+    while (widest(font) > room && font.pointSizeF() > 6.0) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    table.setFont(font);
 }
 
 // Shares the grid's inner height among its rows, the first rows taking the odd pixels.
@@ -284,9 +322,7 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
             return;
         }
         nav.hide(formName(table_));
-        nav.show(formName(table_ == calc::kPositiveForm   ? calc::kNegativeForm
-                          : table_ == calc::kDiameterForm ? calc::kPositiveForm
-                                                          : calc::kLoadForm));
+        nav.show(formName(kDesigns[static_cast<std::size_t>(table_)].back));
     });
     for (std::size_t i = 0; i < design.moveCount; ++i) {
         const Move& move = design.moves[i];
@@ -411,6 +447,7 @@ void FrmTaula::showTable(const calc::LoadTableResult& result) {
             noSolution = noSolution || cell.state == CellState::NoSolution;
         }
     }
+    fitType(*grid_, font(), columnWidth);
     const bool threeSpanLegend =
         result.threeSpanLegend && (table_ == calc::kPositiveForm || table_ == calc::kDiameterForm);
     showLegend(threeSpanLegend, noSolution);

@@ -7,6 +7,7 @@
 #include "ui/message_box.h"
 #include "ui/navigator.h"
 #include "ui/stop.h"
+#include "ui/twips.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -66,6 +67,9 @@ FrmTaules::FrmTaules(Navigator& navigator) : Form(navigator) {
     txtK_ = numericBox(frame1, "txtK", 7, DecimalKey::ToPoint, true);
     txtK_->setText(QString::fromUtf8(kShearBondKText.data(), kShearBondKText.size()));
     txtK_->setEnabled(false);
+    for (QLineEdit* box : {txtM_, txtK_}) {
+        box->setMaximumWidth(twipsToPixels(1500));
+    }
     auto* assaigLayout = new QGridLayout(frame1);
     assaigLayout->addWidget(label(frame1, "lblM", QStringLiteral("m")), 0, 0);
     assaigLayout->addWidget(txtM_, 0, 1);
@@ -91,7 +95,7 @@ FrmTaules::FrmTaules(Navigator& navigator) : Form(navigator) {
     for (const auto& span : spans) {
         Image* sketch = picture(fraTrams, span.image, QString::fromLatin1(span.file),
                                 QString::fromUtf8(span.toolTip));
-        sketch->setMaximumHeight(40);
+        sketch->setFixedSize(twipsRect(0, 0, 2205, 900).size()); // the sketches' proportions
         sketch->setScaledContents(true);
         QRadioButton* choice = span.option;
         connect(sketch, &Image::clicked, choice, [choice] { choice->setChecked(true); });
@@ -135,18 +139,21 @@ FrmTaules::FrmTaules(Navigator& navigator) : Form(navigator) {
     connect(cmdEXIT, &QPushButton::clicked, this, [this] { this->navigator().endProgram(); });
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(title, 0, 0, 1, 2);
+    grid->addWidget(title, 0, 0, 1, 3);
     grid->addWidget(fraXapa, 1, 0);
     grid->addWidget(frame1, 1, 1);
+    grid->addWidget(frame2, 1, 2, 2, 1);
     grid->addWidget(fraLlosa, 2, 0, 1, 2);
-    grid->addWidget(frame2, 3, 0, 1, 2);
+    grid->setRowStretch(3, 1);
+    grid->setColumnStretch(2, 1);
+    frame1->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdUndo);
     buttons->addStretch();
     buttons->addWidget(cmdEXIT);
     buttons->addStretch();
     buttons->addWidget(cmdOK);
-    grid->addLayout(buttons, 4, 0, 1, 2);
+    grid->addLayout(buttons, 4, 0, 1, 3);
 }
 
 calc::LoadTableForm FrmTaules::inputs() const {

@@ -253,8 +253,12 @@ QPixmap uniformLoadPicture(QSize size) {
     font.setBold(false);
     font.setPixelSize(std::max(10, size.height() / 9));
     painter.setFont(font);
-    painter.drawText(QRectF(0.0, slab.bottom() + 12.0, w, h - slab.bottom() - 12.0),
-                     Qt::AlignCenter, QStringLiteral("L          L          L"));
+    for (int span = 0; span < 3; ++span) {
+        const double left = slab.left() + slab.width() * span / 3.0;
+        painter.drawText(
+            QRectF(left, slab.bottom() + 12.0, slab.width() / 3.0, h - slab.bottom() - 12.0),
+            Qt::AlignCenter, QStringLiteral("L"));
+    }
     return pixmap;
 }
 

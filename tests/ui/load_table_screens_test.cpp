@@ -141,9 +141,11 @@ void LoadTableScreensTest::r90ThreeSpans() {
             QCOMPARE(background(*grid, r, c), QColor(255, 0, 0));
         }
     }
-    // Every cell as the calculation gave it.
+    // Every cell as the calculation gave it, its text within its column.
+    const QFontMetrics metrics(grid->font());
     for (int r = 0; r < grid->rowCount(); ++r) {
         for (int c = 0; c < grid->columnCount(); ++c) {
+            QVERIFY(metrics.horizontalAdvance(grid->item(r, c)->text()) < columnWidth - 4);
             const calc::TableCell& cell =
                 expected.cells[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
             QCOMPARE(grid->item(r, c)->text(),
