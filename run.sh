@@ -10,4 +10,5 @@ cmake --build build -j "$(nproc)"
 if [[ -x build/app/korvent ]]; then
     exec build/app/korvent "$@"
 fi
-echo "The desktop program is not part of this build yet; build/cli/korvent-cli runs the calculations."
+echo "build/app/korvent was not built" >&2
+exit 1

@@ -1,5 +1,6 @@
 #include "cli/cli.h"
 
+#include "art/picture_folder.h"
 #include "calc/cost_estimate.h"
 #include "calc/load_table.h"
 #include "calc/lost_formwork_design.h"
@@ -8,7 +9,12 @@
 #include "cli/flags.h"
 #include "cli/outcome_json.h"
 #include "cli/state_json.h"
+#include "reports/report_file.h"
+#include "reports/single_case_report.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -31,11 +37,44 @@ const std::vector<std::string> kTableFireChoices{"30", "60", "90", "120"};
 const std::vector<std::string> kCategoryChoices{"AB", "CD", "E"};
 const std::vector<std::string> kFykChoices{"400", "500"};
 
+// The lost-formwork calculations have no report writer yet.
 void refuseReport(const Flags& flags) {
     if (flags.has("informe")) {
         throw UsageError("--informe: el informe de cálculo aún no puede escribirse desde la línea "
                          "de órdenes");
     }
+}
+
+// As the report window saves it: a name ending in ".txt" (in any case) gets plain text, any
+// other name rich text.
+reports::ReportFormat reportFormatFor(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".txt" ? reports::ReportFormat::PlainText : reports::ReportFormat::RichText;
+}
+
+// Writes the single-case report to `file`; false, with the reason on `err`, when there is no
+// report to write or the file could not be saved.
+bool writeSingleCaseReport(const std::string& file, const calc::SingleCaseResult& result,
+                           const DesignState& state, std::ostream& err) {
+    if (!result.outcome.reachedResult()) {
+        err << "korvent-cli: --informe: el cálculo se detuvo";
+        if (!result.outcome.messages.empty()) {
+            err << " en el mensaje \"" << result.outcome.messages.back() << "\"";
+        }
+        err << "; no se escribe el informe\n";
+        return false;
+    }
+    RecordedMessages messages;
+    const reports::Report report =
+        reports::WriteSingleCaseReport(state, result.outcome.captions, messages);
+    const bool saved =
+        reports::SaveReport(report, file, reportFormatFor(file), pictureFolder(), messages);
+    for (const std::string& text : messages.texts()) {
+        err << "korvent-cli: --informe: " << text << '\n';
+    }
+    return saved;
 }
 
 int exitCode(const calc::Outcome& outcome) {
@@ -71,9 +110,8 @@ void writeCosts(JsonWriter& json, const calc::CostResult& cost) {
     json.endObject();
 }
 
-int runSingleCase(const std::vector<std::string>& args, std::ostream& out) {
+int runSingleCase(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Flags flags(args, kCompositeFlags);
-    refuseReport(flags);
     calc::SingleCaseForm form;
     form.cboEspesorXapa = listIndex(flags, "chapa", kSheetChoices);
     form.cboFyap = listIndex(flags, "fyap", kFyapChoices);
@@ -117,6 +155,10 @@ int runSingleCase(const std::vector<std::string>& args, std::ostream& out) {
     }
     json.endObject();
     out << json.text() << '\n';
+    if (const auto file = flags.get("informe");
+        file && !writeSingleCaseReport(*file, result, state, err)) {
+        return 1;
+    }
     if (cost && result.outcome.reachedResult()) {
         return exitCode(cost->outcome);
     }
@@ -177,9 +219,11 @@ void writeTable(JsonWriter& json, const calc::LoadTableResult& table) {
     json.endArray();
 }
 
-int runLoadTable(const std::vector<std::string>& args, std::ostream& out) {
+int runLoadTable(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
     const Flags flags(args, {"chapa", "fyap", "fck", "tramos", "fuego", "fyk", "informe"});
-    refuseReport(flags);
+    if (flags.has("informe")) {
+        throw UsageError("--informe: las tablas de sobrecargas no tienen informe de cálculo");
+    }
     calc::LoadTableForm form;
     form.cboEspesorXapa = listIndex(flags, "chapa", kSheetChoices);
     form.cboFyap = listIndex(flags, "fyap", kFyapChoices);
@@ -256,7 +300,7 @@ int writeLostFormwork(const calc::LostFormworkResult& result, const DesignState&
     return exitCode(result.outcome);
 }
 
-int runLostFormwork(const std::vector<std::string>& args, std::ostream& out) {
+int runLostFormwork(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
     const Flags flags(args, withFlags(kLostFormworkFlags, {"sobrecarga"}));
     refuseReport(flags);
     calc::LostFormworkForm form;
@@ -266,7 +310,7 @@ int runLostFormwork(const std::vector<std::string>& args, std::ostream& out) {
     return writeLostFormwork(calc::CalculateLostFormwork(form, state), state, out);
 }
 
-int runMaximumLoad(const std::vector<std::string>& args, std::ostream& out) {
+int runMaximumLoad(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
     const Flags flags(args, withFlags(kLostFormworkFlags, {"diametro", "aneg"}));
     refuseReport(flags);
     calc::MaximumLoadForm form;
@@ -277,7 +321,8 @@ int runMaximumLoad(const std::vector<std::string>& args, std::ostream& out) {
     return writeLostFormwork(calc::CalculateMaximumLoad(form, state), state, out);
 }
 
-using Subcommand = std::function<int(const std::vector<std::string>&, std::ostream&)>;
+using Subcommand =
+    std::function<int(const std::vector<std::string>&, std::ostream&, std::ostream&)>;
 
 const std::map<std::string, Subcommand>& subcommands() {
     static const std::map<std::string, Subcommand> table{
@@ -300,7 +345,7 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (found == subcommands().end()) {
             throw UsageError("tipo de cálculo desconocido: " + args.front());
         }
-        return found->second({args.begin() + 1, args.end()}, out);
+        return found->second({args.begin() + 1, args.end()}, out, err);
     } catch (const UsageError& error) {
         err << "korvent-cli: " << error.what() << '\n' << kUsage << '\n';
         return 2;

@@ -1,7 +1,7 @@
 # Debian packages the build, the tests and the program need; sourced by run.sh and test.sh.
 korvent_packages=(
     cmake ninja-build g++ pkg-config
-    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    libgtest-dev libgmock-dev googletest libbenchmark-dev zlib1g-dev
     qt6-base-dev libgl-dev fonts-dejavu-core
 )
 

@@ -93,8 +93,7 @@ FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
     for (const auto& span : spans) {
         Image* sketch = picture(fraTrams, span.image, QString::fromLatin1(span.file),
                                 QString::fromUtf8(span.toolTip));
-        sketch->setMaximumHeight(40);
-        sketch->setScaledContents(true);
+        sketch->setPixmap(sketch->pixmap().scaledToHeight(48, Qt::SmoothTransformation));
         QRadioButton* choice = span.option;
         connect(sketch, &Image::clicked, choice, [choice] { choice->setChecked(true); });
         tramsLayout->addWidget(choice, row, 0);

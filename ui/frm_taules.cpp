@@ -95,8 +95,7 @@ FrmTaules::FrmTaules(Navigator& navigator) : Form(navigator) {
     for (const auto& span : spans) {
         Image* sketch = picture(fraTrams, span.image, QString::fromLatin1(span.file),
                                 QString::fromUtf8(span.toolTip));
-        sketch->setFixedSize(twipsRect(0, 0, 2205, 900).size()); // the sketches' proportions
-        sketch->setScaledContents(true);
+        sketch->setPixmap(sketch->pixmap().scaledToHeight(60, Qt::SmoothTransformation));
         QRadioButton* choice = span.option;
         connect(sketch, &Image::clicked, choice, [choice] { choice->setChecked(true); });
         tramsLayout->addWidget(choice, row, 0);

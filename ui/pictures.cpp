@@ -1,17 +1,14 @@
 #include "ui/pictures.h"
 
-#include <QCoreApplication>
+#include "art/picture_folder.h"
+
 #include <QDir>
 #include <QLabel>
 
 namespace korvent::ui {
 
 QString pictureFolder() {
-    const QString fromEnvironment = qEnvironmentVariable("KORVENT_PICTURES");
-    if (!fromEnvironment.isEmpty()) {
-        return fromEnvironment;
-    }
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("pictures"));
+    return QString::fromStdString(korvent::pictureFolder().string());
 }
 
 QString picturePath(const QString& name) {

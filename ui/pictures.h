@@ -8,8 +8,7 @@ class QLabel;
 // The picture files the forms load by name from the program's picture folder.
 namespace korvent::ui {
 
-// The folder named by the environment variable KORVENT_PICTURES, else the folder "pictures"
-// beside the executable.
+// The program's picture folder (art/picture_folder.h), as the forms name files.
 QString pictureFolder();
 
 // The full path of picture file `name` in the picture folder.

@@ -1,4 +1,8 @@
+#include "calc/single_case.h"
 #include "cli/cli.h"
+#include "reports/picture_fixtures.h"
+#include "reports/rtf_reader.h"
+#include "reports/single_case_report.h"
 #include "text_compare.h"
 
 #include <array>
@@ -176,9 +180,86 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"sobrecarga", "--sobrecarga", "3"}, "opción desconocida: --sobrecarga"},
         UsageCase{{"sobrecarga", "--fuego", "180"},
                   "valor no válido para --fuego: 180 (admite 30, 60, 90, 120)"},
-        UsageCase{{"caso", "--informe", "x.rtf"},
+        UsageCase{{"encofrado", "--informe", "x.rtf"},
                   "--informe: el informe de cálculo aún no puede escribirse desde la línea de "
-                  "órdenes"}));
+                  "órdenes"},
+        UsageCase{{"tabla", "--informe", "x.rtf"},
+                  "--informe: las tablas de sobrecargas no tienen informe de cálculo"}));
+
+// The report of the worked case as the report window builds it.
+reports::Report workedCaseReport() {
+    calc::SingleCaseForm form;
+    form.cboEspesorXapa = 0;
+    form.cboFyap = 1;
+    form.cboFck = 0;
+    form.optSimple = true;
+    form.cboH = 0;
+    form.txtLlum = "3";
+    form.cboFoc = 1;
+    form.optAB = true;
+    form.cboFyk = 0;
+    DesignState state;
+    const calc::SingleCaseResult result = calc::CalculateSingleCase(form, state);
+    RecordedMessages messages;
+    return reports::WriteSingleCaseReport(state, result.outcome.captions, messages);
+}
+
+struct ReportFileCase {
+    const char* fileName;
+    bool richText;
+};
+
+class CliReport : public ::testing::TestWithParam<ReportFileCase> {};
+
+TEST_P(CliReport, IsSavedAsTheReportWindowSavesIt) {
+    const testing::TemporaryFolder folder;
+    const std::string file = (folder.path() / GetParam().fileName).string();
+    std::vector<std::string> args = kWorkedCase;
+    args.insert(args.end(), {"--informe", file});
+    const CliRun r = runCli(args);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::string saved = testing::readFile(file);
+    const std::string text = workedCaseReport().text;
+    if (GetParam().richText) {
+        EXPECT_EQ(saved.rfind("{\\rtf1\\ansi", 0), 0u);
+        EXPECT_TRUE(testing::SameText(testing::readRtf(saved).text, text));
+    } else {
+        EXPECT_TRUE(testing::SameText(saved, text));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CliReport,
+                         ::testing::Values(ReportFileCase{"informe.txt", false},
+                                           ReportFileCase{"INFORME.TXT", false},
+                                           ReportFileCase{"informe.rtf", true},
+                                           ReportFileCase{"informe", true},
+                                           ReportFileCase{"informe.txt.doc", true}));
+
+TEST(Cli, StoppedCalculationWritesNoReport) {
+    const testing::TemporaryFolder folder;
+    const std::string file = (folder.path() / "informe.rtf").string();
+    std::vector<std::string> args = kWorkedCase;
+    args[10] = "185"; // --canto typed into the box
+    args.insert(args.end(), {"--informe", file});
+    const CliRun r = runCli(args);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "korvent-cli: --informe: el cálculo se detuvo en el mensaje \"Altura de "
+                     "hormigón NO válida\"; no se escribe el informe\n");
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST(Cli, ReportThatCannotBeSavedExitsWithOne) {
+    const testing::TemporaryFolder folder;
+    testing::writeFile(folder.path() / "datos", {'x'});
+    const std::string file = (folder.path() / "datos" / "informe.rtf").string();
+    std::vector<std::string> args = kWorkedCase;
+    args.insert(args.end(), {"--informe", file});
+    const CliRun r = runCli(args);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "korvent-cli: --informe: No se ha podido guardar el informe en \"" + file +
+                         "\": una parte de la ruta no es una carpeta.\n");
+}
 
 // No input the forms accept may put a non-finite number in a caption, a cell or the state.
 TEST(Cli, NoNonFiniteNumberForAnySpan) {

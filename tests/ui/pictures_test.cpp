@@ -1,3 +1,4 @@
+#include "art/picture_folder.h"
 #include "ui/pictures.h"
 
 #include <QDir>
@@ -11,15 +12,15 @@ class PicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void folderBesideTheExecutable();
+    void folderOfTheProgram();
     void folderFromTheEnvironment();
     void missingPictureShowsNothing();
 };
 
-void PicturesTest::folderBesideTheExecutable() {
+void PicturesTest::folderOfTheProgram() {
     qunsetenv("KORVENT_PICTURES");
     QCOMPARE(picturePath(QStringLiteral("1TRAM.bmp")),
-             QCoreApplication::applicationDirPath() + QStringLiteral("/pictures/1TRAM.bmp"));
+             QString::fromStdString(korvent::picturePath("1TRAM.bmp").string()));
 }
 
 void PicturesTest::folderFromTheEnvironment() {
