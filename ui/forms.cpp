@@ -9,6 +9,7 @@
 #include "ui/frm_preus_ut.h"
 #include "ui/frm_result_cas_particular.h"
 #include "ui/frm_xapa4.h"
+#include "ui/report_window.h"
 
 namespace korvent::ui {
 
@@ -28,6 +29,12 @@ FormRegistry programForms() {
     forms.add<FrmMalles>(QStringLiteral("frmMalles"));
     forms.add<FrmPreusUt>(QStringLiteral("frmPreusUt"));
     forms.add<FrmCostos>(QStringLiteral("frmCostos"));
+    for (const ReportWindowDesign& design :
+         {frmInformeDesign(), frmInformeEncPerdutDesign(), frmInformQDesign()}) {
+        forms.add(QString::fromUtf8(design.name), [design](Navigator& navigator) {
+            return std::make_unique<ReportWindow>(navigator, design);
+        });
+    }
     return forms;
 }
 

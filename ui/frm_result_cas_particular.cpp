@@ -1,9 +1,13 @@
 #include "ui/frm_result_cas_particular.h"
 
+#include "reports/report_text.h"
+#include "reports/single_case_report.h"
 #include "ui/controls.h"
 #include "ui/image.h"
+#include "ui/message_box.h"
 #include "ui/navigator.h"
 #include "ui/pictures.h"
+#include "ui/report_window.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -123,10 +127,7 @@ FrmResultCasParticular::FrmResultCasParticular(Navigator& navigator) : Form(navi
     });
     connect(cmdMalles, &QPushButton::clicked, this,
             [this] { this->navigator().show(QStringLiteral("frmMalles")); });
-    connect(cmdInforme, &QPushButton::clicked, this, [this] {
-        this->navigator().hide(QStringLiteral("frmResultCasParticular"));
-        this->navigator().show(QStringLiteral("frmInforme"));
-    });
+    connect(cmdInforme, &QPushButton::clicked, this, &FrmResultCasParticular::cmdInformeClick);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(title, 0, 0, 1, 2);
@@ -173,7 +174,17 @@ void FrmResultCasParticular::setCentralRowVisible(bool visible) {
     }
 }
 
+void FrmResultCasParticular::cmdInformeClick() {
+    Navigator& nav = navigator();
+    const reports::Report report = reports::WriteSingleCaseReport(nav.state(), shown_, messages());
+    auto* window = static_cast<ReportWindow*>(nav.load(QStringLiteral("frmInforme")));
+    window->showReport(report, fromUtf8(reports::fireFactorText(nav.state().v.FactorFoc)));
+    nav.hide(QStringLiteral("frmResultCasParticular"));
+    nav.show(QStringLiteral("frmInforme"));
+}
+
 void FrmResultCasParticular::showResult(const calc::SingleCaseResult& result) {
+    shown_ = result.outcome.captions;
     for (const auto& [control, caption] : result.outcome.captions) {
         if (control == "txtDades") {
             txtDades_->setPlainText(fromUtf8(caption));

@@ -1,12 +1,19 @@
+#include "reports/report_file.h"
 #include "shell_fixture.h"
+#include "ui/save_dialog.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 
 using namespace korvent::ui;
@@ -44,6 +51,18 @@ void enterWorkedCase(Form* input) {
     child<QComboBox>(input, "cboFyk")->setCurrentIndex(0);
 }
 
+// Answers the save dialog with a prepared choice, or cancels it.
+class AnsweredSaveDialog final : public SaveDialog {
+public:
+    std::optional<SaveChoice> ask(QWidget*) override { return answer; }
+    std::optional<SaveChoice> answer;
+};
+
+QByteArray fileContents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 const QString kInput = QStringLiteral("frmCasParticular");
 const QString kResult = QStringLiteral("frmResultCasParticular");
 
@@ -60,6 +79,8 @@ private slots:
     void centralRowFollowsEachRun();
     void meshesCloseBackToTheResults();
     void costEstimate();
+    void reportShownSavedAndLeft();
+    void newCaseStartsAfresh();
 };
 
 void SingleCaseScreensTest::fromInputToResultsAndBack() {
@@ -204,6 +225,71 @@ void SingleCaseScreensTest::costEstimate() {
     click(shell.navigator().form(kResult), "cmdCost");
     QVERIFY(!shell.navigator().isLoaded(QStringLiteral("frmCostos")));
     QCOMPARE(child<QLineEdit>(prices, "txtXapa")->text(), QStringLiteral("1.5"));
+}
+
+void SingleCaseScreensTest::reportShownSavedAndLeft() {
+    Shell shell(1024, 768, programForms());
+    Form* input = shell.startAt(kInput);
+    enterWorkedCase(input);
+    click(input, "cmdOK");
+    click(shell.navigator().form(kResult), "cmdInforme");
+    const QString kReport = QStringLiteral("frmInforme");
+    QVERIFY(shell.navigator().isShown(kReport));
+    QVERIFY(!shell.navigator().isShown(kResult));
+    Form* report = shell.navigator().form(kReport);
+    QCOMPARE(report->windowTitle(), QStringLiteral("Informe de Cálculo"));
+    QCOMPARE(child<QLineEdit>(report, "txtFire")->text(), QStringLiteral("0,45"));
+    const QString text = QGuiApplication::clipboard()->text();
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(child<QTextEdit>(report, "txtInforme")
+                 ->toPlainText()
+                 .remove(QChar::ObjectReplacementCharacter),
+             QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+    QTemporaryDir folder;
+    AnsweredSaveDialog dialog;
+    ScopedSaveDialog scope(dialog);
+    click(report, "cmdGuardarMemòria"); // cancelled: nothing written
+    QVERIFY(QDir(folder.path()).isEmpty());
+
+    const QString saved = folder.filePath(QStringLiteral("informe"));
+    dialog.answer = SaveChoice{saved, 1};
+    click(report, "cmdGuardarMemòria");
+    QCOMPARE(fileContents(saved), text.toUtf8());
+    dialog.answer = SaveChoice{saved, 2};
+    click(report, "cmdGuardarMemòria");
+    QVERIFY(fileContents(saved).startsWith("{\\rtf1"));
+
+    const QString blocked = folder.filePath(QStringLiteral("informe/dentro.txt"));
+    dialog.answer = SaveChoice{blocked, 1};
+    click(report, "cmdGuardarMemòria");
+    QCOMPARE(shell.messages.boxes.size(), 1);
+    QVERIFY(shell.messages.boxes.front().startsWith(
+        QStringLiteral("VALDORA KORVENT|No se ha podido guardar el informe en")));
+    QVERIFY(fileContents(saved).startsWith("{\\rtf1"));
+
+    click(report, "cmdUndo");
+    QVERIFY(!shell.navigator().isLoaded(kReport));
+    QVERIFY(shell.navigator().isShown(kResult));
+    QCOMPARE(caption(shell.navigator().form(kResult), "lblQmàx"), QStringLiteral("4,29"));
+}
+
+void SingleCaseScreensTest::newCaseStartsAfresh() {
+    Shell shell(1024, 768, programForms());
+    Form* input = shell.startAt(kInput);
+    enterWorkedCase(input);
+    click(input, "cmdOK");
+    click(shell.navigator().form(kResult), "cmdCost");
+    click(shell.navigator().form(kResult), "cmdInforme");
+    click(shell.navigator().form(QStringLiteral("frmInforme")), "cmdOK");
+    for (const char* gone : {"frmInforme", "frmCostos", "frmResultCasParticular"}) {
+        QVERIFY2(!shell.navigator().isLoaded(QString::fromUtf8(gone)), gone);
+    }
+    Form* fresh = shell.navigator().form(kInput);
+    QVERIFY(shell.navigator().isShown(kInput));
+    QCOMPARE(child<QLineEdit>(fresh, "txtLlum")->text(), QString());
+    QCOMPARE(child<QComboBox>(fresh, "cboFoc")->currentIndex(), -1);
+    QCOMPARE(child<QLineEdit>(fresh, "txtM")->text(), QStringLiteral("95.410"));
 }
 
 QTEST_MAIN(SingleCaseScreensTest)

@@ -1,0 +1,179 @@
+#include "ui/report_window.h"
+
+#include "art/picture_folder.h"
+#include "reports/report_file.h"
+#include "ui/controls.h"
+#include "ui/image.h"
+#include "ui/message_box.h"
+#include "ui/navigator.h"
+#include "ui/pictures.h"
+#include "ui/save_dialog.h"
+
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextImageFormat>
+#include <QVBoxLayout>
+
+namespace korvent::ui {
+namespace {
+
+// The report text as the box shows it: line breaks as paragraphs.
+QString displayText(std::string_view text) {
+    QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+} // namespace
+
+ReportWindowDesign frmInformeDesign() {
+    return {"frmInforme",
+            QStringLiteral("Informe de Cálculo"),
+            "cmdGuardarMemòria",
+            "frmResultCasParticular",
+            QStringLiteral("FINALIZAR EL PROGRAMA"),
+            "Coef.bmp",
+            true,
+            false};
+}
+
+ReportWindowDesign frmInformeEncPerdutDesign() {
+    return {"frmInformeEncPerdut",
+            QStringLiteral("Informe de Cálculo Detallado: VALDORA KORVENT  CASO PARTICULAR "
+                           "ENCOFRADO PERDIDO"),
+            "cmdGuardarMem",
+            "frmResultEncofratPerdut",
+            QStringLiteral("SALIR DEL PROGRAMA"),
+            "CoefEP.bmp",
+            false,
+            true};
+}
+
+ReportWindowDesign frmInformQDesign() {
+    return {"frmInformQ",
+            QStringLiteral("Informe de Cálculo Detallado: VALDORA KORVENT  CASO SOBRECARGA MÁXIMA "
+                           "ENCOFRADO PERDIDO "),
+            "cmdGuardarMem",
+            "frmResultQ",
+            QStringLiteral("SALIR DEL PROGRAMA"),
+            "CoefEP.bmp",
+            false,
+            true};
+}
+
+ReportWindow::ReportWindow(Navigator& navigator, ReportWindowDesign design)
+    : Form(navigator), design_(std::move(design)) {
+    setWindowTitle(design_.caption);
+    setOpensMaximised(true);
+
+    txtInforme_ = new QTextEdit(this);
+    txtInforme_->setObjectName(QStringLiteral("txtInforme"));
+    txtInforme_->setReadOnly(true);
+    txtInforme_->setLineWrapMode(QTextEdit::NoWrap);
+
+    QGroupBox* fraCoef =
+        frame(this, "fraCoeficients", QStringLiteral("Coeficientes ponderación/flechas máximas"));
+    auto* coefLayout = new QVBoxLayout(fraCoef);
+    Image* coefficients = picture(fraCoef, "Picture1", QString::fromLatin1(design_.coefficients));
+    coefLayout->addWidget(coefficients);
+    txtFire_ = new QLineEdit(QStringLiteral("0,70"), fraCoef);
+    txtFire_->setObjectName(QStringLiteral("txtFire"));
+    txtFire_->setReadOnly(true);
+    txtFire_->setMaximumWidth(60);
+    if (design_.deflectionRatio) {
+        lblRati_ = label(fraCoef, "lblRati", QStringLiteral("X"));
+        auto* ratioRow = new QHBoxLayout;
+        ratioRow->addWidget(new QLabel(QStringLiteral("L /"), fraCoef));
+        ratioRow->addWidget(lblRati_);
+        ratioRow->addStretch();
+        coefLayout->addLayout(ratioRow);
+    }
+    coefLayout->addWidget(txtFire_);
+
+    save_ = button(this, design_.saveButton, QStringLiteral("Guardar Informe de Cálculo como"));
+    auto* cmdUndo =
+        button(this, "cmdUndo", QStringLiteral("<< Atrás"), QStringLiteral("Pantalla Anterior"));
+    auto* cmdExit = button(this, "cmdEXIT", QStringLiteral("SALIR"), design_.exitToolTip);
+    setCancelButton(cmdExit);
+    connect(save_, &QPushButton::clicked, this, &ReportWindow::saveClick);
+    connect(cmdUndo, &QPushButton::clicked, this, [this] {
+        this->navigator().unload(QString::fromUtf8(design_.name));
+        this->navigator().show(QString::fromLatin1(design_.resultForm));
+    });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { this->navigator().endProgram(); });
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(save_);
+    side->addWidget(fraCoef);
+    side->addStretch();
+    side->addWidget(cmdUndo);
+    if (design_.newCase) {
+        auto* cmdOK = button(this, "cmdOK", QStringLiteral("Nuevo"),
+                             QStringLiteral("Nuevo Cálculo Particular"));
+        setDefaultButton(cmdOK);
+        connect(cmdOK, &QPushButton::clicked, this, [this] {
+            Navigator& nav = this->navigator();
+            for (const char* form :
+                 {"frmInforme", "frmCostos", "frmResultCasParticular", "frmCasParticular"}) {
+                nav.unload(QString::fromUtf8(form));
+            }
+            nav.show(QStringLiteral("frmCasParticular"));
+        });
+        side->addWidget(cmdOK);
+    }
+    side->addWidget(cmdExit);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(txtInforme_, 1);
+    layout->addLayout(side);
+}
+
+void ReportWindow::showReport(const reports::Report& report, const QString& fireFactor,
+                              const QString& deflectionRatio) {
+    report_ = report;
+    txtFire_->setText(fireFactor);
+    if (lblRati_ != nullptr) {
+        lblRati_->setText(deflectionRatio);
+    }
+    txtInforme_->clear();
+    QTextCursor cursor(txtInforme_->document());
+    std::size_t done = 0; // bytes of the text already inserted
+    for (const reports::PictureMark& mark : report.pictures) {
+        const std::size_t at = reports::byteOffset(report.text, mark.offset);
+        cursor.insertText(displayText(std::string_view(report.text).substr(done, at - done)));
+        done = at;
+        const QImage image = loadPicture(QString::fromStdString(mark.fileName)).toImage();
+        if (!image.isNull()) {
+            const QString resource =
+                QStringLiteral("report:") + QString::fromStdString(mark.fileName);
+            txtInforme_->document()->addResource(QTextDocument::ImageResource, QUrl(resource),
+                                                 image);
+            QTextImageFormat format;
+            format.setName(resource);
+            cursor.insertImage(format);
+        }
+    }
+    cursor.insertText(displayText(std::string_view(report.text).substr(done)));
+    txtInforme_->moveCursor(QTextCursor::Start);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(report.text));
+    save_->setFocus();
+}
+
+void ReportWindow::saveClick() {
+    const std::optional<SaveChoice> choice = saveDialog().ask(this);
+    if (!choice) {
+        return; // cancelled: nothing is saved
+    }
+    reports::SaveReport(report_, choice->file.toStdString(),
+                        reports::FormatForFilterIndex(choice->filterIndex),
+                        korvent::pictureFolder(), messages());
+}
+
+} // namespace korvent::ui

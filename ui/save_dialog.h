@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// The file-save dialog of the report windows, replaceable so tests answer it without a window.
+namespace korvent::ui {
+
+struct SaveChoice {
+    QString file;    // exactly as chosen: no extension is added
+    int filterIndex; // 1 for the text entry, 2 for the rich-text entry
+};
+
+class SaveDialog {
+public:
+    virtual ~SaveDialog();
+    // Asks for a file with the filter "docs de text (*.txt)|*.txt|format rtf (*.rtf)|*.rtf" and
+    // the rich-text entry selected; nothing when the user cancels.
+    virtual std::optional<SaveChoice> ask(QWidget* parent) = 0;
+};
+
+// The active dialog: the real one unless a test replaced it.
+SaveDialog& saveDialog();
+
+// Makes `dialog` the active one for the lifetime of this object.
+class ScopedSaveDialog {
+public:
+    explicit ScopedSaveDialog(SaveDialog& dialog);
+    ~ScopedSaveDialog();
+    ScopedSaveDialog(const ScopedSaveDialog&) = delete;
+    ScopedSaveDialog& operator=(const ScopedSaveDialog&) = delete;
+
+private:
+    SaveDialog* previous_;
+};
+
+} // namespace korvent::ui
