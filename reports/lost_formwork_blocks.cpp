@@ -102,6 +102,14 @@ void writeLostFormworkStatics(LostFormworkWriter& w) {
     r.emptyLines(1);
 }
 
+void writeRibHeading(LostFormworkWriter& w, std::string_view title) {
+    ReportText& r = w.out;
+    r.line(title);
+    r.emptyLines(1);
+    r.line("     2.1- ELU:  Según diagrama rectángulo de prEN 1992-1-1:2002. 3.1.7(3) y Sección 6");
+    r.emptyLines(1);
+}
+
 void writeRibChecks(LostFormworkWriter& w, const RibReinforcementShown& shown) {
     const Variables& v = w.state.v;
     const Variables2& v2 = w.state.v2;

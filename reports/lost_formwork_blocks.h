@@ -38,6 +38,10 @@ void writeLostFormworkPerformance(LostFormworkWriter& w, std::string_view loadLa
 // the wet concrete (prEN 1994-1-1:2003, 9.3 to 9.6), each block closed by an empty line.
 void writeLostFormworkStatics(LostFormworkWriter& w);
 
+// The heading of the ribs' checks, under the report's own `title`, and of their ultimate limit
+// state (prEN 1992-1-1:2002, 3.1.7(3) and Section 6), each followed by an empty line.
+void writeRibHeading(LostFormworkWriter& w, std::string_view title);
+
 // The reinforcement a report shows under the rib moments: the bottom area (mm²/m) with the
 // label of its bar, and the top area (mm²/m).
 struct RibReinforcementShown {

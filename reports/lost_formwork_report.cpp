@@ -17,10 +17,7 @@ Report WriteLostFormworkReport(const DesignState& state,
     r.emptyLines(1);
     writeLostFormworkPerformance(w, " Sobrecarga de uso:     ");
     writeLostFormworkStatics(w);
-    r.line("2. VERIFICACIÓN DE LA LOSA COMO ENCOFRADO PERDIDO");
-    r.emptyLines(1);
-    r.line("     2.1- ELU:  Según diagrama rectángulo de prEN 1992-1-1:2002. 3.1.7(3) y Sección 6");
-    r.emptyLines(1);
+    writeRibHeading(w, "2. VERIFICACIÓN DE LA LOSA COMO ENCOFRADO PERDIDO");
     writeRibChecks(w, {state.v2.AposRC, "Diámetro barra/onda = ", state.v.Aneg.value()});
     writeLostFormworkFire(w, "Apos = ");
     return Report{r.text(), {}};

@@ -20,10 +20,7 @@ Report WriteMaximumLoadReport(const DesignState& state,
     r.emptyLines(1);
     writeLostFormworkPerformance(w, " Sobrecarga Máxima de uso:     ");
     writeLostFormworkStatics(w);
-    r.line("2. CÁLCULO DE LA CARGA MÁXIMA DE LA LOSA COMO ENCOFRADO PERDIDO");
-    r.emptyLines(1);
-    r.line("     2.1- ELU:  Según diagrama rectángulo de prEN 1992-1-1:2002. 3.1.7(3) y Sección 6");
-    r.emptyLines(1);
+    writeRibHeading(w, "2. CÁLCULO DE LA CARGA MÁXIMA DE LA LOSA COMO ENCOFRADO PERDIDO");
     r.line("        SQ por Momento Positivo: " + format2(v.Qlim[0]) + " kN/m²");
     if (v.Trams != 1) {
         r.line("        SQ por Momento Negativo: " + format2(v.Qlim[1]) + " kN/m²");
