@@ -37,6 +37,24 @@ void CompositeStiffness(Variables& v) {
     v.Ilosa = (Icc + Icu) / 2.0;
 }
 
+Funcions::SaggingFire SaggingFireOf(const Variables& v) {
+    return {v.Apos,    v.AposCentral,    v.Ts, v.FsmaxT, v.NsT, v.MTRdNeg,
+            v.MTRdPos, v.MTRdPosCentral, v.U3, v.E};
+}
+
+void StoreSaggingFire(const Funcions::SaggingFire& fire, Variables& v) {
+    v.Apos = fire.Apos;
+    v.AposCentral = fire.AposCentral;
+    v.Ts = fire.Ts;
+    v.FsmaxT = fire.FsmaxT;
+    v.NsT = fire.NsT;
+    v.MTRdNeg = fire.MTRdNeg;
+    v.MTRdPos = fire.MTRdPos;
+    v.MTRdPosCentral = fire.MTRdPosCentral;
+    v.U3 = fire.U3;
+    v.E = fire.E;
+}
+
 Propping ConstructionStage(Variables& v) {
     using namespace Funcions;
     Propping p;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/composite_fire.h"
 #include "engine/design_state.h"
 
 // Stages that the single case and the load table run alike on the design state.
@@ -17,5 +18,10 @@ struct Propping {
 // Construction stage: wet concrete and sheet check, then the propped pair when a prop is needed.
 // Leaves Llum and Trams as the procedures leave them (halved and doubled once per prop).
 Propping ConstructionStage(Variables& v);
+
+// The bottom-bar fire fields of the design state, as the sagging fire design reads and writes them
+// (each keeps its value where the design does not write it).
+Funcions::SaggingFire SaggingFireOf(const Variables& v);
+void StoreSaggingFire(const Funcions::SaggingFire& fire, Variables& v);
 
 } // namespace korvent::calc

@@ -138,20 +138,10 @@ bool positiveReinforcement(Variables& v, double Qadm, TableCell& cell, Messages&
         return true;
     }
     v.Heff = v.H - 60.0f;
-    Funcions::SaggingFire fire{v.Apos,    v.AposCentral,    v.Ts, v.FsmaxT, v.NsT, v.MTRdNeg,
-                               v.MTRdPos, v.MTRdPosCentral, v.U3, v.E};
+    Funcions::SaggingFire fire = SaggingFireOf(v);
     const bool solved = Funcions::PositiusFocTaula(v.Foc, v.Aneg.value(), Qadm, v.G, v.Llum, v.H,
                                                    v.Fyk, v.Fck, v.Trams, v.Heff.value(), fire);
-    v.Apos = fire.Apos;
-    v.AposCentral = fire.AposCentral;
-    v.Ts = fire.Ts;
-    v.FsmaxT = fire.FsmaxT;
-    v.NsT = fire.NsT;
-    v.MTRdNeg = fire.MTRdNeg;
-    v.MTRdPos = fire.MTRdPos;
-    v.MTRdPosCentral = fire.MTRdPosCentral;
-    v.U3 = fire.U3;
-    v.E = fire.E;
+    StoreSaggingFire(fire, v);
     if (!solved) {
         return false;
     }

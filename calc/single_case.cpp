@@ -170,21 +170,11 @@ bool bottomReinforcement(Run& run) {
         v.Apos = 0.0;
         return true;
     }
-    Funcions::SaggingFire fire{v.Apos,    v.AposCentral,    v.Ts, v.FsmaxT, v.NsT, v.MTRdNeg,
-                               v.MTRdPos, v.MTRdPosCentral, v.U3, v.E};
+    Funcions::SaggingFire fire = SaggingFireOf(v);
     const bool solved =
         Funcions::PositiusFoc(v.Foc, v.Aneg.value(), run.Qadm, v.G, v.Llum, v.H, v.Fyk, v.Fck,
                               v.Trams, v.Heff.value(), v.FactorFoc.value(), v.PesPaviment, fire);
-    v.Apos = fire.Apos;
-    v.AposCentral = fire.AposCentral;
-    v.Ts = fire.Ts;
-    v.FsmaxT = fire.FsmaxT;
-    v.NsT = fire.NsT;
-    v.MTRdNeg = fire.MTRdNeg;
-    v.MTRdPos = fire.MTRdPos;
-    v.MTRdPosCentral = fire.MTRdPosCentral;
-    v.U3 = fire.U3;
-    v.E = fire.E;
+    StoreSaggingFire(fire, v);
     return solved;
 }
 

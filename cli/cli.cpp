@@ -108,9 +108,12 @@ void writeCosts(JsonWriter& json, const calc::CostResult& cost) {
     json.endObject();
 }
 
-int runSingleCase(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    const Flags flags(args, kCompositeFlags);
-    calc::SingleCaseForm form;
+// The slab controls the single case and both lost-formwork forms share, by the same control
+// names. The single case and frmEncofratPerdut turn a typed comma into a point in every box; frmQ
+// turns a point into a comma in its text boxes and leaves the typed depth unfiltered.
+template <class SlabForm>
+void readSlabFlags(const Flags& flags, DecimalKey mode, const std::vector<std::string>& fireChoices,
+                   SlabForm& form) {
     form.cboEspesorXapa = listIndex(flags, "chapa", kSheetChoices);
     form.cboFyap = listIndex(flags, "fyap", kFyapChoices);
     form.cboFck = listIndex(flags, "fck", kFckChoices);
@@ -123,16 +126,22 @@ int runSingleCase(const std::vector<std::string>& args, std::ostream& out, std::
     if (listed != kDepthChoices.end()) {
         form.cboH = static_cast<int>(listed - kDepthChoices.begin());
     } else {
-        form.cboHText = typedText(flags, "canto");
+        form.cboHText = mode == DecimalKey::ToPoint ? typedText(flags, "canto") : depth;
     }
-    form.txtLlum = typedText(flags, "luz");
-    form.txtPAV = typedText(flags, "pavimento");
-    form.cboFoc = listIndex(flags, "fuego", kFireChoices);
+    form.txtLlum = typedText(flags, "luz", mode);
+    form.txtPAV = typedText(flags, "pavimento", mode);
+    form.cboFoc = listIndex(flags, "fuego", fireChoices);
     const int category = listIndex(flags, "edificio", kCategoryChoices);
     form.optAB = category == 0;
     form.optCD = category == 1;
     form.optE = category == 2;
     form.cboFyk = listIndex(flags, "fyk", kFykChoices);
+}
+
+int runSingleCase(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    const Flags flags(args, kCompositeFlags);
+    calc::SingleCaseForm form;
+    readSlabFlags(flags, DecimalKey::ToPoint, kFireChoices, form);
     const auto priceForm = prices(flags);
 
     DesignState state;
@@ -256,35 +265,6 @@ std::set<std::string> withFlags(std::set<std::string> flags,
     return flags;
 }
 
-// The slab controls both lost-formwork forms share. frmEncofratPerdut turns a typed comma into a
-// point in every box; frmQ turns a point into a comma in its text boxes and leaves the typed
-// depth unfiltered.
-void readSlabFlags(const Flags& flags, DecimalKey mode, calc::LostFormworkSlabControls& form) {
-    form.cboEspesorXapa = listIndex(flags, "chapa", kSheetChoices);
-    form.cboFyap = listIndex(flags, "fyap", kFyapChoices);
-    form.cboFck = listIndex(flags, "fck", kFckChoices);
-    const int spans = listIndex(flags, "tramos", kSpanChoices);
-    form.optSimple = spans == 0;
-    form.optDoble = spans == 1;
-    form.optTriple = spans == 2;
-    const std::string depth = flags.get("canto").value_or("");
-    const auto listed = std::find(kDepthChoices.begin(), kDepthChoices.end(), depth);
-    if (listed != kDepthChoices.end()) {
-        form.cboH = static_cast<int>(listed - kDepthChoices.begin());
-    } else {
-        form.cboHText = mode == DecimalKey::ToPoint ? typedText(flags, "canto") : depth;
-    }
-    form.txtLlum = typedText(flags, "luz", mode);
-    form.txtPAV = typedText(flags, "pavimento", mode);
-    form.cboFoc = listIndex(flags, "fuego", kTableFireChoices);
-    const int category = listIndex(flags, "edificio", kCategoryChoices);
-    form.optAB = category == 0;
-    form.optCD = category == 1;
-    form.optE = category == 2;
-    form.cboFyk = listIndex(flags, "fyk", kFykChoices);
-    form.txtDeform = typedText(flags, "flecha", mode);
-}
-
 // Prints the result of a lost-formwork calculation and, with --informe, saves its report.
 int writeLostFormwork(const calc::LostFormworkResult& result, const DesignState& state,
                       const Flags& flags, ReportWriter writeReportText, std::ostream& out,
@@ -307,7 +287,8 @@ int writeLostFormwork(const calc::LostFormworkResult& result, const DesignState&
 int runLostFormwork(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Flags flags(args, withFlags(kLostFormworkFlags, {"sobrecarga"}));
     calc::LostFormworkForm form;
-    readSlabFlags(flags, DecimalKey::ToPoint, form);
+    readSlabFlags(flags, DecimalKey::ToPoint, kTableFireChoices, form);
+    form.txtDeform = typedText(flags, "flecha", DecimalKey::ToPoint);
     form.txtQmax = typedText(flags, "sobrecarga");
     DesignState state;
     const calc::LostFormworkResult result = calc::CalculateLostFormwork(form, state);
@@ -317,7 +298,8 @@ int runLostFormwork(const std::vector<std::string>& args, std::ostream& out, std
 int runMaximumLoad(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Flags flags(args, withFlags(kLostFormworkFlags, {"diametro", "aneg"}));
     calc::MaximumLoadForm form;
-    readSlabFlags(flags, DecimalKey::ToComma, form);
+    readSlabFlags(flags, DecimalKey::ToComma, kTableFireChoices, form);
+    form.txtDeform = typedText(flags, "flecha", DecimalKey::ToComma);
     form.txtFipos = typedText(flags, "diametro", DecimalKey::ToComma);
     form.txtAneg = typedText(flags, "aneg", DecimalKey::ToComma);
     DesignState state;

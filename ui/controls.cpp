@@ -94,10 +94,15 @@ QLineEdit* numericBox(QWidget* parent, const char* name, int maxLength, DecimalK
     return box;
 }
 
-Image* picture(QWidget* parent, const char* name, const QString& file, const QString& toolTip) {
+Image* picture(QWidget* parent, const char* name, const QString& file, const QString& toolTip,
+               int maxHeight) {
     auto* image = named(new Image(parent), name);
     image->setToolTip(toolTip);
     showPicture(*image, file);
+    if (maxHeight > 0 && image->pixmap().height() > maxHeight) {
+        image->setPixmap(image->pixmap().scaledToHeight(maxHeight, Qt::SmoothTransformation));
+    }
+    image->setAlignment(Qt::AlignCenter);
     return image;
 }
 

@@ -34,8 +34,10 @@ QComboBox* editableList(QWidget* parent, const char* name, const QStringList& it
 // A text box whose typed or pasted text passes the numeric key filter.
 QLineEdit* numericBox(QWidget* parent, const char* name, int maxLength, DecimalKey mode,
                       bool allowMinus = false);
-// A picture loaded from the picture folder (nothing shown when the file is missing).
-Image* picture(QWidget* parent, const char* name, const QString& file, const QString& toolTip = {});
+// A picture loaded from the picture folder (nothing shown when the file is missing), scaled
+// down to at most `maxHeight` pixels high when that is given, keeping its proportions.
+Image* picture(QWidget* parent, const char* name, const QString& file, const QString& toolTip = {},
+               int maxHeight = 0);
 
 // The items of a list of the input catalogue.
 template <class List> QStringList catalogueItems(const List& list) {

@@ -3,6 +3,7 @@
 #include "ui/twips.h"
 
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace korvent::ui {
@@ -11,6 +12,13 @@ Form::Form(Navigator& navigator) : navigator_(navigator) {}
 
 void Form::place(int left, int top, int width, int height) {
     placement_ = twipsRect(left, top, width, height);
+    // A form that places itself again once framed (a layout chosen by its results) moves its
+    // frame with it.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+        frame != nullptr && !maximised_) {
+        frame->setFixedSize(placement_.size());
+        frame->setGeometry(placement_);
+    }
 }
 
 void Form::setDefaultButton(QPushButton* button) {

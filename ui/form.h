@@ -36,7 +36,7 @@ public:
     bool isSeparateWindow() const { return separateWindow_; }
 
 protected:
-    // Left, top, width and height in twips.
+    // Left, top, width and height in twips; a form already in the frame moves there at once.
     void place(int left, int top, int width, int height);
     void setBorder(Border border) { border_ = border; }
     void setOpensMaximised(bool maximised) { maximised_ = maximised; }

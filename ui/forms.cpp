@@ -8,6 +8,8 @@
 #include "ui/frm_malles.h"
 #include "ui/frm_preus_ut.h"
 #include "ui/frm_result_cas_particular.h"
+#include "ui/frm_taula.h"
+#include "ui/frm_taules.h"
 #include "ui/frm_xapa4.h"
 #include "ui/report_window.h"
 
@@ -34,6 +36,13 @@ FormRegistry programForms() {
         forms.add(QString::fromUtf8(design.name), [design](Navigator& navigator) {
             return std::make_unique<ReportWindow>(navigator, design);
         });
+    }
+    forms.add<FrmTaules>(QStringLiteral("frmTaules"));
+    for (const calc::TableForm table :
+         {calc::kLoadForm, calc::kNegativeForm, calc::kPositiveForm, calc::kDiameterForm}) {
+        forms.add(
+            QString::fromLatin1(calc::kTableFormNames[static_cast<std::size_t>(table)]),
+            [table](Navigator& navigator) { return std::make_unique<FrmTaula>(navigator, table); });
     }
     return forms;
 }

@@ -26,6 +26,7 @@ QGroupBox* framed(QWidget* parent, const char* name, const QString& caption, QWi
                   const QString& unit = {}) {
     QGroupBox* box = frame(parent, name, caption);
     auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(6, 2, 6, 2);
     row->addWidget(content, 1);
     if (!unit.isEmpty()) {
         row->addWidget(new QLabel(unit, box));
@@ -160,7 +161,8 @@ FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
     txtFire->setObjectName(QStringLiteral("txtFire"));
     txtFire->setReadOnly(true);
     auto* coeficientsLayout = new QVBoxLayout(fraCoeficients);
-    coeficientsLayout->addWidget(picture(fraCoeficients, "Picture1", QStringLiteral("Coef.bmp")));
+    coeficientsLayout->addWidget(
+        picture(fraCoeficients, "Picture1", QStringLiteral("Coef.bmp"), {}, 100));
     coeficientsLayout->addWidget(txtFire);
 
     auto* cmdUndo =
@@ -183,20 +185,25 @@ FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
     grid->addWidget(fraXapa, 1, 0);
     grid->addWidget(fraAssaig, 1, 1);
     grid->addWidget(picture(this, "imgLlosa", QStringLiteral("Losa.bmp"),
-                            QStringLiteral("Croquis de la LOSA MIXTA")),
+                            QStringLiteral("Croquis de la LOSA MIXTA"), 110),
                     1, 2);
     grid->addWidget(fraLlosa, 2, 0, 1, 3);
-    grid->addWidget(fraPaviment, 3, 0);
-    grid->addWidget(fraEdifici, 3, 1, 1, 2);
-    grid->addWidget(fraCoeficients, 4, 0, 1, 2);
-    grid->addWidget(picture(this, "imgXapa", QStringLiteral("Xapa.bmp")), 4, 2);
+    auto* pavimentColumn = new QVBoxLayout;
+    pavimentColumn->addWidget(fraPaviment);
+    pavimentColumn->addWidget(picture(this, "imgXapa", QStringLiteral("Xapa.bmp"), {}, 110));
+    grid->addLayout(pavimentColumn, 3, 0);
+    grid->addWidget(fraEdifici, 3, 1);
+    grid->addWidget(fraCoeficients, 3, 2);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdUndo);
     buttons->addStretch();
     buttons->addWidget(cmdExit);
     buttons->addStretch();
     buttons->addWidget(cmdOK);
-    grid->addLayout(buttons, 5, 0, 1, 3);
+    grid->addLayout(buttons, 4, 0, 1, 3);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 4);
+    grid->setColumnStretch(2, 3);
 }
 
 calc::SingleCaseForm FrmCasParticular::inputs() const {

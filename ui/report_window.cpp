@@ -82,7 +82,8 @@ ReportWindow::ReportWindow(Navigator& navigator, ReportWindowDesign design)
     QGroupBox* fraCoef =
         frame(this, "fraCoeficients", QStringLiteral("Coeficientes ponderación/flechas máximas"));
     auto* coefLayout = new QVBoxLayout(fraCoef);
-    Image* coefficients = picture(fraCoef, "Picture1", QString::fromLatin1(design_.coefficients));
+    Image* coefficients =
+        picture(fraCoef, "Picture1", QString::fromLatin1(design_.coefficients), {}, 110);
     coefLayout->addWidget(coefficients);
     txtFire_ = new QLineEdit(QStringLiteral("0,70"), fraCoef);
     txtFire_->setObjectName(QStringLiteral("txtFire"));

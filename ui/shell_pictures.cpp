@@ -218,4 +218,60 @@ QPixmap compositeSlabPicture(QSize size) {
     return pixmap;
 }
 
+QPixmap uniformLoadPicture(QSize size) {
+    QPixmap pixmap = canvas(size, Qt::white);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double w = size.width();
+    const double h = size.height();
+    const QRectF slab(w * 0.06, h * 0.58, w * 0.88, h * 0.1);
+    painter.setPen(QPen(kSteel, 1.5));
+    painter.setBrush(kConcrete);
+    painter.drawRect(slab);
+    painter.setPen(QPen(Qt::black, 1.5));
+    painter.setBrush(QColor(90, 90, 90));
+    for (int support = 0; support < 4; ++support) {
+        const QPointF top(slab.left() + slab.width() * support / 3.0, slab.bottom());
+        painter.drawPolygon(QPolygonF{top, top + QPointF(-7.0, 12.0), top + QPointF(7.0, 12.0)});
+    }
+
+    const QColor load(180, 30, 30);
+    painter.setPen(QPen(load, 1.5));
+    const double loadTop = h * 0.3;
+    painter.drawLine(QPointF(slab.left(), loadTop), QPointF(slab.right(), loadTop));
+    const int arrows = std::max(4, static_cast<int>(slab.width() / 22.0));
+    for (int i = 0; i <= arrows; ++i) {
+        const double x = slab.left() + slab.width() * i / arrows;
+        arrowDown(painter, QPointF(x, slab.top() - 2.0), slab.top() - 2.0 - loadTop);
+    }
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(std::max(11, size.height() / 6));
+    painter.setFont(font);
+    painter.drawText(QRectF(0.0, 0.0, w, loadTop), Qt::AlignCenter, QStringLiteral("Q (kN/m²)"));
+    painter.setPen(kNavy);
+    font.setBold(false);
+    font.setPixelSize(std::max(10, size.height() / 9));
+    painter.setFont(font);
+    for (int span = 0; span < 3; ++span) {
+        const double left = slab.left() + slab.width() * span / 3.0;
+        painter.drawText(
+            QRectF(left, slab.bottom() + 12.0, slab.width() / 3.0, h - slab.bottom() - 12.0),
+            Qt::AlignCenter, QStringLiteral("L"));
+    }
+    return pixmap;
+}
+
+QPixmap deckBandPicture(QSize size, const QColor& background) {
+    QPixmap pixmap = canvas(size, background);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double scale = size.height() * 0.7 / kDepth;
+    const int pitches = static_cast<int>(size.width() / (kPitch * scale)) + 1;
+    painter.setPen(
+        QPen(kSteel, std::max(1.5, 2.0 * scale), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.drawPolyline(sheetLine(QPointF(0.0, size.height() * 0.15), scale, pitches));
+    return pixmap;
+}
+
 } // namespace korvent::ui

@@ -3,7 +3,7 @@
 #include <QPixmap>
 #include <QSize>
 
-// The fixed pictures of the start-up forms, drawn by the program itself.
+// The fixed pictures of the forms, drawn by the program itself.
 namespace korvent::ui {
 
 // The program's title over a composite slab on the KORVENT sheet (first splash).
@@ -20,5 +20,11 @@ QPixmap mkDiagramPicture(QSize size);
 
 // A composite slab section: concrete cast on the sheet, with its mesh.
 QPixmap compositeSlabPicture(QSize size);
+
+// A continuous slab under the uniform imposed load Q (the load tables).
+QPixmap uniformLoadPicture(QSize size);
+
+// A band of the sheet's profile repeated across the width, on the forms' background.
+QPixmap deckBandPicture(QSize size, const QColor& background);
 
 } // namespace korvent::ui

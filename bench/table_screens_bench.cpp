@@ -1,0 +1,71 @@
+#include "engine/design_state.h"
+#include "engine/messages.h"
+#include "ui/forms.h"
+#include "ui/message_box.h"
+#include "ui/navigator.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+
+namespace korvent::ui {
+namespace {
+
+template <class W> W* child(QWidget* form, const char* name) {
+    return form->findChild<W*>(QString::fromLatin1(name));
+}
+
+// The OK of frmTaules up to frmResultSobreQ on screen with the four tables filled: a 1 mm sheet
+// of 350 N/mm², C30, three spans, R90 and fyk 500, so frmPositius takes its wide layout and
+// every cell of the reinforcement tables holds two values.
+void BM_TableOkToResults(benchmark::State& state) {
+    RecordedMessages messages;
+    ScopedMessages scope(messages);
+    DesignState design;
+    QMdiArea area;
+    area.resize(1024, 740);
+    area.show();
+    Navigator navigator(programForms(), area, design);
+    QWidget* input = navigator.show(QStringLiteral("frmTaules"));
+    child<QComboBox>(input, "cboEspesorXapa")->setCurrentIndex(2);
+    child<QComboBox>(input, "cboFyap")->setCurrentIndex(4);
+    child<QComboBox>(input, "cboFck")->setCurrentIndex(1);
+    child<QRadioButton>(input, "optTriple")->setChecked(true);
+    child<QComboBox>(input, "cboFoc")->setCurrentIndex(2);
+    child<QComboBox>(input, "cboFyk")->setCurrentIndex(1);
+    auto* ok = child<QPushButton>(input, "cmdOK");
+    for (auto _ : state) {
+        ok->click();
+        // The shown form is laid out and painted.
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (!navigator.isShown(QStringLiteral("frmResultSobreQ"))) {
+            state.SkipWithError("frmResultSobreQ is not shown");
+            break;
+        }
+        child<QPushButton>(navigator.form(QStringLiteral("frmResultSobreQ")), "cmdUndo")->click();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TableOkToResults)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace korvent::ui
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
