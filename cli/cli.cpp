@@ -9,6 +9,8 @@
 #include "cli/flags.h"
 #include "cli/outcome_json.h"
 #include "cli/state_json.h"
+#include "reports/lost_formwork_report.h"
+#include "reports/maximum_load_report.h"
 #include "reports/report_file.h"
 #include "reports/single_case_report.h"
 
@@ -37,14 +39,6 @@ const std::vector<std::string> kTableFireChoices{"30", "60", "90", "120"};
 const std::vector<std::string> kCategoryChoices{"AB", "CD", "E"};
 const std::vector<std::string> kFykChoices{"400", "500"};
 
-// The lost-formwork calculations have no report writer yet.
-void refuseReport(const Flags& flags) {
-    if (flags.has("informe")) {
-        throw UsageError("--informe: el informe de cálculo aún no puede escribirse desde la línea "
-                         "de órdenes");
-    }
-}
-
 // As the report window saves it: a name ending in ".txt" (in any case) gets plain text, any
 // other name rich text.
 reports::ReportFormat reportFormatFor(const std::filesystem::path& file) {
@@ -54,21 +48,25 @@ reports::ReportFormat reportFormatFor(const std::filesystem::path& file) {
     return extension == ".txt" ? reports::ReportFormat::PlainText : reports::ReportFormat::RichText;
 }
 
-// Writes the single-case report to `file`; false, with the reason on `err`, when there is no
-// report to write or the file could not be saved.
-bool writeSingleCaseReport(const std::string& file, const calc::SingleCaseResult& result,
-                           const DesignState& state, std::ostream& err) {
-    if (!result.outcome.reachedResult()) {
+// A report writer of a result form: the design state the calculation left and the captions it
+// returned.
+using ReportWriter = reports::Report (*)(const DesignState&,
+                                         const std::map<std::string, std::string>&, Messages&);
+
+// Writes the report of the calculation that ended in `outcome` to `file`; false, with the reason
+// on `err`, when there is no report to write or the file could not be saved.
+bool writeReport(const std::string& file, const calc::Outcome& outcome, const DesignState& state,
+                 ReportWriter write, std::ostream& err) {
+    if (!outcome.reachedResult()) {
         err << "korvent-cli: --informe: el cálculo se detuvo";
-        if (!result.outcome.messages.empty()) {
-            err << " en el mensaje \"" << result.outcome.messages.back() << "\"";
+        if (!outcome.messages.empty()) {
+            err << " en el mensaje \"" << outcome.messages.back() << "\"";
         }
         err << "; no se escribe el informe\n";
         return false;
     }
     RecordedMessages messages;
-    const reports::Report report =
-        reports::WriteSingleCaseReport(state, result.outcome.captions, messages);
+    const reports::Report report = write(state, outcome.captions, messages);
     const bool saved =
         reports::SaveReport(report, file, reportFormatFor(file), pictureFolder(), messages);
     for (const std::string& text : messages.texts()) {
@@ -165,7 +163,7 @@ int runSingleCase(const std::vector<std::string>& args, std::ostream& out, std::
     json.endObject();
     out << json.text() << '\n';
     if (const auto file = flags.get("informe");
-        file && !writeSingleCaseReport(*file, result, state, err)) {
+        file && !writeReport(*file, result.outcome, state, reports::WriteSingleCaseReport, err)) {
         return 1;
     }
     if (cost && result.outcome.reachedResult()) {
@@ -267,8 +265,10 @@ std::set<std::string> withFlags(std::set<std::string> flags,
     return flags;
 }
 
+// Prints the result of a lost-formwork calculation and, with --informe, saves its report.
 int writeLostFormwork(const calc::LostFormworkResult& result, const DesignState& state,
-                      std::ostream& out) {
+                      const Flags& flags, ReportWriter writeReportText, std::ostream& out,
+                      std::ostream& err) {
     JsonWriter json;
     json.beginObject();
     writeOutcomeKeys(json, result.outcome);
@@ -277,30 +277,34 @@ int writeLostFormwork(const calc::LostFormworkResult& result, const DesignState&
     writeCaptions(json, result.outcome, "imgApos");
     json.endObject();
     out << json.text() << '\n';
+    if (const auto file = flags.get("informe");
+        file && !writeReport(*file, result.outcome, state, writeReportText, err)) {
+        return 1;
+    }
     return exitCode(result.outcome);
 }
 
-int runLostFormwork(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
+int runLostFormwork(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Flags flags(args, withFlags(kLostFormworkFlags, {"sobrecarga"}));
-    refuseReport(flags);
     calc::LostFormworkForm form;
     readSlabFlags(flags, DecimalKey::ToPoint, kTableFireChoices, form);
     form.txtDeform = typedText(flags, "flecha", DecimalKey::ToPoint);
     form.txtQmax = typedText(flags, "sobrecarga");
     DesignState state;
-    return writeLostFormwork(calc::CalculateLostFormwork(form, state), state, out);
+    const calc::LostFormworkResult result = calc::CalculateLostFormwork(form, state);
+    return writeLostFormwork(result, state, flags, reports::WriteLostFormworkReport, out, err);
 }
 
-int runMaximumLoad(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
+int runMaximumLoad(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Flags flags(args, withFlags(kLostFormworkFlags, {"diametro", "aneg"}));
-    refuseReport(flags);
     calc::MaximumLoadForm form;
     readSlabFlags(flags, DecimalKey::ToComma, kTableFireChoices, form);
     form.txtDeform = typedText(flags, "flecha", DecimalKey::ToComma);
     form.txtFipos = typedText(flags, "diametro", DecimalKey::ToComma);
     form.txtAneg = typedText(flags, "aneg", DecimalKey::ToComma);
     DesignState state;
-    return writeLostFormwork(calc::CalculateMaximumLoad(form, state), state, out);
+    const calc::LostFormworkResult result = calc::CalculateMaximumLoad(form, state);
+    return writeLostFormwork(result, state, flags, reports::WriteMaximumLoadReport, out, err);
 }
 
 using Subcommand =

@@ -1,5 +1,6 @@
 #include "reports/report_text.h"
 
+#include "engine/composite_section.h"
 #include "reports/report.h"
 
 #include <cmath>
@@ -28,6 +29,35 @@ std::string integerPart(double value) {
 
 std::string fireFactorText(const Slot<double>& FactorFoc) {
     return "0" + fieldFormat2(FactorFoc);
+}
+
+std::string deflectionRatioText(float RatioFlecha) {
+    return numberText(RatioFlecha);
+}
+
+std::string captionOf(const std::map<std::string, std::string>& captions,
+                      const std::string& control) {
+    const auto found = captions.find(control);
+    return found == captions.end() ? std::string{} : found->second;
+}
+
+std::string barDiameterText(double area, Messages& messages) {
+    return numberText(Funcions::DiametreRodo(area, messages));
+}
+
+void writeSafetyFactors(ReportText& r, const Variables& v) {
+    r.line("COEFICIENTES DE SEGURIDAD Y DEFORMADAS MÁXIMAS: ");
+    r.emptyLines(1);
+    r.line(" ELU:");
+    r.line("   Coef. Seguridad Chapa = 1,1     \t   Coef. Seguridad Acero = 1,15");
+    r.line("   Coef. Seguridad Hormigón = 1,5\t   Factor de Utilización Fuego = " +
+           fireFactorText(v.FactorFoc) + " ( Tipo de Edificio: " + v.Categoria + " )");
+    r.line("   Coef. Seguridad Peso Propio = 1,35\t   Coef. Seguridad Sobrecarga = 1,5");
+    r.emptyLines(1);
+    r.line(" ELS:   Coef. Seguridad Peso Propio = Coef. Seguridad Sobrecarga = 1,00");
+    r.emptyLines(1);
+    r.line(" DEFORMACIONES MÁXIMAS:");
+    r.line("    1) CHAPA:  \tL/180 ò 20 mm");
 }
 
 } // namespace korvent::reports

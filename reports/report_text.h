@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/design_state.h"
+#include "engine/messages.h"
 #include "engine/number_format.h"
 #include "engine/slot.h"
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -46,5 +49,23 @@ std::string integerPart(double value);
 // The fire utilisation factor as the reports and their windows show it: "0" followed by
 // FactorFoc in "#.##" (the factor is below 1, and the format writes no digit before the comma).
 std::string fireFactorText(const Slot<double>& FactorFoc);
+
+// X of the admissible deflection L/X of the ribs, as the lost-formwork reports write it and
+// their windows show it on the picture of the admissible deflections (lblRati).
+std::string deflectionRatioText(float RatioFlecha);
+
+// The caption of a result-form control as the calculation returned it; nothing when the form
+// has no such caption.
+std::string captionOf(const std::map<std::string, std::string>& captions,
+                      const std::string& control);
+
+// The bar per rib for a steel area (mm²/m), as text: DiametreRodo chosen afresh, its message
+// for a bar thicker than 32 mm shown through `messages`.
+std::string barDiameterText(double area, Messages& messages);
+
+// The partial safety factors and the admissible deflection of the sheet, from the heading
+// "COEFICIENTES DE SEGURIDAD Y DEFORMADAS MÁXIMAS: " to the line of the sheet; the admissible
+// deflection of the slab follows in each report's own words.
+void writeSafetyFactors(ReportText& r, const Variables& v);
 
 } // namespace korvent::reports

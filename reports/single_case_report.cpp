@@ -20,17 +20,8 @@ struct Writer {
 
     const Variables& v() const { return state.v; }
     bool threeSpans() const { return state.v.Trams == 3; }
-
-    // The caption of a result-form control as it stands; nothing when the form has no caption.
-    std::string caption(const std::string& control) const {
-        const auto found = captions.find(control);
-        return found == captions.end() ? std::string{} : found->second;
-    }
-
-    // The bar per rib for a steel area, as text.
-    std::string barDiameter(double area) {
-        return numberText(Funcions::DiametreRodo(area, messages));
-    }
+    std::string caption(const std::string& control) const { return captionOf(captions, control); }
+    std::string barDiameter(double area) { return barDiameterText(area, messages); }
 };
 
 // Header, partial safety factors and admissible deflections. The last line stays open: the next
@@ -42,18 +33,7 @@ void writeHeaderAndCoefficients(Writer& w) {
     r.emptyLines(1);
     r.line(" * Comprobaciones según prEN 1994-1-1:2003 y Draft prEN 1994-1-2:2003");
     r.emptyLines(2);
-    r.line("COEFICIENTES DE SEGURIDAD Y DEFORMADAS MÁXIMAS: ");
-    r.emptyLines(1);
-    r.line(" ELU:");
-    r.line("   Coef. Seguridad Chapa = 1,1     \t   Coef. Seguridad Acero = 1,15");
-    r.line("   Coef. Seguridad Hormigón = 1,5\t   Factor de Utilización Fuego = " +
-           fireFactorText(v.FactorFoc) + " ( Tipo de Edificio: " + v.Categoria + " )");
-    r.line("   Coef. Seguridad Peso Propio = 1,35\t   Coef. Seguridad Sobrecarga = 1,5");
-    r.emptyLines(1);
-    r.line(" ELS:   Coef. Seguridad Peso Propio = Coef. Seguridad Sobrecarga = 1,00");
-    r.emptyLines(1);
-    r.line(" DEFORMACIONES MÁXIMAS:");
-    r.line("    1) CHAPA:  \tL/180 ò 20 mm");
+    writeSafetyFactors(r, v);
     r.line("    2) LOSA:\tL < 3,5 m:  L/350 mm");
     r.append("\t\tL >= 3,5 m:  ((L/750) + 5) mm");
 }

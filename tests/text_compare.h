@@ -1,11 +1,27 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace korvent::testing {
+
+// The lines of a text joined with CR LF; the last line gets no line break.
+inline std::string JoinLines(std::initializer_list<std::string_view> all) {
+    std::string text;
+    bool first = true;
+    for (const std::string_view line : all) {
+        if (!first) {
+            text += "\r\n";
+        }
+        text += line;
+        first = false;
+    }
+    return text;
+}
 
 // Whole texts compared byte for byte; on a difference, the first differing line is shown.
 inline ::testing::AssertionResult SameText(const std::string& actual, const std::string& expected) {

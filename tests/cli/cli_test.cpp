@@ -1,5 +1,9 @@
+#include "calc/lost_formwork_design.h"
+#include "calc/maximum_load.h"
 #include "calc/single_case.h"
 #include "cli/cli.h"
+#include "reports/lost_formwork_report.h"
+#include "reports/maximum_load_report.h"
 #include "reports/picture_fixtures.h"
 #include "reports/rtf_reader.h"
 #include "reports/single_case_report.h"
@@ -180,9 +184,6 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"sobrecarga", "--sobrecarga", "3"}, "opción desconocida: --sobrecarga"},
         UsageCase{{"sobrecarga", "--fuego", "180"},
                   "valor no válido para --fuego: 180 (admite 30, 60, 90, 120)"},
-        UsageCase{{"encofrado", "--informe", "x.rtf"},
-                  "--informe: el informe de cálculo aún no puede escribirse desde la línea de "
-                  "órdenes"},
         UsageCase{{"tabla", "--informe", "x.rtf"},
                   "--informe: las tablas de sobrecargas no tienen informe de cálculo"}));
 
@@ -259,6 +260,89 @@ TEST(Cli, ReportThatCannotBeSavedExitsWithOne) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "korvent-cli: --informe: No se ha podido guardar el informe en \"" + file +
                          "\": una parte de la ruta no es una carpeta.\n");
+}
+
+// The lost-formwork report of kLostFormwork as the report window builds it.
+std::string lostFormworkReportText() {
+    calc::LostFormworkForm form;
+    form.cboEspesorXapa = 0;
+    form.cboFyap = 1;
+    form.cboFck = 0;
+    form.optDoble = true;
+    form.cboH = 3;
+    form.txtLlum = "3";
+    form.txtPAV = "1";
+    form.cboFoc = 1;
+    form.optAB = true;
+    form.cboFyk = 1;
+    form.txtDeform = "400";
+    form.txtQmax = "3";
+    DesignState state;
+    const calc::LostFormworkResult result = calc::CalculateLostFormwork(form, state);
+    RecordedMessages messages;
+    return reports::WriteLostFormworkReport(state, result.outcome.captions, messages).text;
+}
+
+// The maximum-load report of kMaximumLoad as the report window builds it.
+std::string maximumLoadReportText() {
+    calc::MaximumLoadForm form;
+    form.cboEspesorXapa = 0;
+    form.cboFyap = 1;
+    form.cboFck = 0;
+    form.optDoble = true;
+    form.cboH = 3;
+    form.txtLlum = "3,0";
+    form.txtPAV = "1";
+    form.cboFoc = 1;
+    form.optAB = true;
+    form.cboFyk = 1;
+    form.txtDeform = "400";
+    form.txtFipos = "10";
+    form.txtAneg = "300";
+    DesignState state;
+    const calc::LostFormworkResult result = calc::CalculateMaximumLoad(form, state);
+    RecordedMessages messages;
+    return reports::WriteMaximumLoadReport(state, result.outcome.captions, messages).text;
+}
+
+TEST(Cli, LostFormworkDesignSavesItsReport) {
+    const testing::TemporaryFolder folder;
+    const std::string file = (folder.path() / "encofrado.txt").string();
+    std::vector<std::string> args = kLostFormwork;
+    args.insert(args.end(), {"--informe", file});
+    const CliRun r = runCli(args);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::string saved = testing::readFile(file);
+    EXPECT_EQ(saved.rfind("PERFIL VALDORA KORVENT (CASO PARTICULAR ENCOFRADO PERDIDO)", 0), 0u);
+    EXPECT_TRUE(testing::SameText(saved, lostFormworkReportText()));
+}
+
+TEST(Cli, MaximumLoadSavesItsReport) {
+    const testing::TemporaryFolder folder;
+    const std::string file = (folder.path() / "sobrecarga.txt").string();
+    std::vector<std::string> args = kMaximumLoad;
+    args.insert(args.end(), {"--informe", file});
+    const CliRun r = runCli(args);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::string saved = testing::readFile(file);
+    EXPECT_EQ(saved.rfind("PERFIL VALDORA KORVENT (CASO SOBRECARGA MÁXIMA ENCOFRADO PERDIDO)", 0),
+              0u);
+    EXPECT_TRUE(testing::SameText(saved, maximumLoadReportText()));
+}
+
+TEST(Cli, StoppedLostFormworkDesignWritesNoReport) {
+    const testing::TemporaryFolder folder;
+    const std::string file = (folder.path() / "encofrado.rtf").string();
+    std::vector<std::string> args = kLostFormwork;
+    args.back() = "0,99";
+    args.insert(args.end(), {"--informe", file});
+    const CliRun r = runCli(args);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "korvent-cli: --informe: el cálculo se detuvo en el mensaje \"La Sobrecarga "
+                     "de Uso del forjado es inferior a 1,00 kN/m²\"; no se escribe el informe\n");
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 // No input the forms accept may put a non-finite number in a caption, a cell or the state.

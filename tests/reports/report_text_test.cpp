@@ -1,6 +1,9 @@
 #include "reports/report_text.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace korvent::reports {
 namespace {
@@ -39,6 +42,27 @@ TEST(ReportText, FireFactorIsWrittenAfterAZero) {
     EXPECT_EQ(fireFactorText(Slot<double>{0.4544}), "0,45");
     EXPECT_EQ(fireFactorText(Slot<double>{0.555}), "0,56");
     EXPECT_EQ(fireFactorText(Slot<double>{}), "0");
+}
+
+TEST(ReportText, DeflectionRatioIsPlainNumberText) {
+    EXPECT_EQ(deflectionRatioText(400.0f), "400");
+    EXPECT_EQ(deflectionRatioText(437.5f), "437,5");
+}
+
+TEST(ReportText, CaptionMissingFromTheFormIsEmpty) {
+    const std::map<std::string, std::string> captions{{"lblG", "2,77"}};
+    EXPECT_EQ(captionOf(captions, "lblG"), "2,77");
+    EXPECT_EQ(captionOf(captions, "lblVolum"), "");
+}
+
+TEST(ReportText, BarDiameterIsChosenForTheArea) {
+    RecordedMessages messages;
+    EXPECT_EQ(barDiameterText(0.0, messages), "0");
+    EXPECT_EQ(barDiameterText(144.88, messages), "8");
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+    EXPECT_EQ(barDiameterText(1.0e6, messages), "100");
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"El redondo necesario es mayor de diámetro 32 mm"});
 }
 
 } // namespace

@@ -4,25 +4,9 @@
 #include "text_compare.h"
 
 #include <gtest/gtest.h>
-#include <initializer_list>
-#include <string_view>
 
 namespace korvent::reports {
 namespace {
-
-// The lines of a report joined with CR LF; the last line gets no line break.
-std::string lines(std::initializer_list<std::string_view> all) {
-    std::string text;
-    bool first = true;
-    for (const std::string_view line : all) {
-        if (!first) {
-            text += "\r\n";
-        }
-        text += line;
-        first = false;
-    }
-    return text;
-}
 
 // Nominal 0.8 mm sheet of 280 N/mm², C25, fyk 400, no floor finish, category A o B; `cboFoc`,
 // `spans` (1 to 3), the depth by its list index and the span as typed.
@@ -77,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The worked example: 3 m propped at mid-span, longitudinal shear governs, R30 (no
         // fire block; the text ends with an empty line).
         ReportCase{"OneSpanR30", slab(1, 0, 0, "3"),
-                   lines({
+                   testing::JoinLines({
                        "FORJADO VALDORA KORVENT - TREVALIS",
                        "",
                        " * Comprobaciones según prEN 1994-1-1:2003 y Draft prEN 1994-1-2:2003",
@@ -199,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The same slab at R60: the one-span fire block, with its extra empty line and no
         // line break after its last line.
         ReportCase{"OneSpanR60", slab(1, 1, 0, "3"),
-                   lines({
+                   testing::JoinLines({
                        "FORJADO VALDORA KORVENT - TREVALIS",
                        "",
                        " * Comprobaciones según prEN 1994-1-1:2003 y Draft prEN 1994-1-2:2003",
@@ -332,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
         // line before the bar temperature, NsT with all its digits.
         ReportCase{
             "TwoSpansR90", slab(2, 2, 2, "3.2"),
-            lines({
+            testing::JoinLines({
                 "FORJADO VALDORA KORVENT - TREVALIS",
                 "",
                 " * Comprobaciones según prEN 1994-1-1:2003 y Draft prEN 1994-1-2:2003",
@@ -467,7 +451,7 @@ INSTANTIATE_TEST_SUITE_P(
         // and central spans on lines of their own, the three-span fire block.
         ReportCase{
             "ThreeSpansR60", slab(3, 1, 0, "2.5"),
-            lines({
+            testing::JoinLines({
                 "FORJADO VALDORA KORVENT - TREVALIS",
                 "",
                 " * Comprobaciones según prEN 1994-1-1:2003 y Draft prEN 1994-1-2:2003",

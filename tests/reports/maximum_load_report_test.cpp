@@ -1,0 +1,658 @@
+#include "calc/maximum_load.h"
+#include "reports/maximum_load_report.h"
+#include "reports/report_text.h"
+#include "text_compare.h"
+
+#include <gtest/gtest.h>
+
+namespace korvent::reports {
+namespace {
+
+// Nominal 0.8 mm sheet of 280 N/mm², C25, 150 mm, two spans of 3 m, floor finish 1 kN/m², R60,
+// category A o B, fyk 500, L/400, a 10 mm bar per rib and 300 mm²/m over the supports; the
+// sheet is propped and vertical shear governs.
+calc::MaximumLoadForm twoSpansR60() {
+    calc::MaximumLoadForm f;
+    f.cboEspesorXapa = 0;
+    f.cboFyap = 1;
+    f.cboFck = 0;
+    f.optDoble = true;
+    f.cboH = 3;
+    f.txtLlum = "3";
+    f.txtPAV = "1";
+    f.cboFoc = 1;
+    f.optAB = true;
+    f.cboFyk = 1;
+    f.txtDeform = "400";
+    f.txtFipos = "10";
+    f.txtAneg = "300";
+    return f;
+}
+
+// One span of 2,5 m, 140 mm on the 1 mm sheet, R30, category C o D, fyk 400, L/350, an 8 mm bar
+// and 200 mm²/m: the positive moment governs.
+calc::MaximumLoadForm oneSpanR30() {
+    calc::MaximumLoadForm f = twoSpansR60();
+    f.cboEspesorXapa = 2;
+    f.optDoble = false;
+    f.optSimple = true;
+    f.cboH = 2;
+    f.txtLlum = "2,5";
+    f.cboFoc = 0;
+    f.optAB = false;
+    f.optCD = true;
+    f.cboFyk = 0;
+    f.txtDeform = "350";
+    f.txtFipos = "8";
+    f.txtAneg = "200";
+    return f;
+}
+
+// One span of 1,5 m, 120 mm, R60, a 12 mm bar and 150 mm²/m: the shear of the bar governs.
+calc::MaximumLoadForm oneSpanR60() {
+    calc::MaximumLoadForm f = twoSpansR60();
+    f.optDoble = false;
+    f.optSimple = true;
+    f.cboH = 0;
+    f.txtLlum = "1,5";
+    f.txtFipos = "12";
+    f.txtAneg = "150";
+    return f;
+}
+
+// Three spans of 4 m, 170 mm on the 0.9 mm sheet of 300 N/mm², C30, floor finish 1,5 kN/m²,
+// R120, category E, L/500, a 12 mm bar and 400 mm²/m: fire raises the bar to 14 mm.
+calc::MaximumLoadForm threeSpansR120() {
+    calc::MaximumLoadForm f = twoSpansR60();
+    f.cboEspesorXapa = 1;
+    f.cboFyap = 2;
+    f.cboFck = 1;
+    f.optDoble = false;
+    f.optTriple = true;
+    f.cboH = 5;
+    f.txtLlum = "4";
+    f.txtPAV = "1,5";
+    f.cboFoc = 3;
+    f.optAB = false;
+    f.optE = true;
+    f.txtDeform = "500";
+    f.txtFipos = "12";
+    f.txtAneg = "400";
+    return f;
+}
+
+// The calculation and its report, as the result form's "Memoria de Cálculo" writes it.
+struct Written {
+    DesignState state;
+    calc::LostFormworkResult result;
+    Report report;
+    RecordedMessages messages;
+};
+
+void calculateAndWrite(const calc::MaximumLoadForm& form, Written& w) {
+    w.result = calc::CalculateMaximumLoad(form, w.state);
+    ASSERT_TRUE(w.result.outcome.reachedResult()) << w.result.outcome.messages.back();
+    w.report = WriteMaximumLoadReport(w.state, w.result.outcome.captions, w.messages);
+}
+
+struct ReportCase {
+    const char* name;
+    calc::MaximumLoadForm form;
+    std::string expected;
+};
+
+class MaximumLoadReportText : public ::testing::TestWithParam<ReportCase> {};
+
+TEST_P(MaximumLoadReportText, IsWrittenLineByLine) {
+    Written w;
+    calculateAndWrite(GetParam().form, w);
+    EXPECT_TRUE(testing::SameText(w.report.text, GetParam().expected));
+    EXPECT_TRUE(w.report.pictures.empty());
+    EXPECT_EQ(w.messages.texts(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MaximumLoadReportText,
+    ::testing::Values(
+        // R30: no line for the negative-moment limit, the hogging values of one span print as
+        // the format gives 0, and the fire block is the fixed text.
+        ReportCase{
+            "OneSpanR30", oneSpanR30(),
+            testing::JoinLines({
+                "PERFIL VALDORA KORVENT (CASO SOBRECARGA MÁXIMA ENCOFRADO PERDIDO) - TREVALIS",
+                "",
+                "",
+                " * Comprobaciones según prEN 1992-1-1: 2002, prEN 1994-1-1:2003 y Draft prEN "
+                "1994-1-2:2003",
+                "",
+                "",
+                "COEFICIENTES DE SEGURIDAD Y DEFORMADAS MÁXIMAS: ",
+                "",
+                " ELU:",
+                "   Coef. Seguridad Chapa = 1,1     \t   Coef. Seguridad Acero = 1,15",
+                "   Coef. Seguridad Hormigón = 1,5\t   Factor de Utilización Fuego = 0,57 ( Tipo "
+                "de Edificio: Categoría C o D )",
+                "   Coef. Seguridad Peso Propio = 1,35\t   Coef. Seguridad Sobrecarga = 1,5",
+                "",
+                " ELS:   Coef. Seguridad Peso Propio = Coef. Seguridad Sobrecarga = 1,00",
+                "",
+                " DEFORMACIONES MÁXIMAS:",
+                "    1) CHAPA:  \tL/180 ò 20 mm",
+                "    2) LOSA:\tL/350",
+                "",
+                "",
+                "PARÁMETROS DEL FORJADO:",
+                "",
+                " Espesor bruto de la Chapa: tp = 1, mm",
+                " Límite elástico del acero de la Chapa: fyp = 280 N/mm²",
+                " Distancia entre apoyos: L = 2,5 m",
+                " Espesor total de la losa: H = 140 mm",
+                " Resistencia Característica del Hormigón: fck = 25 N/mm²",
+                " Número de Tramos = 1",
+                " Resistencia al Fuego: R30 min",
+                " Límite elástico del acero de armar: fyk = 400 N/mm²",
+                " Peso propio pavimento: 1 kN/m²",
+                " ARMADURAS: ",
+                "   Armadura Negativos: 200 mm²/m",
+                "   Armadura Positivos: Barra de 8 mm/onda",
+                "",
+                "PRESTACIONES Y CARACTERÍSTICAS FINALES DEL FORJADO:",
+                "",
+                " Sobrecarga Máxima de uso:     \t5,45 kN/m²",
+                " Apuntalamiento:                 \tNO",
+                " Armadura Negativos: \t200, mm²/m    (Armadura Antifisuración: 192, mm²/m)",
+                "\t Recubrimiento de 20 mm",
+                " Armadura Positivos: \t248,83 mm²/m",
+                "\t Diámetro barra/onda: 8 mm",
+                "\t Recubrimiento de 20 mm",
+                " Peso Propio Forjado: \t2,54 kN/m²",
+                " Volumen de Hormigón:      \t,097 m³/m",
+                "",
+                "",
+                "PROCESO DE CÁLCULO:",
+                "",
+                "0. Características Estáticas",
+                "",
+                "     0.1.- Características del Perfil:  UNE ENV 1993-1-3:1996",
+                "",
+                "        Area del perfil:  Ap = 1502,45 mm²/m",
+                "        Momento de inercia bruto del perfil:  Ip = 863966 mm4/m",
+                "        Momento resistente del perfil:  W = 19610 mm³/m",
+                "",
+                "     0.2.- Características de la Losa: ",
+                "",
+                "        Módulo de elasticidad de la armadura:  Es = 210000 N/mm²",
+                "        Módulo de elasticidad del hormigón:  Ec = 20333 N/mm²",
+                "        Módulo de elasticidad secante del hormigón:  Ecm = 30500N/mm²",
+                "        Coeficiente de equivalencia:  n = 10,33",
+                "        Inercia losa NO Fisurada: \tIcu = 12323517 mm4/m",
+                "        Inercia losa Fisurada (en zona de M+): \tIcc = 2734135 mm4/m",
+                "        Inercia LOSA: \tI(losa) = 7528826 mm4/m",
+                "",
+                "1. VERIFICACIÓN DEL PERFIL EN LA PUESTA EN OBRA",
+                "",
+                "     1.1- ELU:  prEN 1994-1-1:2003. 9.3.1(2a), 9.3.2, 9.4.1 y 9.5",
+                "",
+                "        Momento positivo resistente:  MelRd(positivo) = 4,99 kN·m/m    ",
+                "        Momento positivo de solicitación:  Msd(positivo) = 4,44 kN·m/m",
+                "        Momento negativo resistente:  MelRd(negativo) = 4,99 kN·m/m",
+                "        Momento negativo de solicitación:  Msd(negativo) = , kN·m/m",
+                "",
+                "     1.2- ELS:  prEN 1994-1-1:2003. 9.6",
+                "",
+                "        Deformada de la chapa = 7,12 mm",
+                "",
+                "2. CÁLCULO DE LA CARGA MÁXIMA DE LA LOSA COMO ENCOFRADO PERDIDO",
+                "",
+                "     2.1- ELU:  Según diagrama rectángulo de prEN 1992-1-1:2002. 3.1.7(3) y "
+                "Sección 6",
+                "",
+                "        SQ por Momento Positivo: 5,45 kN/m²",
+                "        SQ por Cortante: 10,13 kN/m²",
+                "        SQ por Deformada: 21,2 kN/m²",
+                "        SOBRECARGA MÁXIMA = 5,45 kN/m²",
+                "",
+                "        Momento Positivo de Solicitación:  MSd(+) = 2,04 kN·m/onda   ",
+                "\tCapacidad mecánica Armadura necesaria : 17,48 kN/onda  ",
+                "\tProfundidad del bloque de compresiones : 6,11 mm ",
+                "\tArmadura Positivos = 248,83 mm²/m  ",
+                "\tDiámetro barra/onda imprescindible = 8 mm  ",
+                "        Momento Negativo de Solicitación:  MSd(-) = , kN·m/onda  ",
+                "\tCapacidad mecánica Armadura necesaria : , kN/onda  ",
+                "\tProfundidad del bloque de compresiones : , mm ",
+                "\tArmadura Negativos = , mm²/m   ",
+                "        Cortante de Solicitación:  Vv.Sd = 14,15 kN/m  ",
+                "        Cortante Resistente:  Vv.Rd = 21,83 kN/m  \t     (UNE-ENV 1994-1-1:1992. "
+                "7.6.1.5)",
+                "",
+                "     2.2- ELS:   prEN 1992-1-1:2002. Sección 7",
+                "",
+                "        Flecha: 2,07 mm  ",
+                "        Deformada máxima =  L/350 = 7,14 mm",
+                "",
+                "3. ESTABILIDAD AL FUEGO.  Draft prEN 1994-1-2:2003. 4.3.1, 4.3.2 y Anejo B",
+                "",
+                "     Temperatura Armadura Inferior:  Ts = 346ºC < 400ºC \t  (Anejo B: B2(3))",
+                "     Límite elástico Armadura a Ts:  fsmax,T = 500 N/mm²\t (tabla 3.4, 3.2.3)",
+                "     Espesor efectivo de la losa:  heff = 80, mm\t (Anejo B: B4(2))",
+                "     No es necesaria armadura adicional para asegurar una Resistencia al fuego "
+                "R30",
+            })},
+        // Two spans at R60: the four limits, and the fire block of continuous slabs.
+        ReportCase{
+            "TwoSpansR60", twoSpansR60(),
+            testing::JoinLines({
+                "PERFIL VALDORA KORVENT (CASO SOBRECARGA MÁXIMA ENCOFRADO PERDIDO) - TREVALIS",
+                "",
+                "",
+                " * Comprobaciones según prEN 1992-1-1: 2002, prEN 1994-1-1:2003 y Draft prEN "
+                "1994-1-2:2003",
+                "",
+                "",
+                "COEFICIENTES DE SEGURIDAD Y DEFORMADAS MÁXIMAS: ",
+                "",
+                " ELU:",
+                "   Coef. Seguridad Chapa = 1,1     \t   Coef. Seguridad Acero = 1,15",
+                "   Coef. Seguridad Hormigón = 1,5\t   Factor de Utilización Fuego = 0,48 ( Tipo "
+                "de Edificio: Categoría A o B )",
+                "   Coef. Seguridad Peso Propio = 1,35\t   Coef. Seguridad Sobrecarga = 1,5",
+                "",
+                " ELS:   Coef. Seguridad Peso Propio = Coef. Seguridad Sobrecarga = 1,00",
+                "",
+                " DEFORMACIONES MÁXIMAS:",
+                "    1) CHAPA:  \tL/180 ò 20 mm",
+                "    2) LOSA:\tL/400",
+                "",
+                "",
+                "PARÁMETROS DEL FORJADO:",
+                "",
+                " Espesor bruto de la Chapa: tp = ,8 mm",
+                " Límite elástico del acero de la Chapa: fyp = 280 N/mm²",
+                " Distancia entre apoyos: L = 3 m",
+                " Espesor total de la losa: H = 150 mm",
+                " Resistencia Característica del Hormigón: fck = 25 N/mm²",
+                " Número de Tramos = 2",
+                " Resistencia al Fuego: R60 min",
+                " Límite elástico del acero de armar: fyk = 500 N/mm²",
+                " Peso propio pavimento: 1 kN/m²",
+                " ARMADURAS: ",
+                "   Armadura Negativos: 300 mm²/m",
+                "   Armadura Positivos: Barra de 10 mm/onda",
+                "",
+                "PRESTACIONES Y CARACTERÍSTICAS FINALES DEL FORJADO:",
+                "",
+                " Sobrecarga Máxima de uso:     \t6,32 kN/m²",
+                " Apuntalamiento:                 \tSI",
+                " Armadura Negativos: \t300, mm²/m    (Armadura Antifisuración: 172,8 mm²/m)",
+                "\t Recubrimiento de 20 mm",
+                " Armadura Positivos: \t388,81 mm²/m",
+                "\t Diámetro barra/onda: 10 mm",
+                "\t Recubrimiento de 30 mm",
+                " Peso Propio Forjado: \t2,77 kN/m²",
+                " Volumen de Hormigón:      \t,107 m³/m",
+                "",
+                "",
+                "PROCESO DE CÁLCULO:",
+                "",
+                "0. Características Estáticas",
+                "",
+                "     0.1.- Características del Perfil:  UNE ENV 1993-1-3:1996",
+                "",
+                "        Area del perfil:  Ap = 1189,44 mm²/m",
+                "        Momento de inercia bruto del perfil:  Ip = 683973 mm4/m",
+                "        Momento resistente del perfil:  W = 15524 mm³/m",
+                "",
+                "     0.2.- Características de la Losa: ",
+                "",
+                "        Módulo de elasticidad de la armadura:  Es = 210000 N/mm²",
+                "        Módulo de elasticidad del hormigón:  Ec = 20333 N/mm²",
+                "        Módulo de elasticidad secante del hormigón:  Ecm = 30500N/mm²",
+                "        Coeficiente de equivalencia:  n = 10,33",
+                "        Inercia losa NO Fisurada: \tIcu = 15580085 mm4/m",
+                "        Inercia losa Fisurada (en zona de M+): \tIcc = 4000286 mm4/m",
+                "        Inercia LOSA: \tI(losa) = 9790185 mm4/m",
+                "",
+                "1. VERIFICACIÓN DEL PERFIL EN LA PUESTA EN OBRA",
+                "",
+                "     1.1- ELU:  prEN 1994-1-1:2003. 9.3.1(2a), 9.3.2, 9.4.1 y 9.5",
+                "",
+                "        Momento positivo resistente:  MelRd(positivo) = 3,95 kN·m/m    ",
+                "        Momento positivo de solicitación:  Msd(positivo) = 1,08 kN·m/m",
+                "        Momento negativo resistente:  MelRd(negativo) = 3,95 kN·m/m",
+                "        Momento negativo de solicitación:  Msd(negativo) = 1,46 kN·m/m",
+                "",
+                "     1.2- ELS:  prEN 1994-1-1:2003. 9.6",
+                "",
+                "        Deformada de la chapa = ,65 mm",
+                "",
+                "2. CÁLCULO DE LA CARGA MÁXIMA DE LA LOSA COMO ENCOFRADO PERDIDO",
+                "",
+                "     2.1- ELU:  Según diagrama rectángulo de prEN 1992-1-1:2002. 3.1.7(3) y "
+                "Sección 6",
+                "",
+                "        SQ por Momento Positivo: 13,21 kN/m²",
+                "        SQ por Momento Negativo: 7,96 kN/m²",
+                "        SQ por Cortante: 6,32 kN/m²",
+                "        SQ por Deformada: 31,45 kN/m²",
+                "        SOBRECARGA MÁXIMA = 6,32 kN/m²",
+                "",
+                "        Momento Positivo de Solicitación:  MSd(+) = 2,28 kN·m/onda   ",
+                "\tCapacidad mecánica Armadura necesaria : 19,53 kN/onda  ",
+                "\tProfundidad del bloque de compresiones : 6,82 mm ",
+                "\tArmadura Positivos = 222,32 mm²/m  ",
+                "\tDiámetro barra/onda imprescindible = 8 mm  ",
+                "        Momento Negativo de Solicitación:  MSd(-) = 2,32 kN·m/onda  ",
+                "\tCapacidad mecánica Armadura necesaria : 21,92 kN/onda  ",
+                "\tProfundidad del bloque de compresiones : 28,65 mm ",
+                "\tArmadura Negativos = 249,56 mm²/m   ",
+                "        Cortante de Solicitación:  Vv.Sd = 23,37 kN/m  ",
+                "        Cortante Resistente:  Vv.Rd = 23,37 kN/m  \t     (UNE-ENV 1994-1-1:1992. "
+                "7.6.1.5)",
+                "",
+                "     2.2- ELS:   prEN 1992-1-1:2002. Sección 7",
+                "",
+                "        Flecha: 2,15 mm  ",
+                "        Deformada máxima =  L/400 = 7,5 mm",
+                "",
+                "3. ESTABILIDAD AL FUEGO.  Draft prEN 1994-1-2:2003. 4.3.1, 4.3.2 y Anejo B",
+                "",
+                "     Temperatura Armadura Inferior:  Ts = 618,44 ºC\t  (Anejo B: B2(3))",
+                "     Límite elástico Armadura a Ts:  fsmax,T = 209,15 N/mm²\t (tabla 3.4, 3.2.3)",
+                "     Espesor efectivo de la losa:  heff = 90, mm\t (Anejo B: B4(2))",
+                "     Posición Resultante fuerza de compresión del hormigón:  e = 15,75 mm",
+                "     Fuerza resultante de compresión:  NsT = D = 150, kN/m",
+                "     Momento Positivo:  MT,Rd+ = 1,33 kN·m/m",
+                "     Momento Negativo:  MT,Rd- = 8,14 kN·m/m\t (Anejo B: B2 y B3)",
+                "     Armadura Inferior:  52,97 mm²/m\t  ;  u3 = 30 mm",
+                "\t     Diámetro barra/onda: 6 mm",
+            })},
+        // Three spans at R120: the bar printed under the reinforcement and the results is the one
+        // fire asked for; the bar the maximum load needs is smaller.
+        ReportCase{
+            "ThreeSpansR120", threeSpansR120(),
+            testing::JoinLines({
+                "PERFIL VALDORA KORVENT (CASO SOBRECARGA MÁXIMA ENCOFRADO PERDIDO) - TREVALIS",
+                "",
+                "",
+                " * Comprobaciones según prEN 1992-1-1: 2002, prEN 1994-1-1:2003 y Draft prEN "
+                "1994-1-2:2003",
+                "",
+                "",
+                "COEFICIENTES DE SEGURIDAD Y DEFORMADAS MÁXIMAS: ",
+                "",
+                " ELU:",
+                "   Coef. Seguridad Chapa = 1,1     \t   Coef. Seguridad Acero = 1,15",
+                "   Coef. Seguridad Hormigón = 1,5\t   Factor de Utilización Fuego = 0,67 ( Tipo "
+                "de Edificio: Categoría E )",
+                "   Coef. Seguridad Peso Propio = 1,35\t   Coef. Seguridad Sobrecarga = 1,5",
+                "",
+                " ELS:   Coef. Seguridad Peso Propio = Coef. Seguridad Sobrecarga = 1,00",
+                "",
+                " DEFORMACIONES MÁXIMAS:",
+                "    1) CHAPA:  \tL/180 ò 20 mm",
+                "    2) LOSA:\tL/500",
+                "",
+                "",
+                "PARÁMETROS DEL FORJADO:",
+                "",
+                " Espesor bruto de la Chapa: tp = ,9 mm",
+                " Límite elástico del acero de la Chapa: fyp = 300 N/mm²",
+                " Distancia entre apoyos: L = 4 m",
+                " Espesor total de la losa: H = 170 mm",
+                " Resistencia Característica del Hormigón: fck = 30 N/mm²",
+                " Número de Tramos = 3",
+                " Resistencia al Fuego: R120 min",
+                " Límite elástico del acero de armar: fyk = 500 N/mm²",
+                " Peso propio pavimento: 1,5 kN/m²",
+                " ARMADURAS: ",
+                "   Armadura Negativos: 400 mm²/m",
+                "   Armadura Positivos: Barra de 14 mm/onda",
+                "",
+                "PRESTACIONES Y CARACTERÍSTICAS FINALES DEL FORJADO:",
+                "",
+                " Sobrecarga Máxima de uso:     \t4,27 kN/m²",
+                " Apuntalamiento:                 \tSI",
+                " Armadura Negativos: \t400, mm²/m    (Armadura Antifisuración: 211,2 mm²/m)",
+                "\t Recubrimiento de 20 mm",
+                " Armadura Positivos: \t655,65 mm²/m",
+                "\t Diámetro barra/onda: 14 mm",
+                "\t Recubrimiento de 60 mm",
+                " Peso Propio Forjado: \t3,28 kN/m²",
+                " Volumen de Hormigón:      \t,127 m³/m",
+                "",
+                "",
+                "PROCESO DE CÁLCULO:",
+                "",
+                "0. Características Estáticas",
+                "",
+                "     0.1.- Características del Perfil:  UNE ENV 1993-1-3:1996",
+                "",
+                "        Area del perfil:  Ap = 1345,94 mm²/m",
+                "        Momento de inercia bruto del perfil:  Ip = 773970 mm4/m",
+                "        Momento resistente del perfil:  W = 17567 mm³/m",
+                "",
+                "     0.2.- Características de la Losa: ",
+                "",
+                "        Módulo de elasticidad de la armadura:  Es = 210000 N/mm²",
+                "        Módulo de elasticidad del hormigón:  Ec = 21333 N/mm²",
+                "        Módulo de elasticidad secante del hormigón:  Ecm = 32000N/mm²",
+                "        Coeficiente de equivalencia:  n = 9,84",
+                "        Inercia losa NO Fisurada: \tIcu = 23862442 mm4/m",
+                "        Inercia losa Fisurada (en zona de M+): \tIcc = 5741836 mm4/m",
+                "        Inercia LOSA: \tI(losa) = 14802139 mm4/m",
+                "",
+                "1. VERIFICACIÓN DEL PERFIL EN LA PUESTA EN OBRA",
+                "",
+                "     1.1- ELU:  prEN 1994-1-1:2003. 9.3.1(2a), 9.3.2, 9.4.1 y 9.5",
+                "",
+                "        Momento positivo resistente:  MelRd(positivo) = 4,79 kN·m/m    ",
+                "        Momento positivo de solicitación:  Msd(positivo) = 2,16 kN·m/m",
+                "        Momento negativo resistente:  MelRd(negativo) = 4,79 kN·m/m",
+                "        Momento negativo de solicitación:  Msd(negativo) = 2,85 kN·m/m",
+                "",
+                "     1.2- ELS:  prEN 1994-1-1:2003. 9.6",
+                "",
+                "        Deformada de la chapa = 2,15 mm",
+                "",
+                "2. CÁLCULO DE LA CARGA MÁXIMA DE LA LOSA COMO ENCOFRADO PERDIDO",
+                "",
+                "     2.1- ELU:  Según diagrama rectángulo de prEN 1992-1-1:2002. 3.1.7(3) y "
+                "Sección 6",
+                "",
+                "        SQ por Momento Positivo: 6,98 kN/m²",
+                "        SQ por Momento Negativo: 5,11 kN/m²",
+                "        SQ por Cortante: 4,27 kN/m²",
+                "        SQ por Deformada: 9,31 kN/m²",
+                "        SOBRECARGA MÁXIMA = 4,27 kN/m²",
+                "",
+                "        Momento Positivo de Solicitación:  MSd(+) = 3,84 kN·m/onda   ",
+                "\tCapacidad mecánica Armadura necesaria : 36,73 kN/onda  ",
+                "\tProfundidad del bloque de compresiones : 10,7 mm ",
+                "\tArmadura Positivos = 418,24 mm²/m  ",
+                "\tDiámetro barra/onda imprescindible = 12 mm  ",
+                "        Momento Negativo de Solicitación:  MSd(-) = 2,91 kN·m/onda  ",
+                "\tCapacidad mecánica Armadura necesaria : 31,3 kN/onda  ",
+                "\tProfundidad del bloque de compresiones : 34,09 mm ",
+                "\tArmadura Negativos = 356,33 mm²/m   ",
+                "        Cortante de Solicitación:  Vv.Sd = 27,42 kN/m  ",
+                "        Cortante Resistente:  Vv.Rd = 27,42 kN/m  \t     (UNE-ENV 1994-1-1:1992. "
+                "7.6.1.5)",
+                "",
+                "     2.2- ELS:   prEN 1992-1-1:2002. Sección 7",
+                "",
+                "        Flecha: 5,14 mm  ",
+                "        Deformada máxima =  L/500 = 8, mm",
+                "",
+                "3. ESTABILIDAD AL FUEGO.  Draft prEN 1994-1-2:2003. 4.3.1, 4.3.2 y Anejo B",
+                "",
+                "     Temperatura Armadura Inferior:  Ts = 732,64 ºC\t  (Anejo B: B2(3))",
+                "     Límite elástico Armadura a Ts:  fsmax,T = 88,68 N/mm²\t (tabla 3.4, 3.2.3)",
+                "     Espesor efectivo de la losa:  heff = 110, mm\t (Anejo B: B4(2))",
+                "     Posición Resultante fuerza de compresión del hormigón:  e = 31,87 mm",
+                "     Fuerza resultante de compresión:  NsT = D = 200, kN/m",
+                "     Momento Positivo:  MT,Rd+ = 6,33 kN·m/m",
+                "     Momento Negativo:  MT,Rd- = 11,63 kN·m/m\t (Anejo B: B2 y B3)",
+                "     Armadura Inferior:  655,65 mm²/m\t  ;  u3 = 60 mm",
+                "\t     Diámetro barra/onda: 14 mm",
+            })},
+        // One span at R60: "Momento positivo:" in lower case and no hogging lines in the fire
+        // block.
+        ReportCase{
+            "OneSpanR60", oneSpanR60(),
+            testing::JoinLines({
+                "PERFIL VALDORA KORVENT (CASO SOBRECARGA MÁXIMA ENCOFRADO PERDIDO) - TREVALIS",
+                "",
+                "",
+                " * Comprobaciones según prEN 1992-1-1: 2002, prEN 1994-1-1:2003 y Draft prEN "
+                "1994-1-2:2003",
+                "",
+                "",
+                "COEFICIENTES DE SEGURIDAD Y DEFORMADAS MÁXIMAS: ",
+                "",
+                " ELU:",
+                "   Coef. Seguridad Chapa = 1,1     \t   Coef. Seguridad Acero = 1,15",
+                "   Coef. Seguridad Hormigón = 1,5\t   Factor de Utilización Fuego = 0,38 ( Tipo "
+                "de Edificio: Categoría A o B )",
+                "   Coef. Seguridad Peso Propio = 1,35\t   Coef. Seguridad Sobrecarga = 1,5",
+                "",
+                " ELS:   Coef. Seguridad Peso Propio = Coef. Seguridad Sobrecarga = 1,00",
+                "",
+                " DEFORMACIONES MÁXIMAS:",
+                "    1) CHAPA:  \tL/180 ò 20 mm",
+                "    2) LOSA:\tL/400",
+                "",
+                "",
+                "PARÁMETROS DEL FORJADO:",
+                "",
+                " Espesor bruto de la Chapa: tp = ,8 mm",
+                " Límite elástico del acero de la Chapa: fyp = 280 N/mm²",
+                " Distancia entre apoyos: L = 1,5 m",
+                " Espesor total de la losa: H = 120 mm",
+                " Resistencia Característica del Hormigón: fck = 25 N/mm²",
+                " Número de Tramos = 1",
+                " Resistencia al Fuego: R60 min",
+                " Límite elástico del acero de armar: fyk = 500 N/mm²",
+                " Peso propio pavimento: 1 kN/m²",
+                " ARMADURAS: ",
+                "   Armadura Negativos: 150 mm²/m",
+                "   Armadura Positivos: Barra de 12 mm/onda",
+                "",
+                "PRESTACIONES Y CARACTERÍSTICAS FINALES DEL FORJADO:",
+                "",
+                " Sobrecarga Máxima de uso:     \t21,93 kN/m²",
+                " Apuntalamiento:                 \tNO",
+                " Armadura Negativos: \t150, mm²/m    (Armadura Antifisuración: 115,2 mm²/m)",
+                "\t Recubrimiento de 20 mm",
+                " Armadura Positivos: \t559,88 mm²/m",
+                "\t Diámetro barra/onda: 12 mm",
+                "\t Recubrimiento de 30 mm",
+                " Peso Propio Forjado: \t2,02 kN/m²",
+                " Volumen de Hormigón:      \t,077 m³/m",
+                "",
+                "",
+                "PROCESO DE CÁLCULO:",
+                "",
+                "0. Características Estáticas",
+                "",
+                "     0.1.- Características del Perfil:  UNE ENV 1993-1-3:1996",
+                "",
+                "        Area del perfil:  Ap = 1189,44 mm²/m",
+                "        Momento de inercia bruto del perfil:  Ip = 683973 mm4/m",
+                "        Momento resistente del perfil:  W = 15524 mm³/m",
+                "",
+                "     0.2.- Características de la Losa: ",
+                "",
+                "        Módulo de elasticidad de la armadura:  Es = 210000 N/mm²",
+                "        Módulo de elasticidad del hormigón:  Ec = 20333 N/mm²",
+                "        Módulo de elasticidad secante del hormigón:  Ecm = 30500N/mm²",
+                "        Coeficiente de equivalencia:  n = 10,33",
+                "        Inercia losa NO Fisurada: \tIcu = 7954980 mm4/m",
+                "        Inercia losa Fisurada (en zona de M+): \tIcc = 2862510 mm4/m",
+                "        Inercia LOSA: \tI(losa) = 5408745 mm4/m",
+                "",
+                "1. VERIFICACIÓN DEL PERFIL EN LA PUESTA EN OBRA",
+                "",
+                "     1.1- ELU:  prEN 1994-1-1:2003. 9.3.1(2a), 9.3.2, 9.4.1 y 9.5",
+                "",
+                "        Momento positivo resistente:  MelRd(positivo) = 3,95 kN·m/m    ",
+                "        Momento positivo de solicitación:  Msd(positivo) = 1,4 kN·m/m",
+                "        Momento negativo resistente:  MelRd(negativo) = 3,95 kN·m/m",
+                "        Momento negativo de solicitación:  Msd(negativo) = , kN·m/m",
+                "",
+                "     1.2- ELS:  prEN 1994-1-1:2003. 9.6",
+                "",
+                "        Deformada de la chapa = ,93 mm",
+                "",
+                "2. CÁLCULO DE LA CARGA MÁXIMA DE LA LOSA COMO ENCOFRADO PERDIDO",
+                "",
+                "     2.1- ELU:  Según diagrama rectángulo de prEN 1992-1-1:2002. 3.1.7(3) y "
+                "Sección 6",
+                "",
+                "        SQ por Momento Positivo: 44,26 kN/m²",
+                "        SQ por Cortante: 21,93 kN/m²",
+                "        SQ por Deformada: 63,62 kN/m²",
+                "        SOBRECARGA MÁXIMA = 21,93 kN/m²",
+                "",
+                "        Momento Positivo de Solicitación:  MSd(+) = 2,1 kN·m/onda   ",
+                "\tCapacidad mecánica Armadura necesaria : 24,5 kN/onda  ",
+                "\tProfundidad del bloque de compresiones : 8,56 mm ",
+                "\tArmadura Positivos = 278,93 mm²/m  ",
+                "\tDiámetro barra/onda imprescindible = 10 mm  ",
+                "        Momento Negativo de Solicitación:  MSd(-) = , kN·m/onda  ",
+                "\tCapacidad mecánica Armadura necesaria : , kN/onda  ",
+                "\tProfundidad del bloque de compresiones : , mm ",
+                "\tArmadura Negativos = , mm²/m   ",
+                "        Cortante de Solicitación:  Vv.Sd = 23,01 kN/m  ",
+                "        Cortante Resistente:  Vv.Rd = 23,01 kN/m  \t     (UNE-ENV 1994-1-1:1992. "
+                "7.6.1.5)",
+                "",
+                "     2.2- ELS:   prEN 1992-1-1:2002. Sección 7",
+                "",
+                "        Flecha: 1,33 mm  ",
+                "        Deformada máxima =  L/400 = 3,75 mm",
+                "",
+                "3. ESTABILIDAD AL FUEGO.  Draft prEN 1994-1-2:2003. 4.3.1, 4.3.2 y Anejo B",
+                "",
+                "     Temperatura Armadura Inferior:  Ts = 618,44 ºC\t  (Anejo B: B2(3))",
+                "     Límite elástico Armadura a Ts:  fsmax,T = 209,15 N/mm²\t (tabla 3.4, 3.2.3)",
+                "     Espesor efectivo de la losa:  heff = 60, mm\t (Anejo B: B4(2))",
+                "     Momento positivo:  MT,Rd+ = 2,65 kN·m/m\t (Anejo B: B2 y B3)",
+                "     Armadura Inferior:  142,13 mm²/m\t  ;  u3 = 30 mm",
+                "\t     Diámetro barra/onda: 8 mm",
+            })}),
+    [](const ::testing::TestParamInfo<ReportCase>& p) { return std::string(p.param.name); });
+
+TEST(MaximumLoadReport, AGivenStateGivesTheSameReportEveryTime) {
+    Written w;
+    calculateAndWrite(twoSpansR60(), w);
+    const Report again = WriteMaximumLoadReport(w.state, w.result.outcome.captions, w.messages);
+    EXPECT_EQ(again, w.report);
+    EXPECT_EQ(again.text.find("PERFIL VALDORA KORVENT", 1), std::string::npos);
+}
+
+// A bar thicker than 32 mm prints 100, and each diameter printed shows the message again.
+TEST(MaximumLoadReport, BarThickerThan32MillimetresPrints100) {
+    Written w;
+    calculateAndWrite(twoSpansR60(), w);
+    w.state.v.Apos = 1.0e6;
+    w.state.v3.AposNecessaria = 1.0e6;
+    RecordedMessages messages;
+    const Report report = WriteMaximumLoadReport(w.state, w.result.outcome.captions, messages);
+    EXPECT_NE(report.text.find("\r\n\t Diámetro barra/onda: 100 mm\r\n"), std::string::npos);
+    EXPECT_NE(report.text.find("\r\n\tDiámetro barra/onda imprescindible = 100 mm  \r\n"),
+              std::string::npos);
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>(2, "El redondo necesario es mayor de diámetro 32 mm"));
+}
+
+TEST(MaximumLoadReport, WindowTextsAgreeWithTheReport) {
+    Written w;
+    calculateAndWrite(oneSpanR30(), w);
+    EXPECT_EQ(fireFactorText(w.state.v.FactorFoc), "0,57");
+    EXPECT_EQ(deflectionRatioText(w.state.v2.RatioFlecha), "350");
+    EXPECT_NE(w.report.text.find("\r\n        Deformada máxima =  L/350 = 7,14 mm\r\n"),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace korvent::reports
