@@ -1,5 +1,7 @@
 #include "ui/frm_result_encofrat_perdut.h"
 
+#include "reports/lost_formwork_report.h"
+
 namespace korvent::ui {
 
 FrmResultEncofratPerdut::FrmResultEncofratPerdut(Navigator& navigator)
@@ -7,6 +9,7 @@ FrmResultEncofratPerdut::FrmResultEncofratPerdut(Navigator& navigator)
           navigator, {.name = "frmResultEncofratPerdut",
                       .inputForm = "frmEncofratPerdut",
                       .reportForm = "frmInformeEncPerdut",
+                      .writeReport = reports::WriteLostFormworkReport,
                       .caption = QStringLiteral(
                           "CASO PARTICULAR ENCOFRADO PERDIDO: Resultados para la Losa Proyectada"),
                       .toolTipG = {},

@@ -1,5 +1,7 @@
 #include "ui/frm_result_q.h"
 
+#include "reports/maximum_load_report.h"
+
 namespace korvent::ui {
 
 FrmResultQ::FrmResultQ(Navigator& navigator)
@@ -7,6 +9,7 @@ FrmResultQ::FrmResultQ(Navigator& navigator)
           navigator, {.name = "frmResultQ",
                       .inputForm = "frmQ",
                       .reportForm = "frmInformQ",
+                      .writeReport = reports::WriteMaximumLoadReport,
                       .caption = QStringLiteral(
                           "SOBRECARGA MÁXIMA ENCOFRADO PERDIDO: Resultado Sobrecarga Máxima "),
                       .toolTipG = QStringLiteral("Peso propio total de la losa por m² útil"),

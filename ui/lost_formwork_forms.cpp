@@ -1,11 +1,13 @@
 #include "ui/lost_formwork_forms.h"
 
 #include "engine/catalogue.h"
+#include "reports/report_text.h"
 #include "ui/controls.h"
 #include "ui/image.h"
 #include "ui/message_box.h"
 #include "ui/navigator.h"
 #include "ui/pictures.h"
+#include "ui/report_window.h"
 #include "ui/stop.h"
 
 #include <QComboBox>
@@ -361,6 +363,7 @@ void LostFormworkResultForm::showBarPicture(const std::string& file) {
 }
 
 void LostFormworkResultForm::showCaptions(const std::map<std::string, std::string>& captions) {
+    shown_ = captions;
     for (const auto& [control, caption] : captions) {
         if (control == "txtDades") {
             txtDades_->setPlainText(fromUtf8(caption));
@@ -371,8 +374,14 @@ void LostFormworkResultForm::showCaptions(const std::map<std::string, std::strin
 }
 
 void LostFormworkResultForm::cmdInformeClick() {
-    navigator().hide(QString::fromUtf8(design_.name));
-    navigator().show(QString::fromUtf8(design_.reportForm));
+    Navigator& nav = navigator();
+    const DesignState& state = nav.state();
+    const reports::Report report = design_.writeReport(state, shown_, messages());
+    auto* window = static_cast<ReportWindow*>(nav.load(QString::fromUtf8(design_.reportForm)));
+    window->showReport(report, fromUtf8(reports::fireFactorText(state.v.FactorFoc)),
+                       fromUtf8(reports::deflectionRatioText(state.v2.RatioFlecha)));
+    nav.hide(QString::fromUtf8(design_.name));
+    nav.show(QString::fromUtf8(design_.reportForm));
 }
 
 } // namespace korvent::ui

@@ -2,6 +2,8 @@
 
 #include "calc/lost_formwork_common.h"
 #include "engine/key_filter.h"
+#include "engine/messages.h"
+#include "reports/report.h"
 #include "ui/form.h"
 
 #include <map>
@@ -79,6 +81,9 @@ public:
         const char* name;       // the form's own name, e.g. "frmResultEncofratPerdut"
         const char* inputForm;  // where "<< Atrás" leads
         const char* reportForm; // the report window of "Memoria de Cálculo"
+        // The report that window shows, from the design state and the captions shown.
+        reports::Report (*writeReport)(const DesignState&,
+                                       const std::map<std::string, std::string>&, Messages&);
         QString caption;
         QString toolTipG;     // tool tip of the self-weight frame
         QString toolTipVolum; // tool tip of the concrete volume frame
@@ -96,7 +101,8 @@ private:
     void cmdInformeClick();
 
     Design design_;
-    std::map<std::string, QLabel*> captions_; // result labels by control name
+    std::map<std::string, QLabel*> captions_;  // result labels by control name
+    std::map<std::string, std::string> shown_; // the captions of the last result, for the report
     QPlainTextEdit* txtDades_;
     Image* imgApos_;
 };

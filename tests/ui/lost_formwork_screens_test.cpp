@@ -1,3 +1,4 @@
+#include "reports/report_text.h"
 #include "shell_fixture.h"
 
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QtTest>
 
 using namespace korvent::ui;
@@ -135,6 +137,15 @@ void LostFormworkScreensTest::designFromInputToResultsAndBack() {
     QVERIFY(!nav.isShown(kDesignResult));
     Form* report = nav.form(QStringLiteral("frmInformeEncPerdut"));
     QVERIFY(nav.isShown(QStringLiteral("frmInformeEncPerdut")));
+    QVERIFY(child<QTextEdit>(report, "txtInforme")
+                ->toPlainText()
+                .startsWith(QStringLiteral("PERFIL VALDORA KORVENT (CASO PARTICULAR ENCOFRADO "
+                                           "PERDIDO) - TREVALIS\n")));
+    QCOMPARE(child<QLineEdit>(report, "txtFire")->text(),
+             QString::fromStdString(korvent::reports::fireFactorText(shell.state.v.FactorFoc)));
+    QCOMPARE(
+        child<QLabel>(report, "lblRati")->text(),
+        QString::fromStdString(korvent::reports::deflectionRatioText(shell.state.v2.RatioFlecha)));
     click(report, "cmdUndo");
     QVERIFY(nav.isShown(kDesignResult));
 
@@ -279,6 +290,10 @@ void LostFormworkScreensTest::maximumLoadWithTheDiameterMessages() {
     QVERIFY(!nav.isShown(kMaximumResult));
     Form* report = nav.form(QStringLiteral("frmInformQ"));
     QVERIFY(nav.isShown(QStringLiteral("frmInformQ")));
+    QVERIFY(child<QTextEdit>(report, "txtInforme")
+                ->toPlainText()
+                .startsWith(QStringLiteral("PERFIL VALDORA KORVENT (CASO SOBRECARGA MÁXIMA "
+                                           "ENCOFRADO PERDIDO) - TREVALIS\n")));
     click(report, "cmdUndo");
     QVERIFY(nav.isShown(kMaximumResult));
     click(result, "cmdUndo");
