@@ -1,8 +1,8 @@
 #include "ui/frm_brenic.h"
 
+#include "art/form_drawings.h"
 #include "ui/image.h"
 #include "ui/navigator.h"
-#include "ui/shell_pictures.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -64,8 +64,8 @@ FrmBrenic::FrmBrenic(Navigator& navigator) : Form(navigator) {
     middle->addLayout(standards, 1);
 
     auto* pictures = new QHBoxLayout;
-    pictures->addWidget(picture(this, "Image2", deckProfilePicture(QSize(320, 120))));
-    pictures->addWidget(picture(this, "Image3", splashPicture(QSize(320, 120))));
+    pictures->addWidget(picture(this, "Image2", art::deckProfilePicture(QSize(320, 120))));
+    pictures->addWidget(picture(this, "Image3", art::splashPicture(QSize(320, 120))));
 
     auto* cmdOK = new QPushButton(QStringLiteral("ACEPTAR"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
@@ -78,7 +78,7 @@ FrmBrenic::FrmBrenic(Navigator& navigator) : Form(navigator) {
     buttons->addStretch(1);
     buttons->addWidget(cmdOK);
 
-    Image* image1 = picture(this, "Image1", compositeSlabPicture(QSize(660, 140)));
+    Image* image1 = picture(this, "Image1", art::compositeSlabPicture(QSize(660, 140)));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(image1);
     layout->addWidget(title);

@@ -1,8 +1,8 @@
 #include "ui/frm_esquema.h"
 
+#include "art/form_drawings.h"
 #include "ui/image.h"
 #include "ui/navigator.h"
-#include "ui/shell_pictures.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -42,13 +42,13 @@ FrmEsquema::FrmEsquema(Navigator& navigator) : Form(navigator), timer1_(new QTim
     setWindowTitle(QStringLiteral("ENSAYOS DE LABORATORIO"));
     setFocusPolicy(Qt::StrongFocus);
 
-    Image* image1 = picture(this, "Image1", slabTestPicture(QSize(700, 290)));
+    Image* image1 = picture(this, "Image1", art::slabTestPicture(QSize(700, 290)));
     connect(image1, &Image::clicked, this, &FrmEsquema::leave);
 
     auto* layout = new QGridLayout(this);
     layout->addWidget(image1, 0, 0, 1, 2);
-    layout->addWidget(picture(this, "Image2", deckProfilePicture(QSize(340, 150))), 1, 0);
-    layout->addWidget(picture(this, "Image3", mkDiagramPicture(QSize(340, 150))), 1, 1);
+    layout->addWidget(picture(this, "Image2", art::deckProfilePicture(QSize(340, 150))), 1, 0);
+    layout->addWidget(picture(this, "Image3", art::mkDiagramPicture(QSize(340, 150))), 1, 1);
     layout->addWidget(
         laboratoryBox(this, "Text1", QStringLiteral("LABORATORIO DE ESTRUCTURAS VALDORA")), 2, 0, 1,
         2);

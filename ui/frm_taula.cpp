@@ -1,11 +1,11 @@
 #include "ui/frm_taula.h"
 
+#include "art/form_drawings.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
 #include "ui/image.h"
 #include "ui/navigator.h"
 #include "ui/pictures.h"
-#include "ui/shell_pictures.h"
 #include "ui/twips.h"
 
 #include <QGroupBox>
@@ -245,9 +245,10 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
     band.setColor(QPalette::WindowText, Qt::white);
     title_->setPalette(band);
 
-    band_ =
-        drawnPicture(this, "pic7", deckBandPicture(twipsRect(0, 0, 7815, 375).size(), kBackground));
-    corner_ = drawnPicture(this, "Image4", compositeSlabPicture(twipsRect(0, 0, 2565, 840).size()));
+    band_ = drawnPicture(this, "pic7",
+                         art::deckBandPicture(twipsRect(0, 0, 7815, 375).size(), kBackground));
+    corner_ =
+        drawnPicture(this, "Image4", art::compositeSlabPicture(twipsRect(0, 0, 2565, 840).size()));
     imgTrams_ = drawnPicture(this, "imgTrams", {},
                              QStringLiteral("Número de TRAMOS escogidos para el cálculo"));
     put(imgTrams_, {120, 750, 2640, 1035});
@@ -302,7 +303,7 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
 
     drawing_ = drawnPicture(this, design.drawing, {}, QString::fromUtf8(design.drawingToolTip));
     if (table == calc::kLoadForm) {
-        drawing_->setPixmap(uniformLoadPicture(twipsRect(0, 0, 7545, 1700).size()));
+        drawing_->setPixmap(art::uniformLoadPicture(twipsRect(0, 0, 7545, 1700).size()));
     }
 
     auto* cmdUndo =

@@ -1,8 +1,8 @@
 #include "ui/frm_xapa4.h"
 
+#include "art/form_drawings.h"
 #include "ui/image.h"
 #include "ui/navigator.h"
-#include "ui/shell_pictures.h"
 
 #include <QKeyEvent>
 #include <QTimer>
@@ -18,7 +18,7 @@ FrmXapa4::FrmXapa4(Navigator& navigator) : Form(navigator), timer1_(new QTimer(t
     auto* image1 = new Image(this);
     image1->setObjectName(QStringLiteral("Image1"));
     image1->setScaledContents(true);
-    image1->setPixmap(splashPicture(placement().size()));
+    image1->setPixmap(art::splashPicture(placement().size()));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(image1);

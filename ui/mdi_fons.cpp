@@ -1,10 +1,10 @@
 #include "ui/mdi_fons.h"
 
+#include "art/form_drawings.h"
 #include "engine/messages.h"
 #include "engine/number_format.h"
 #include "engine/number_reading.h"
 #include "ui/message_box.h"
-#include "ui/shell_pictures.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
@@ -33,7 +33,7 @@ MdiFons::MdiFons(FormRegistry forms, DesignState& state, const ScreenSource& scr
     setObjectName(QStringLiteral("mdiFons"));
     setWindowTitle(
         QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size())));
-    setWindowIcon(compositeSlabPicture(QSize(64, 64)));
+    setWindowIcon(art::compositeSlabPicture(QSize(64, 64)));
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);

@@ -4,7 +4,7 @@
 #include <QSize>
 
 // The fixed pictures of the forms, drawn by the program itself.
-namespace korvent::ui {
+namespace korvent::art {
 
 // The program's title over a composite slab on the KORVENT sheet (first splash).
 QPixmap splashPicture(QSize size);
@@ -27,4 +27,4 @@ QPixmap uniformLoadPicture(QSize size);
 // A band of the sheet's profile repeated across the width, on the forms' background.
 QPixmap deckBandPicture(QSize size, const QColor& background);
 
-} // namespace korvent::ui
+} // namespace korvent::art

@@ -1,11 +1,11 @@
-#include "ui/shell_pictures.h"
+#include "art/form_drawings.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 
-namespace korvent::ui {
+namespace korvent::art {
 
 namespace {
 
@@ -274,4 +274,4 @@ QPixmap deckBandPicture(QSize size, const QColor& background) {
     return pixmap;
 }
 
-} // namespace korvent::ui
+} // namespace korvent::art
