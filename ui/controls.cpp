@@ -4,6 +4,7 @@
 #include "ui/pictures.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -128,6 +129,33 @@ Image* picture(QWidget* parent, const char* name, const QString& file, const QSt
     }
     image->setAlignment(Qt::AlignCenter);
     return image;
+}
+
+SpanOptions spanOptions(QWidget* parent, int sketchHeight) {
+    QGroupBox* fraTrams = frame(parent, "fraTrams", QStringLiteral("Número de Tramos "));
+    const SpanOptions options{fraTrams, option(fraTrams, "optSimple", QStringLiteral("Simple")),
+                              option(fraTrams, "optDoble", QStringLiteral("Doble")),
+                              option(fraTrams, "optTriple", QStringLiteral("Triple"))};
+    auto* layout = new QGridLayout(fraTrams);
+    const struct {
+        QRadioButton* option;
+        const char* image;
+        const char* file;
+        const char* toolTip;
+    } spans[] = {{options.optSimple, "Image1", "1TRAM.bmp", "1 Tramo"},
+                 {options.optDoble, "Image2", "2TRAMS.bmp", "2 Tramos Continuos"},
+                 {options.optTriple, "Image3", "3TRAMS.bmp", "3 o más Tramos Continuos"}};
+    int row = 0;
+    for (const auto& span : spans) {
+        Image* sketch = picture(fraTrams, span.image, QString::fromLatin1(span.file),
+                                QString::fromUtf8(span.toolTip), sketchHeight);
+        QRadioButton* choice = span.option;
+        QObject::connect(sketch, &Image::clicked, choice, [choice] { choice->setChecked(true); });
+        layout->addWidget(choice, row, 0);
+        layout->addWidget(sketch, row, 1);
+        ++row;
+    }
+    return options;
 }
 
 } // namespace korvent::ui

@@ -41,6 +41,16 @@ QLineEdit* numericBox(QWidget* parent, const char* name, int maxLength, DecimalK
 Image* picture(QWidget* parent, const char* name, const QString& file, const QString& toolTip = {},
                int maxHeight = 0);
 
+// The frame "Número de Tramos " with the options Simple, Doble and Triple, each beside its sketch
+// (`sketchHeight` pixels high); a click on a sketch selects its option.
+struct SpanOptions {
+    QGroupBox* fraTrams;
+    QRadioButton* optSimple;
+    QRadioButton* optDoble;
+    QRadioButton* optTriple;
+};
+SpanOptions spanOptions(QWidget* parent, int sketchHeight);
+
 // The items of a list of the input catalogue.
 template <class List> QStringList catalogueItems(const List& list) {
     QStringList items;

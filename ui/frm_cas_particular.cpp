@@ -77,30 +77,11 @@ FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
                                 QStringLiteral("Escoger Tipología de LOSA"));
     txtLlum_ = numericBox(fraLlosa, "txtLlum", 5, DecimalKey::ToPoint);
     txtLlum_->setToolTip(QStringLiteral("L útiles entre 1 m y 5 m"));
-    QGroupBox* fraTrams = frame(fraLlosa, "fraTrams", QStringLiteral("Número de Tramos "));
-    optSimple_ = option(fraTrams, "optSimple", QStringLiteral("Simple"));
-    optDoble_ = option(fraTrams, "optDoble", QStringLiteral("Doble"));
-    optTriple_ = option(fraTrams, "optTriple", QStringLiteral("Triple"));
-    auto* tramsLayout = new QGridLayout(fraTrams);
-    const struct {
-        QRadioButton* option;
-        const char* image;
-        const char* file;
-        const char* toolTip;
-    } spans[] = {{optSimple_, "Image1", "1TRAM.bmp", "1 Tramo"},
-                 {optDoble_, "Image2", "2TRAMS.bmp", "2 Tramos Continuos"},
-                 {optTriple_, "Image3", "3TRAMS.bmp", "3 o más Tramos Continuos"}};
-    int row = 0;
-    for (const auto& span : spans) {
-        Image* sketch = picture(fraTrams, span.image, QString::fromLatin1(span.file),
-                                QString::fromUtf8(span.toolTip));
-        sketch->setPixmap(sketch->pixmap().scaledToHeight(48, Qt::SmoothTransformation));
-        QRadioButton* choice = span.option;
-        connect(sketch, &Image::clicked, choice, [choice] { choice->setChecked(true); });
-        tramsLayout->addWidget(choice, row, 0);
-        tramsLayout->addWidget(sketch, row, 1);
-        ++row;
-    }
+    const SpanOptions spans = spanOptions(fraLlosa, 48);
+    QGroupBox* fraTrams = spans.fraTrams;
+    optSimple_ = spans.optSimple;
+    optDoble_ = spans.optDoble;
+    optTriple_ = spans.optTriple;
     cboFck_ = dropDownList(fraLlosa, "cboFck", catalogueItems(kConcretes));
     cboH_ = editableList(fraLlosa, "cboH", catalogueItems(kDepths), DecimalKey::ToPoint);
     cboH_->setToolTip(QStringLiteral("H comprendida entre 110-180 mm"));

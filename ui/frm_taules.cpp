@@ -78,30 +78,11 @@ FrmTaules::FrmTaules(Navigator& navigator) : Form(navigator) {
 
     // Slab.
     QGroupBox* fraLlosa = frame(this, "fraLlosa", QStringLiteral("Características de Losa"));
-    QGroupBox* fraTrams = frame(fraLlosa, "fraTrams", QStringLiteral("Número de Tramos "));
-    optSimple_ = option(fraTrams, "optSimple", QStringLiteral("Simple"));
-    optDoble_ = option(fraTrams, "optDoble", QStringLiteral("Doble"));
-    optTriple_ = option(fraTrams, "optTriple", QStringLiteral("Triple"));
-    auto* tramsLayout = new QGridLayout(fraTrams);
-    const struct {
-        QRadioButton* option;
-        const char* image;
-        const char* file;
-        const char* toolTip;
-    } spans[] = {{optSimple_, "Image1", "1TRAM.bmp", "1 Tramo"},
-                 {optDoble_, "Image2", "2TRAMS.bmp", "2 Tramos Continuos"},
-                 {optTriple_, "Image3", "3TRAMS.bmp", "3 o más Tramos Continuos"}};
-    int row = 0;
-    for (const auto& span : spans) {
-        Image* sketch = picture(fraTrams, span.image, QString::fromLatin1(span.file),
-                                QString::fromUtf8(span.toolTip));
-        sketch->setPixmap(sketch->pixmap().scaledToHeight(60, Qt::SmoothTransformation));
-        QRadioButton* choice = span.option;
-        connect(sketch, &Image::clicked, choice, [choice] { choice->setChecked(true); });
-        tramsLayout->addWidget(choice, row, 0);
-        tramsLayout->addWidget(sketch, row, 1);
-        ++row;
-    }
+    const SpanOptions spans = spanOptions(fraLlosa, 60);
+    QGroupBox* fraTrams = spans.fraTrams;
+    optSimple_ = spans.optSimple;
+    optDoble_ = spans.optDoble;
+    optTriple_ = spans.optTriple;
     cboFck_ = dropDownList(fraLlosa, "cboFck", catalogueItems(kConcretes));
     cboFoc_ = dropDownList(fraLlosa, "cboFoc", tableFireClasses());
     cboFyk_ = dropDownList(fraLlosa, "cboFyk", catalogueItems(kFykGrades));
