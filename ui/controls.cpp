@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include "engine/catalogue.h"
 #include "ui/image.h"
 #include "ui/pictures.h"
 
@@ -129,6 +130,24 @@ Image* picture(QWidget* parent, const char* name, const QString& file, const QSt
     }
     image->setAlignment(Qt::AlignCenter);
     return image;
+}
+
+ShearBondBoxes shearBondFrame(QWidget* parent, const char* name) {
+    QGroupBox* box = frame(parent, name, QStringLiteral("Parámetros ensayo"),
+                           QStringLiteral("Según Ensayo Normalizado"));
+    const ShearBondBoxes boxes{box, numericBox(box, "txtM", 6, DecimalKey::ToPoint),
+                               numericBox(box, "txtK", 7, DecimalKey::ToPoint, true)};
+    boxes.txtM->setText(QString::fromUtf8(kShearBondMText.data(), kShearBondMText.size()));
+    boxes.txtK->setText(QString::fromUtf8(kShearBondKText.data(), kShearBondKText.size()));
+    auto* layout = new QGridLayout(box);
+    layout->addWidget(label(box, "lblM", QStringLiteral("m")), 0, 0);
+    layout->addWidget(boxes.txtM, 0, 1);
+    layout->addWidget(label(box, "lblK", QStringLiteral("k")), 1, 0);
+    layout->addWidget(boxes.txtK, 1, 1);
+    for (QLineEdit* edit : {boxes.txtM, boxes.txtK}) {
+        edit->setEnabled(false);
+    }
+    return boxes;
 }
 
 SpanOptions spanOptions(QWidget* parent, int sketchHeight) {

@@ -51,6 +51,15 @@ struct SpanOptions {
 };
 SpanOptions spanOptions(QWidget* parent, int sketchHeight);
 
+// The frame "Parámetros ensayo" with the shear-bond parameters m and k of the deck, shown and not
+// editable (txtK's filter lets the minus sign through).
+struct ShearBondBoxes {
+    QGroupBox* frame;
+    QLineEdit* txtM;
+    QLineEdit* txtK;
+};
+ShearBondBoxes shearBondFrame(QWidget* parent, const char* name);
+
 // The items of a list of the input catalogue.
 template <class List> QStringList catalogueItems(const List& list) {
     QStringList items;

@@ -58,19 +58,10 @@ FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
         framed(fraXapa, "fraFyap", QStringLiteral("Límite elástico de la chapa (fyap)"), cboFyap_));
 
     // Shear-bond test parameters, shown and not editable.
-    QGroupBox* fraAssaig = frame(this, "fraAssaig", QStringLiteral("Parámetros ensayo"),
-                                 QStringLiteral("Según Ensayo Normalizado"));
-    txtM_ = numericBox(fraAssaig, "txtM", 6, DecimalKey::ToPoint);
-    txtM_->setText(QString::fromUtf8(kShearBondMText.data(), kShearBondMText.size()));
-    txtM_->setEnabled(false);
-    txtK_ = numericBox(fraAssaig, "txtK", 7, DecimalKey::ToPoint, true);
-    txtK_->setText(QString::fromUtf8(kShearBondKText.data(), kShearBondKText.size()));
-    txtK_->setEnabled(false);
-    auto* assaigLayout = new QGridLayout(fraAssaig);
-    assaigLayout->addWidget(label(fraAssaig, "lblM", QStringLiteral("m")), 0, 0);
-    assaigLayout->addWidget(txtM_, 0, 1);
-    assaigLayout->addWidget(label(fraAssaig, "lblK", QStringLiteral("k")), 1, 0);
-    assaigLayout->addWidget(txtK_, 1, 1);
+    const ShearBondBoxes shearBond = shearBondFrame(this, "fraAssaig");
+    QGroupBox* fraAssaig = shearBond.frame;
+    txtM_ = shearBond.txtM;
+    txtK_ = shearBond.txtK;
 
     // Slab.
     QGroupBox* fraLlosa = frame(this, "fraLlosa", QStringLiteral("Características de Losa"),

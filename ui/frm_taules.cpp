@@ -59,22 +59,13 @@ FrmTaules::FrmTaules(Navigator& navigator) : Form(navigator) {
         framed(fraXapa, "fraFyap", QStringLiteral("Límite elástico de la chapa (fyap)"), cboFyap_));
 
     // Shear-bond test parameters, shown and not editable.
-    QGroupBox* frame1 = frame(this, "Frame1", QStringLiteral("Parámetros ensayo"),
-                              QStringLiteral("Según Ensayo Normalizado"));
-    txtM_ = numericBox(frame1, "txtM", 6, DecimalKey::ToPoint);
-    txtM_->setText(QString::fromUtf8(kShearBondMText.data(), kShearBondMText.size()));
-    txtM_->setEnabled(false);
-    txtK_ = numericBox(frame1, "txtK", 7, DecimalKey::ToPoint, true);
-    txtK_->setText(QString::fromUtf8(kShearBondKText.data(), kShearBondKText.size()));
-    txtK_->setEnabled(false);
+    const ShearBondBoxes shearBond = shearBondFrame(this, "Frame1");
+    QGroupBox* frame1 = shearBond.frame;
+    txtM_ = shearBond.txtM;
+    txtK_ = shearBond.txtK;
     for (QLineEdit* box : {txtM_, txtK_}) {
         box->setMaximumWidth(twipsToPixels(1500));
     }
-    auto* assaigLayout = new QGridLayout(frame1);
-    assaigLayout->addWidget(label(frame1, "lblM", QStringLiteral("m")), 0, 0);
-    assaigLayout->addWidget(txtM_, 0, 1);
-    assaigLayout->addWidget(label(frame1, "lblK", QStringLiteral("k")), 1, 0);
-    assaigLayout->addWidget(txtK_, 1, 1);
 
     // Slab.
     QGroupBox* fraLlosa = frame(this, "fraLlosa", QStringLiteral("Características de Losa"));
