@@ -2,6 +2,7 @@
 #include "engine/composite_fire.h"
 #include "engine/composite_section.h"
 #include "engine/construction_stage.h"
+#include "engine/deck.h"
 
 #include <benchmark/benchmark.h>
 

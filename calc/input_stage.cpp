@@ -1,6 +1,8 @@
 #include "calc/input_stage.h"
 
 #include "engine/catalogue.h"
+#include "engine/composite_fire.h"
+#include "engine/deck.h"
 #include "engine/number_reading.h"
 
 namespace korvent::calc {
@@ -62,6 +64,30 @@ bool readFireClass(int cboFoc, Variables& v, Outcome& out) {
                       Stop::at("cboFoc"));
     }
     v.Foc = fire->value;
+    return true;
+}
+
+bool readCategory(bool optAB, bool optCD, bool optE, Variables& v, float& Psi1, Outcome& out) {
+    Category category{};
+    if (optAB) {
+        category = Category::AB;
+    } else if (optCD) {
+        category = Category::CD;
+    } else if (optE) {
+        category = Category::E;
+    } else {
+        return stopAt(out, "Es necesario escoger una tipología de EDIFICIO", Stop::at("optE"));
+    }
+    v.Categoria = std::string(categoryEntry(category).Categoria);
+    Psi1 = categoryEntry(category).Psi1;
+    return true;
+}
+
+bool checkInsulation(Variables& v, Outcome& out) {
+    if (Funcions::Tins(v.H) < static_cast<float>(v.Foc)) {
+        return stopAt(out, "NO se cumple el Criterio de ISOLACIÓN", Stop::at("cboFoc"));
+    }
+    v.Heff = v.H - static_cast<float>(kRibHeight);
     return true;
 }
 

@@ -19,6 +19,11 @@ bool readConcrete(int cboFck, Variables& v, Outcome& out);
 // The first selected option of Simple, Doble, Triple wins.
 bool readSpans(bool optSimple, bool optDoble, bool optTriple, Variables& v, Outcome& out);
 bool readFireClass(int cboFoc, Variables& v, Outcome& out);
+// The first selected option of AB, CD, E wins: stores Categoria and gives its psi1.
+bool readCategory(bool optAB, bool optCD, bool optE, Variables& v, float& Psi1, Outcome& out);
+// Insulation criterion (Draft prEN 1994-1-2:2003, Annex B): the slab must insulate for its fire
+// class Foc; then Heff = H - 60 mm.
+bool checkInsulation(Variables& v, Outcome& out);
 bool readReinforcementSteel(int cboFyk, Variables& v, Outcome& out);
 // txtM and txtK: the shear-bond parameters, refused when they read 0.
 bool readShearBond(const std::string& txtM, const std::string& txtK, Variables& v, Outcome& out);

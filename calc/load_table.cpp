@@ -3,8 +3,10 @@
 #include "calc/composite_stages.h"
 #include "calc/input_stage.h"
 #include "calc/load_limits.h"
+#include "engine/assert.h"
 #include "engine/composite_fire.h"
 #include "engine/composite_section.h"
+#include "engine/deck.h"
 #include "engine/number_format.h"
 #include "engine/number_reading.h"
 
@@ -12,8 +14,6 @@
 
 namespace korvent::calc {
 namespace {
-
-constexpr double kOneSixMillimetreBarPerRib = 139.95; // mm²/m
 
 bool readInputs(const LoadTableForm& form, Variables& v, Outcome& out) {
     return readSheet(form.cboEspesorXapa, v, out) && readSheetSteel(form.cboFyap, v, out) &&
@@ -115,8 +115,7 @@ CellLoads cellLoads(Variables& v, Variables3& v3, bool propped, float Amin) {
         if (v.Trams == 1) {
             v3.ArmaduraCortant = static_cast<float>(*loads.Aneg);
         } else {
-            v3.ApTraccio = (262.1582 - 2.5033 * static_cast<double>(v3.XFoc)) *
-                           static_cast<double>(v.Tp) * (1000.0 / 202.0);
+            v3.ApTraccio = Funcions::SheetTensionArea(v3.XFoc, v.Tp);
             v3.ArmaduraCortant = static_cast<float>(v3.ApTraccio.value() + *loads.Aneg);
         }
         v.Qlim[2] = verticalShear();
@@ -137,7 +136,7 @@ bool positiveReinforcement(Variables& v, double Qadm, TableCell& cell, Messages&
         cell.diameter = "0";
         return true;
     }
-    v.Heff = v.H - 60.0f;
+    v.Heff = v.H - static_cast<float>(kRibHeight);
     Funcions::SaggingFire fire = SaggingFireOf(v);
     const bool solved = Funcions::PositiusFocTaula(v.Foc, v.Aneg.value(), Qadm, v.G, v.Llum, v.H,
                                                    v.Fyk, v.Fck, v.Trams, v.Heff.value(), fire);
@@ -145,8 +144,8 @@ bool positiveReinforcement(Variables& v, double Qadm, TableCell& cell, Messages&
     if (!solved) {
         return false;
     }
-    if (v.Apos.value() < kOneSixMillimetreBarPerRib) {
-        v.Apos = kOneSixMillimetreBarPerRib;
+    if (v.Apos.value() < Funcions::kOneSixMillimetreBarPerRib) {
+        v.Apos = Funcions::kOneSixMillimetreBarPerRib;
         cell.positive = "139,95";
     } else {
         cell.positive = format2(v.Apos.value());
@@ -156,7 +155,7 @@ bool positiveReinforcement(Variables& v, double Qadm, TableCell& cell, Messages&
         if (v.AposCentral <= 0.0) {
             cell.positive += " / 0";
             cell.diameter += " / 0";
-        } else if (v.AposCentral < kOneSixMillimetreBarPerRib) {
+        } else if (v.AposCentral < Funcions::kOneSixMillimetreBarPerRib) {
             cell.positive += " / 139.95";
             cell.diameter += " / 6";
         } else {
@@ -172,7 +171,7 @@ void calculateCell(DesignState& state, TableCell& cell, std::string& parameters,
                    std::int16_t& parametersU3, Messages& messages) {
     Variables& v = state.v;
     deriveDeckValues(v);
-    v.VolumFormigo = 1e6 / 202.0 * ((static_cast<double>(v.H) - 60.0) * 202.0 + 3420.0) / 1e9;
+    v.VolumFormigo = UnpondedConcreteVolume(v.H);
     CompositeStiffness(v);
     const Propping p = ConstructionStage(v);
     if (p.NecessitaPuntal) {

@@ -5,10 +5,13 @@
 #include "engine/catalogue.h"
 #include "engine/composite_fire.h"
 #include "engine/composite_section.h"
+#include "engine/deck.h"
 #include "engine/messages.h"
 #include "engine/number_format.h"
 #include "engine/number_reading.h"
+#include "engine/partial_factors.h"
 #include "engine/rc_ribs.h"
+#include "engine/span_tables.h"
 
 #include <array>
 #include <cfloat>
@@ -20,13 +23,10 @@ namespace {
 constexpr const char* kDepthMessage =
     "Es necesario AUMENTAR el Canto total, H, de la losa y/o el valor de fck";
 
-// Fire classes of the lost-formwork forms with the axis distance of the bottom bar, mm.
-struct FireEntry {
-    std::int16_t Foc;
-    std::int16_t U3;
-};
-constexpr std::array<FireEntry, 4> kLostFormworkFireClasses{
-    {{30, 20}, {60, 30}, {90, 50}, {120, 60}}};
+// Axis distance of the bottom bar (mm) for each fire class of the lost-formwork forms, in the
+// order of kFireClassesToR120 (R30, R60, R90, R120).
+constexpr std::array<std::int16_t, kFireClassesToR120.size()> kBottomBarAxisDistances{20, 30, 50,
+                                                                                      60};
 
 // A number in single precision; a value beyond the single range becomes infinite.
 float toSingle(double value) {
@@ -56,14 +56,14 @@ Stop depthStop() {
 // Block depth limit of the hogging section: within the rib and above mid-depth.
 bool hoggingBlockFits(double XblocNeg, double d) {
     const double half = d / 2.0;
-    return half < 60.0 ? XblocNeg < half : XblocNeg < 60.0;
+    return half < kRibHeight ? XblocNeg < half : XblocNeg < kRibHeight;
 }
 
 // Block depth limit of the sagging section: within the topping and above mid-depth, compared
 // in single precision as the depth is held.
 bool saggingBlockFits(double Xbloc, double d, float H) {
     const double half = d / 2.0;
-    const float topping = H - 60.0f;
+    const float topping = H - static_cast<float>(kRibHeight);
     if (topping > toSingle(half)) {
         return Xbloc < half;
     }
@@ -137,32 +137,22 @@ bool readSlabInputs(const LostFormworkSlabControls& form, DecimalReading reading
     }
     v.PesPaviment = *finish;
 
-    const auto fire = listEntry(kLostFormworkFireClasses, form.cboFoc);
+    const auto fire = listEntry(kFireClassesToR120, form.cboFoc);
     if (!fire) {
         return stopAt(out, "Es necesario escoger un valor de RESISTENCIA AL FUEGO para la losa",
                       Stop::at("cboFoc"));
     }
-    v.Foc = fire->Foc;
-    v.U3 = fire->U3;
-    std::optional<Category> category;
-    if (form.optAB) {
-        category = Category::AB;
-    } else if (form.optCD) {
-        category = Category::CD;
-    } else if (form.optE) {
-        category = Category::E;
-    } else {
-        return stopAt(out, "Es necesario escoger una tipología de EDIFICIO", Stop::at("optE"));
+    v.Foc = fire->value;
+    v.U3 = kBottomBarAxisDistances[static_cast<std::size_t>(form.cboFoc)];
+    float Psi1 = 0.0f;
+    if (!readCategory(form.optAB, form.optCD, form.optE, v, Psi1, out)) {
+        return false;
     }
-    locals.Psi1 = static_cast<double>(categoryEntry(*category).Psi1);
-    v.Categoria = categoryEntry(*category).Categoria;
-
-    // Insulation criterion of Annex B with h1 = H - 60 mm.
+    locals.Psi1 = static_cast<double>(Psi1);
     locals.Tins = Funcions::Tins(v.H);
-    if (locals.Tins < static_cast<float>(v.Foc)) {
-        return stopAt(out, "NO se cumple el Criterio de ISOLACIÓN", Stop::at("cboFoc"));
+    if (!checkInsulation(v, out)) {
+        return false;
     }
-    v.Heff = v.H - 60.0f;
 
     const auto fyk = listEntry(kFykGrades, form.cboFyk);
     if (!fyk) {
@@ -199,19 +189,30 @@ bool runConstructionStage(DesignState& s, bool& NecessitaPuntal, Outcome& out) {
 }
 
 SpanCoefficients spanCoefficients(std::int16_t Trams) {
-    switch (Trams) {
-    case 1:
-        return {1.25e-7, 0.0, 0.5, 384.0 / 5.0};
-    case 2:
-        return {8.6e-8, (0.7 / 8.0) * 1e-6, 0.5875, 185.0};
-    default:
-        return {9.25e-8, (0.7 / 10.0) * 1e-6, 0.57, 145.0};
-    }
+    const SpanTable& span = spanTable(Trams);
+    const double alphaNeg =
+        span.hoggingDivisor == 0.0 ? 0.0 : (kHoggingRedistribution / span.hoggingDivisor) * 1e-6;
+    return {span.saggingMomentPerMm, alphaNeg, span.supportShear,
+            span.deflection.denominator / span.deflection.numerator};
 }
 
 double ribMoment(float Llum, double q, double alpha) {
     const double L = 1000.0 * static_cast<double>(Llum);
-    return L * L * q * alpha * 202.0 / 1000.0;
+    return L * L * q * alpha * kRibPitch / 1000.0;
+}
+
+double designLoad(double Gt, double Qus) {
+    return kGammaG * Gt + kGammaQ * Qus;
+}
+
+void ribActions(DesignState& s, const SpanCoefficients& c, double dt) {
+    const Variables& v = s.v;
+    Variables2& v2 = s.v2;
+    const double qd = designLoad(v.PesPaviment + v.G, v2.Qus);
+    v2.MSdPos = ribMoment(v.Llum, qd, c.alphaPos);
+    v2.MSdNeg = ribMoment(v.Llum, qd, c.alphaNeg);
+    v2.VvSd = (kGammaG * v.PesPaviment + kGammaQ * v2.Qus + kGammaG * v.G) * c.beta * dt *
+              static_cast<double>(v.Llum);
 }
 
 double shearReduction(double d, double beta, float Llum) {
@@ -226,7 +227,7 @@ bool hoggingSection(DesignState& s, double d, double fcd, Outcome& out) {
     }
     const double capacity = 0.85 * v2.CapacitatFormigoNeg.value() * (1.0 - std::sqrt(1.0 - Y));
     v2.CapacitatArmaduraNeg = capacity;
-    v2.XblocNeg = capacity * 1000.0 / (fcd * 0.85 * 54.0);
+    v2.XblocNeg = capacity * 1000.0 / (fcd * 0.85 * kRibSoffitWidth);
     if (!hoggingBlockFits(v2.XblocNeg, d)) {
         return stopAt(out, kDepthMessage, depthStop());
     }
@@ -241,15 +242,11 @@ bool saggingSection(DesignState& s, double d, double fcd, Outcome& out) {
     }
     const double capacity = 0.85 * v2.CapacitatFormigoPos.value() * (1.0 - std::sqrt(1.0 - Y));
     v2.CapacitatArmaduraPos = capacity;
-    v2.Xbloc = capacity * 1000.0 / (fcd * 0.85 * 202.0);
+    v2.Xbloc = capacity * 1000.0 / (fcd * 0.85 * kRibPitch);
     if (!saggingBlockFits(v2.Xbloc, d, s.v.H)) {
         return stopAt(out, kDepthMessage, depthStop());
     }
     return true;
-}
-
-double fireFactor(double Psi1, double Qus, double Gt) {
-    return (Psi1 * Qus + Gt) / (1.35 * Gt + 1.5 * Qus);
 }
 
 FuncionsEncofratPerdut::LostFormworkFire fireOutputs(const Variables& v) {
@@ -263,6 +260,27 @@ void storeFireOutputs(const FuncionsEncofratPerdut::LostFormworkFire& fire, Vari
     v.MTRdNeg = fire.MTRdNeg;
     v.MTRdPos = fire.MTRdPos;
     v.E = fire.E;
+}
+
+std::optional<double> fireBottomReinforcement(DesignState& s, double Psi1, double Gt,
+                                              LostFormworkFireDesign design, Outcome& out) {
+    Variables& v = s.v;
+    v.FactorFoc = Funcions::FireUtilisationFactor(Psi1, s.v2.Qus, Gt);
+    if (v.Foc == 30) {
+        out.picture = barPicture(v.Foc);
+        return 0.0;
+    }
+    FuncionsEncofratPerdut::LostFormworkFire fire = fireOutputs(v);
+    const std::optional<double> area =
+        design(v.Foc, v.Aneg.value(), s.v2.Qus, v.G, v.Llum, v.H, v.Fyk, v.Fck, v.Trams,
+               v.Heff.value(), v.FactorFoc.value(), v.PesPaviment, v.U3, fire);
+    storeFireOutputs(fire, v);
+    if (!area) {
+        stopWithoutFireSolution(out);
+        return std::nullopt;
+    }
+    out.picture = barPicture(v.Foc);
+    return area;
 }
 
 bool stopWithoutFireSolution(Outcome& out) {

@@ -84,6 +84,14 @@ SpanCoefficients spanCoefficients(std::int16_t Trams);
 // q kN/m².
 double ribMoment(float Llum, double q, double alpha);
 
+// Design load of the ribs, kN/m²: gamma_G Gt + gamma_Q Qus (Gt = floor finish + G).
+double designLoad(double Gt, double Qus);
+
+// Design actions on one rib at the imposed load Qus (ULS: gamma_G permanent, gamma_Q imposed):
+// the moments MSdPos and MSdNeg (kNm) of the design load, and the support shear VvSd (kN/m)
+// reduced by dt (shearReduction).
+void ribActions(DesignState& s, const SpanCoefficients& c, double dt);
+
 // Reduction of the support shear to the section d + 37.5 mm from the support axis, d mm,
 // Llum m.
 double shearReduction(double d, double beta, float Llum);
@@ -98,13 +106,21 @@ bool hoggingSection(DesignState& s, double d, double fcd, Outcome& out);
 // block does not fit.
 bool saggingSection(DesignState& s, double d, double fcd, Outcome& out);
 
-// Fire utilisation factor ηfi of the building category (Draft prEN 1994-1-2:2003, 2.4.2).
-// Qus and Gt kN/m².
-double fireFactor(double Psi1, double Qus, double Gt);
-
 // The fire outputs as the design state holds them, and back.
 FuncionsEncofratPerdut::LostFormworkFire fireOutputs(const Variables& v);
 void storeFireOutputs(const FuncionsEncofratPerdut::LostFormworkFire& fire, Variables& v);
+
+// A fire design of the bottom bars: FocEncofrat or FocEncofratQ.
+using LostFormworkFireDesign = std::optional<double> (*)(
+    std::int16_t Foc, double Aneg, double Qus, double G, float Llum, float H, std::int16_t Fyk,
+    float Fck, std::int16_t Trams, float Heff, double FactorFoc, double PesPaviment,
+    std::int16_t U3, FuncionsEncofratPerdut::LostFormworkFire& out);
+
+// The fire block at the imposed load Qus: stores the utilisation factor FactorFoc of psi1 and Gt
+// (kN/m²) and the picture of the bar position, runs `design` for R60 to R120 and stores its fire
+// outputs. The bottom reinforcement fire needs (mm²/m, 0 for R30), or nothing after the stop.
+std::optional<double> fireBottomReinforcement(DesignState& s, double Psi1, double Gt,
+                                              LostFormworkFireDesign design, Outcome& out);
 
 // Stops the calculation when the fire design has no bottom reinforcement.
 bool stopWithoutFireSolution(Outcome& out);

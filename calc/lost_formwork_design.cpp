@@ -1,9 +1,11 @@
 #include "calc/lost_formwork_design.h"
 
 #include "calc/input_stage.h"
-#include "engine/construction_stage.h"
+#include "engine/assert.h"
+#include "engine/deck.h"
 #include "engine/lost_formwork_fire.h"
 #include "engine/number_reading.h"
+#include "engine/partial_factors.h"
 #include "engine/rc_ribs.h"
 
 #include <algorithm>
@@ -13,79 +15,77 @@ namespace {
 
 using namespace lost_formwork;
 
-bool design(const LostFormworkForm& form, DesignState& s, LostFormworkResult& result) {
-    Outcome& out = result.outcome;
-    Variables& v = s.v;
-    Variables2& v2 = s.v2;
-    SlabLocals locals;
+// The rib section and its span coefficients, once the construction stage has run.
+struct RibSection {
+    SpanCoefficients c;
+    double d;   // effective depth H - u3, mm
+    double fcd; // N/mm²
+    double fyd; // N/mm²
+};
+
+RibSection ribSection(const Variables& v) {
+    return {spanCoefficients(v.Trams), static_cast<double>(v.H - static_cast<float>(v.U3)),
+            static_cast<double>(v.Fck) / kGammaC, v.Fyk / kGammaS};
+}
+
+// The slab inputs and the imposed load; false after a stop.
+bool readInputs(const LostFormworkForm& form, DesignState& s, SlabLocals& locals, Outcome& out) {
     if (!readSlabInputs(form, DecimalReading::Point, s, locals, out)) {
         return false;
     }
-    v2.Qus = readLeadingNumber(form.txtQmax);
-    if (v2.Qus < 1.0) {
+    s.v2.Qus = readLeadingNumber(form.txtQmax);
+    if (s.v2.Qus < 1.0) {
         return stopAt(out, "La Sobrecarga de Uso del forjado es inferior a 1,00 kN/m²",
                       Stop::at("txtQmax"));
     }
-    bool NecessitaPuntal = false;
-    if (!runConstructionStage(s, NecessitaPuntal, out)) {
+    return true;
+}
+
+// Top reinforcement over the supports, at least the anti-crack minimum.
+bool topReinforcement(DesignState& s, const RibSection& rib, Outcome& out) {
+    Variables& v = s.v;
+    Variables2& v2 = s.v2;
+    v2.CapacitatFormigoNeg = rib.d * kRibSoffitWidth * rib.fcd / 1000.0;
+    if (!hoggingSection(s, rib.d, rib.fcd, out)) {
         return false;
     }
-
-    // Design actions on one rib (ULS: 1.35 permanent, 1.5 imposed).
-    const SpanCoefficients c = spanCoefficients(v.Trams);
-    const double d = static_cast<double>(v.H - static_cast<float>(v.U3));
-    const double fcd = static_cast<double>(v.Fck) / 1.5;
-    const double fyd = v.Fyk / 1.15;
-    const double L = static_cast<double>(v.Llum);
-    const double Gt = v.PesPaviment + v.G;
-    const double qd = 1.35 * Gt + 1.5 * v2.Qus;
-    v2.MSdPos = ribMoment(v.Llum, qd, c.alphaPos);
-    v2.MSdNeg = ribMoment(v.Llum, qd, c.alphaNeg);
-    const double dt = shearReduction(d, c.beta, v.Llum);
-    v2.VvSd = (1.35 * v.PesPaviment + 1.5 * v2.Qus + 1.35 * v.G) * c.beta * dt * L;
-
-    // Top reinforcement over the supports, at least the anti-crack minimum.
-    v2.CapacitatFormigoNeg = d * 54.0 * fcd / 1000.0;
-    if (!hoggingSection(s, d, fcd, out)) {
-        return false;
-    }
-    v.Aneg = v2.CapacitatArmaduraNeg.value() * 1000.0 * (1000.0 / 202.0) / fyd;
-    v2.AnegMinRC = (static_cast<double>(v.H) - 60.0) * 960.0 / v.Fyk;
+    v.Aneg = v2.CapacitatArmaduraNeg.value() * 1000.0 * (1000.0 / kRibPitch) / rib.fyd;
+    v2.AnegMinRC = FuncionsEncofratPerdut::MinimumTopReinforcement(v.H, v.Fyk);
     if (v.Aneg.value() < v2.AnegMinRC) {
         v.Aneg = v2.AnegMinRC;
     }
+    return true;
+}
 
-    // Bottom reinforcement that fire needs: none for R30.
-    result.resultFormLoaded = true;
-    v.FactorFoc = fireFactor(locals.Psi1, v2.Qus, Gt);
-    if (v.Foc == 30) {
-        out.picture = barPicture(v.Foc);
-        v.Apos = 0.0;
-        v2.FiposRC = 0.0;
-    } else {
-        FuncionsEncofratPerdut::LostFormworkFire fire = fireOutputs(v);
-        const std::optional<double> area = FuncionsEncofratPerdut::FocEncofrat(
-            v.Foc, v.Aneg.value(), v2.Qus, v.G, v.Llum, v.H, v.Fyk, v.Fck, v.Trams, v.Heff.value(),
-            v.FactorFoc.value(), v.PesPaviment, v.U3, fire);
-        storeFireOutputs(fire, v);
-        if (!area) {
-            return stopWithoutFireSolution(out);
-        }
-        v.Apos = *area;
-        out.picture = barPicture(v.Foc);
+// Bottom reinforcement that fire needs: none for R30.
+bool fireReinforcement(DesignState& s, const SlabLocals& locals, Outcome& out) {
+    Variables& v = s.v;
+    const std::optional<double> area = fireBottomReinforcement(
+        s, locals.Psi1, v.PesPaviment + v.G, FuncionsEncofratPerdut::FocEncofrat, out);
+    if (!area) {
+        return false;
     }
-    v2.AposFoc = v.Apos.value();
+    v.Apos = *area;
+    if (v.Foc == 30) {
+        s.v2.FiposRC = 0.0;
+    }
+    s.v2.AposFoc = v.Apos.value();
+    return true;
+}
 
-    // Bottom reinforcement: the greatest of fire, minimum and bending.
-    v2.AposMinRC = std::max(d * 51.84 * (1000.0 / 202.0) / v.Fyk, d * 0.081);
+// Bottom reinforcement: the greatest of fire, minimum and bending, as one bar per rib.
+bool bottomReinforcement(DesignState& s, const RibSection& rib, Outcome& out) {
+    Variables& v = s.v;
+    Variables2& v2 = s.v2;
+    v2.AposMinRC = FuncionsEncofratPerdut::MinimumBottomReinforcement(rib.d, v.Fyk);
     if (v.Apos.value() < v2.AposMinRC.value()) {
         v.Apos = v2.AposMinRC.value();
     }
-    v2.CapacitatFormigoPos = d * 202.0 * fcd / 1000.0;
-    if (!saggingSection(s, d, fcd, out)) {
+    v2.CapacitatFormigoPos = rib.d * kRibPitch * rib.fcd / 1000.0;
+    if (!saggingSection(s, rib.d, rib.fcd, out)) {
         return false;
     }
-    v2.AposRC = v2.CapacitatArmaduraPos.value() * 1000.0 * (1000.0 / 202.0) / fyd;
+    v2.AposRC = v2.CapacitatArmaduraPos.value() * 1000.0 * (1000.0 / kRibPitch) / rib.fyd;
     if (v.Apos.value() < v2.AposRC) {
         v.Apos = v2.AposRC;
     }
@@ -93,8 +93,13 @@ bool design(const LostFormworkForm& form, DesignState& s, LostFormworkResult& re
     if (v2.FiposRC > 32.0) {
         return stopAt(out, "La Losa necesita armado excesivo", Stop{});
     }
+    return true;
+}
 
-    // Vertical shear of the ribs at the design load, deflection under the unfactored loads.
+// Vertical shear of the ribs at the design load, deflection under the unfactored loads.
+bool serviceChecks(DesignState& s, const RibSection& rib, bool NecessitaPuntal, Outcome& out) {
+    Variables& v = s.v;
+    Variables2& v2 = s.v2;
     const double VvRd = FuncionsEncofratPerdut::CortantNervi(v.U3, v.Fctk, v.Trams, v2.FiposRC,
                                                              v.Aneg.value(), v.H);
     if (VvRd < v2.VvSd) {
@@ -107,12 +112,32 @@ bool design(const LostFormworkForm& form, DesignState& s, LostFormworkResult& re
     if (NecessitaPuntal) {
         qs += v.G;
     }
+    const double L = static_cast<double>(v.Llum);
     const double L4 = (1000.0 * L) * (1000.0 * L) * (1000.0 * L) * (1000.0 * L);
-    v2.Flecha = L4 * qs / (c.k * Funcions::kSteelModulus * v.Ilosa);
+    v2.Flecha = L4 * qs / (rib.c.k * kSteelModulus * v.Ilosa);
     if (deflectionExceeds(v.Llum, v2.RatioFlecha, v2.Flecha)) {
         return stopAt(out, "La Flecha del forjado es superior a la admissible", Stop{});
     }
+    return true;
+}
 
+bool design(const LostFormworkForm& form, DesignState& s, LostFormworkResult& result) {
+    Outcome& out = result.outcome;
+    SlabLocals locals;
+    bool NecessitaPuntal = false;
+    if (!readInputs(form, s, locals, out) || !runConstructionStage(s, NecessitaPuntal, out)) {
+        return false;
+    }
+    const RibSection rib = ribSection(s.v);
+    ribActions(s, rib.c, shearReduction(rib.d, rib.c.beta, s.v.Llum));
+    if (!topReinforcement(s, rib, out)) {
+        return false;
+    }
+    result.resultFormLoaded = true;
+    if (!fireReinforcement(s, locals, out) || !bottomReinforcement(s, rib, out) ||
+        !serviceChecks(s, rib, NecessitaPuntal, out)) {
+        return false;
+    }
     fillResultCaptions(s, NecessitaPuntal, out);
     return true;
 }
@@ -122,6 +147,8 @@ bool design(const LostFormworkForm& form, DesignState& s, LostFormworkResult& re
 LostFormworkResult CalculateLostFormwork(const LostFormworkForm& form, DesignState& state) {
     LostFormworkResult result;
     design(form, state, result);
+    KORVENT_ASSERT(!result.outcome.reachedResult() || result.resultFormLoaded,
+                   "lost-formwork design ended without a stop and without its result form");
     return result;
 }
 

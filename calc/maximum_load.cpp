@@ -1,10 +1,12 @@
 #include "calc/maximum_load.h"
 
 #include "calc/input_stage.h"
-#include "engine/construction_stage.h"
+#include "engine/assert.h"
+#include "engine/deck.h"
 #include "engine/lost_formwork_fire.h"
 #include "engine/number_format.h"
 #include "engine/number_reading.h"
+#include "engine/partial_factors.h"
 #include "engine/rc_ribs.h"
 
 #include <algorithm>
@@ -51,20 +53,28 @@ std::optional<double> barArea(double diameter) {
 double momentLimit(double C, double d, double omega, double alpha, float Llum, double Gt) {
     const double L = 1000.0 * static_cast<double>(Llum);
     const double resistance = 0.425 * C * d * (2.0 * omega - omega * omega);
-    return (resistance / (L * L * alpha * 202.0) - 1.35 * Gt) / 1.5;
+    return (resistance / (L * L * alpha * kRibPitch) - kGammaG * Gt) / kGammaQ;
 }
 
-bool maximumLoad(const MaximumLoadForm& form, DesignState& s, LostFormworkResult& result) {
-    Outcome& out = result.outcome;
+// Steel force of one rib, area x 202 / 1000 x fyk / 1.15 in kN, over 0.85 times the concrete
+// capacity in kN: 977500 = 1000 x 1.15 x 1000 x 0.85.
+constexpr double kMechanicalRatioDivisor = 1000.0 * kGammaS * 1000.0 * 0.85;
+static_assert(kMechanicalRatioDivisor == 977500.0);
+
+// The rib section and its span coefficients, once the construction stage has run.
+struct RibSection {
+    SpanCoefficients c;
+    double d;   // effective depth H - u3, mm
+    double fcd; // N/mm²
+    double fyd; // N/mm²
+    double dt;  // reduction of the support shear
+};
+
+// The bottom bar and the top reinforcement the user places, checked against the minimums of
+// the ribs with effective depth d (mm); false after a stop.
+bool readReinforcement(const MaximumLoadForm& form, DesignState& s, double d, Outcome& out) {
     Variables& v = s.v;
     Variables2& v2 = s.v2;
-    Variables3& v3 = s.v3;
-    SlabLocals locals;
-    if (!readSlabInputs(form, DecimalReading::Comma, s, locals, out)) {
-        return false;
-    }
-
-    // The reinforcement the user places.
     v2.FiposRC = readLeadingNumber(form.txtFipos);
     const std::optional<double> topArea = readBox(form.txtAneg, DecimalReading::Comma);
     if (!topArea) {
@@ -84,49 +94,46 @@ bool maximumLoad(const MaximumLoadForm& form, DesignState& s, LostFormworkResult
     } else {
         return stopAt(out, "Diámetro Imposible !!", Stop::emptying("txtFipos"));
     }
-    const double d = static_cast<double>(v.H - static_cast<float>(v.U3));
-    v2.AposMinRC = std::max(51.84 * d * (1000.0 / 202.0) / v.Fyk, 0.081 * d);
+    v2.AposMinRC = FuncionsEncofratPerdut::MinimumBottomReinforcement(d, v.Fyk);
     if (v.Apos.value() < v2.AposMinRC.value()) {
         stopAt(out, "Armadura POSITIVOS (+) Capacidad mecánica inferior a la mínima", Stop{});
         const std::int16_t minimumBar = barPerRib(v2.AposMinRC.value(), out);
         out.stop->setTexts.emplace_back("txtFipos", numberText(minimumBar));
         return false;
     }
-    v2.AnegMinRC = readProgramNumber(format2((static_cast<double>(v.H) - 60.0) * 960.0 / v.Fyk));
+    v2.AnegMinRC =
+        readProgramNumber(format2(FuncionsEncofratPerdut::MinimumTopReinforcement(v.H, v.Fyk)));
     if (v.Aneg.value() < v2.AnegMinRC) {
         return stopAt(out, "Armadura NEGATIVOS (-) Capacidad mecánica inferior a la mínima",
                       Stop{.focus = {},
                            .setTexts = {{"txtAneg", numberText(v2.AnegMinRC)}},
                            .clearedLists = {}});
     }
+    return true;
+}
 
-    bool NecessitaPuntal = false;
-    if (!runConstructionStage(s, NecessitaPuntal, out)) {
-        return false;
-    }
-
-    // The load limits by positive moment, negative moment and vertical shear.
-    const SpanCoefficients c = spanCoefficients(v.Trams);
-    const double fcd = static_cast<double>(v.Fck) / 1.5;
-    const double fyd = v.Fyk / 1.15;
+// The load limits by positive moment, negative moment and vertical shear, and the least of
+// them as the maximum load Qus.
+void strengthLimits(DesignState& s, const RibSection& rib) {
+    Variables& v = s.v;
+    Variables2& v2 = s.v2;
     const double L = static_cast<double>(v.Llum);
     const double Gt = v.PesPaviment + v.G;
-    v2.CapacitatFormigoPos = fcd * d * 202.0 / 1000.0;
-    v2.CapacitatFormigoNeg = fcd * d * 54.0 / 1000.0;
-    // Steel force of one rib at fyk/1.15 over 0.85 times the concrete capacity.
-    const double omegaPos =
-        v.Apos.value() * 202.0 * v.Fyk / (977500.0 * v2.CapacitatFormigoPos.value());
-    const double omegaNeg =
-        v.Aneg.value() * 202.0 * v.Fyk / (977500.0 * v2.CapacitatFormigoNeg.value());
-    v.Qlim[0] = momentLimit(v2.CapacitatFormigoPos.value(), d, omegaPos, c.alphaPos, v.Llum, Gt);
+    v2.CapacitatFormigoPos = rib.fcd * rib.d * kRibPitch / 1000.0;
+    v2.CapacitatFormigoNeg = rib.fcd * rib.d * kRibSoffitWidth / 1000.0;
+    const double omegaPos = v.Apos.value() * kRibPitch * v.Fyk /
+                            (kMechanicalRatioDivisor * v2.CapacitatFormigoPos.value());
+    const double omegaNeg = v.Aneg.value() * kRibPitch * v.Fyk /
+                            (kMechanicalRatioDivisor * v2.CapacitatFormigoNeg.value());
+    v.Qlim[0] =
+        momentLimit(v2.CapacitatFormigoPos.value(), rib.d, omegaPos, rib.c.alphaPos, v.Llum, Gt);
     v.Qlim[1] = v.Trams == 1 ? kNoLimit
-                             : momentLimit(v2.CapacitatFormigoNeg.value(), d, omegaNeg, c.alphaNeg,
-                                           v.Llum, Gt);
-    const double dt = shearReduction(d, c.beta, v.Llum);
-    if (dt > 0.0) {
+                             : momentLimit(v2.CapacitatFormigoNeg.value(), rib.d, omegaNeg,
+                                           rib.c.alphaNeg, v.Llum, Gt);
+    if (rib.dt > 0.0) {
         const double VRd = FuncionsEncofratPerdut::CortantNervi(v.U3, v.Fctk, v.Trams, v2.FiposRC,
                                                                 v.Aneg.value(), v.H);
-        v.Qlim[2] = (VRd / (dt * c.beta * L) - 1.35 * Gt) / 1.5;
+        v.Qlim[2] = (VRd / (rib.dt * rib.c.beta * L) - kGammaG * Gt) / kGammaQ;
     } else {
         v.Qlim[2] = kNoLimit;
     }
@@ -137,26 +144,21 @@ bool maximumLoad(const MaximumLoadForm& form, DesignState& s, LostFormworkResult
     if (v.Qlim[2] < v2.Qus) {
         v2.Qus = v.Qlim[2];
     }
+}
 
-    // Bottom reinforcement that fire needs at that load: none for R30.
-    v.FactorFoc = fireFactor(locals.Psi1, v2.Qus, Gt);
-    if (v.Foc == 30) {
-        out.picture = barPicture(v.Foc);
-        result.resultFormLoaded = true;
-        v2.AposFoc = 0.0;
-    } else {
-        FuncionsEncofratPerdut::LostFormworkFire fire = fireOutputs(v);
-        const std::optional<double> area = FuncionsEncofratPerdut::FocEncofratQ(
-            v.Foc, v.Aneg.value(), v2.Qus, v.G, v.Llum, v.H, v.Fyk, v.Fck, v.Trams, v.Heff.value(),
-            v.FactorFoc.value(), v.PesPaviment, v.U3, fire);
-        storeFireOutputs(fire, v);
-        if (!area) {
-            return stopWithoutFireSolution(out);
-        }
-        v2.AposFoc = *area;
-        out.picture = barPicture(v.Foc);
-        result.resultFormLoaded = true;
+// Bottom reinforcement that fire needs at that load (none for R30), and the bar per rib of the
+// greater of it and the bar placed.
+bool fireReinforcement(DesignState& s, const SlabLocals& locals, LostFormworkResult& result) {
+    Variables& v = s.v;
+    Variables2& v2 = s.v2;
+    Outcome& out = result.outcome;
+    const std::optional<double> area = fireBottomReinforcement(
+        s, locals.Psi1, v.PesPaviment + v.G, FuncionsEncofratPerdut::FocEncofratQ, out);
+    if (!area) {
+        return false;
     }
+    v2.AposFoc = *area;
+    result.resultFormLoaded = true;
     if (v2.AposFoc > v.Apos.value()) {
         v.Apos = v2.AposFoc;
     }
@@ -164,34 +166,42 @@ bool maximumLoad(const MaximumLoadForm& form, DesignState& s, LostFormworkResult
     if (v2.FiposRC > 32.0) {
         return stopAt(out, "La Losa necesita armado excesivo", Stop{});
     }
+    return true;
+}
 
-    // The deflection limit with the final bar.
+// The deflection limit with the final bar, which may lower Qus.
+void deflectionLimit(DesignState& s, const RibSection& rib, bool NecessitaPuntal) {
+    Variables& v = s.v;
+    Variables2& v2 = s.v2;
     v.Ilosa = slabStiffness(s);
+    const double L = static_cast<double>(v.Llum);
     const double L3 = (1000.0 * L) * (1000.0 * L) * (1000.0 * L);
-    v.Qlim[3] =
-        c.k * Funcions::kSteelModulus * v.Ilosa / (static_cast<double>(v2.RatioFlecha) * L3) -
-        v.PesPaviment;
+    v.Qlim[3] = rib.c.k * kSteelModulus * v.Ilosa / (static_cast<double>(v2.RatioFlecha) * L3) -
+                v.PesPaviment;
     if (NecessitaPuntal) {
         v.Qlim[3] -= v.G;
     }
     if (v2.Qus > v.Qlim[3]) {
         v2.Qus = v.Qlim[3];
     }
+}
 
-    // The slab checked at the maximum load.
-    const double qd = 1.35 * Gt + 1.5 * v2.Qus;
-    v2.MSdPos = ribMoment(v.Llum, qd, c.alphaPos);
-    v2.MSdNeg = ribMoment(v.Llum, qd, c.alphaNeg);
-    v2.VvSd = (1.35 * v.PesPaviment + 1.5 * v2.Qus + 1.35 * v.G) * c.beta * dt * L;
-    if (!hoggingSection(s, d, fcd, out)) {
+// The slab checked at the maximum load: the reinforcement it needs, the vertical shear and the
+// deflection under the unfactored loads.
+bool checkAtMaximumLoad(DesignState& s, const RibSection& rib, bool NecessitaPuntal, Outcome& out) {
+    Variables& v = s.v;
+    Variables2& v2 = s.v2;
+    Variables3& v3 = s.v3;
+    ribActions(s, rib.c, rib.dt);
+    if (!hoggingSection(s, rib.d, rib.fcd, out)) {
         return false;
     }
-    v3.AnegNecessaria = v2.CapacitatArmaduraNeg.value() * 1000.0 * (1000.0 / 202.0) / fyd;
-    if (!saggingSection(s, d, fcd, out)) {
+    v3.AnegNecessaria = v2.CapacitatArmaduraNeg.value() * 1000.0 * (1000.0 / kRibPitch) / rib.fyd;
+    if (!saggingSection(s, rib.d, rib.fcd, out)) {
         return false;
     }
     v3.AposNecessaria = readProgramNumber(
-        format3(v2.CapacitatArmaduraPos.value() * 1000.0 * (1000.0 / 202.0) / fyd));
+        format3(v2.CapacitatArmaduraPos.value() * 1000.0 * (1000.0 / kRibPitch) / rib.fyd));
     const double VRd = FuncionsEncofratPerdut::CortantNervi(v.U3, v.Fctk, v.Trams, v2.FiposRC,
                                                             v.Aneg.value(), v.H);
     // When shear set the maximum load, VvSd equals VRd but for the rounding of the last digits:
@@ -204,11 +214,38 @@ bool maximumLoad(const MaximumLoadForm& form, DesignState& s, LostFormworkResult
     if (NecessitaPuntal) {
         qs += v.G;
     }
-    v2.Flecha = L3 * (1000.0 * L) * qs / (c.k * Funcions::kSteelModulus * v.Ilosa);
+    const double L = static_cast<double>(v.Llum);
+    const double L3 = (1000.0 * L) * (1000.0 * L) * (1000.0 * L);
+    v2.Flecha = L3 * (1000.0 * L) * qs / (rib.c.k * kSteelModulus * v.Ilosa);
     if (v2.Qus < 1.0) {
         return stopAt(out, "La Sobrecarga de Uso del forjado es inferior a 1,00 kN/m²", Stop{});
     }
+    return true;
+}
 
+bool maximumLoad(const MaximumLoadForm& form, DesignState& s, LostFormworkResult& result) {
+    Outcome& out = result.outcome;
+    Variables& v = s.v;
+    SlabLocals locals;
+    if (!readSlabInputs(form, DecimalReading::Comma, s, locals, out)) {
+        return false;
+    }
+    const double d = static_cast<double>(v.H - static_cast<float>(v.U3));
+    bool NecessitaPuntal = false;
+    if (!readReinforcement(form, s, d, out) || !runConstructionStage(s, NecessitaPuntal, out)) {
+        return false;
+    }
+    const SpanCoefficients c = spanCoefficients(v.Trams);
+    const RibSection rib{c, d, static_cast<double>(v.Fck) / kGammaC, v.Fyk / kGammaS,
+                         shearReduction(d, c.beta, v.Llum)};
+    strengthLimits(s, rib);
+    if (!fireReinforcement(s, locals, result)) {
+        return false;
+    }
+    deflectionLimit(s, rib, NecessitaPuntal);
+    if (!checkAtMaximumLoad(s, rib, NecessitaPuntal, out)) {
+        return false;
+    }
     fillResultCaptions(s, NecessitaPuntal, out);
     return true;
 }
@@ -218,6 +255,8 @@ bool maximumLoad(const MaximumLoadForm& form, DesignState& s, LostFormworkResult
 LostFormworkResult CalculateMaximumLoad(const MaximumLoadForm& form, DesignState& state) {
     LostFormworkResult result;
     maximumLoad(form, state, result);
+    KORVENT_ASSERT(!result.outcome.reachedResult() || result.resultFormLoaded,
+                   "maximum load ended without a stop and without its result form");
     return result;
 }
 

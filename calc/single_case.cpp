@@ -3,9 +3,9 @@
 #include "calc/composite_stages.h"
 #include "calc/input_stage.h"
 #include "calc/load_limits.h"
+#include "engine/assert.h"
 #include "engine/composite_fire.h"
 #include "engine/composite_section.h"
-#include "engine/construction_stage.h"
 #include "engine/number_format.h"
 #include "engine/number_reading.h"
 
@@ -13,8 +13,6 @@
 
 namespace korvent::calc {
 namespace {
-
-constexpr double kOneSixMillimetreBarPerRib = 139.95; // mm²/m
 
 struct Run {
     explicit Run(DesignState& s) : state(s) {}
@@ -50,33 +48,6 @@ bool readSpan(const SingleCaseForm& form, Run& run) {
     return true;
 }
 
-bool readCategory(const SingleCaseForm& form, Run& run) {
-    Category category{};
-    if (form.optAB) {
-        category = Category::AB;
-    } else if (form.optCD) {
-        category = Category::CD;
-    } else if (form.optE) {
-        category = Category::E;
-    } else {
-        return stopAt(run.out(), "Es necesario escoger una tipología de EDIFICIO",
-                      Stop::at("optE"));
-    }
-    run.v().Categoria = std::string(categoryEntry(category).Categoria);
-    run.Psi1 = categoryEntry(category).Psi1;
-    return true;
-}
-
-// Insulation criterion (Draft prEN 1994-1-2:2003, Annex B): the slab must insulate for R.
-bool checkInsulation(Run& run) {
-    Variables& v = run.v();
-    if (Funcions::Tins(v.H) < static_cast<float>(v.Foc)) {
-        return stopAt(run.out(), "NO se cumple el Criterio de ISOLACIÓN", Stop::at("cboFoc"));
-    }
-    v.Heff = v.H - 60.0f;
-    return true;
-}
-
 bool readInputs(const SingleCaseForm& form, Run& run) {
     Variables& v = run.v();
     Outcome& out = run.out();
@@ -87,8 +58,9 @@ bool readInputs(const SingleCaseForm& form, Run& run) {
         return false;
     }
     v.PesPaviment = readLeadingNumber(form.txtPAV);
-    return readFireClass(form.cboFoc, v, out) && readCategory(form, run) && checkInsulation(run) &&
-           readReinforcementSteel(form.cboFyk, v, out) &&
+    return readFireClass(form.cboFoc, v, out) &&
+           readCategory(form.optAB, form.optCD, form.optE, v, run.Psi1, out) &&
+           checkInsulation(v, out) && readReinforcementSteel(form.cboFyk, v, out) &&
            readShearBond(form.txtM, form.txtK, v, out);
 }
 
@@ -142,8 +114,7 @@ void verticalShearWithTensionSteel(Run& run) {
     if (v.Trams == 1) {
         v3.ArmaduraCortant = static_cast<float>(v.Aneg.value());
     } else {
-        v3.ApTraccio = (262.1582 - 2.5033 * static_cast<double>(v3.XFoc)) *
-                       static_cast<double>(v.Tp) * (1000.0 / 202.0);
+        v3.ApTraccio = Funcions::SheetTensionArea(v3.XFoc, v.Tp);
         v3.ArmaduraCortant = static_cast<float>(v3.ApTraccio.value() + v.Aneg.value());
     }
     v.Qlim[2] = verticalShearLimit(v, v3, v.G + v.PesPaviment);
@@ -211,9 +182,9 @@ void fillResultForm(Run& run, Messages& messages) {
     captions["lblG"] = format2(v.G);
     captions["lblVolum"] = format3(v.VolumFormigo);
     captions["lblAneg"] = format2(v.Aneg.value());
-    if (v.Foc != 30 && v.Apos.value() <= kOneSixMillimetreBarPerRib) {
+    if (v.Foc != 30 && v.Apos.value() <= Funcions::kOneSixMillimetreBarPerRib) {
         captions["lblApos"] = "139,95";
-        v.Apos = kOneSixMillimetreBarPerRib;
+        v.Apos = Funcions::kOneSixMillimetreBarPerRib;
     } else {
         captions["lblApos"] = v.Apos.value() == 0.0 ? "0" : format2(v.Apos.value());
     }
@@ -227,13 +198,11 @@ void fillResultForm(Run& run, Messages& messages) {
     captions["lblDposCentral"] = numberText(Funcions::DiametreRodo(v.AposCentral, central));
 }
 
-} // namespace
-
-SingleCaseResult CalculateSingleCase(const SingleCaseForm& form, DesignState& state) {
-    Run run(state);
+void calculate(const SingleCaseForm& form, Run& run) {
+    DesignState& state = run.state;
     Variables& v = state.v;
     if (!readInputs(form, run)) {
-        return run.result;
+        return;
     }
     deriveDeckValues(v);
     CompositeStiffness(v);
@@ -241,7 +210,7 @@ SingleCaseResult CalculateSingleCase(const SingleCaseForm& form, DesignState& st
     run.propping = ConstructionStage(v);
     if (run.propping.MesDunPuntal) {
         stopAt(run.out(), "Es necesario más de un puntal!", Stop{});
-        return run.result;
+        return;
     }
     v.LlumOriginal = v.Llum;
     if (run.propping.NecessitaPuntal) {
@@ -253,7 +222,7 @@ SingleCaseResult CalculateSingleCase(const SingleCaseForm& form, DesignState& st
     state.v3.ArmaduraCortant = v.AnegMin.value();
     loadLimits(run);
     if (!negativeReinforcement(run)) {
-        return run.result;
+        return;
     }
 
     run.result.resultFormLoaded = true;
@@ -261,28 +230,37 @@ SingleCaseResult CalculateSingleCase(const SingleCaseForm& form, DesignState& st
 
     verticalShearWithTensionSteel(run);
     if (!negativeReinforcement(run)) {
-        return run.result;
+        return;
     }
     const double Gt = v.G + v.PesPaviment;
     const double q =
         run.propping.NecessitaPuntal ? v.PesPaviment + run.Qadm + v.G : v.PesPaviment + run.Qadm;
     v.FlechaQmax = CompositeDeflection(v.Trams, v.Llum, q, v.Ilosa);
-    v.FactorFoc = (static_cast<double>(run.Psi1) * run.Qadm + Gt) / (1.35 * Gt + 1.5 * run.Qadm);
+    v.FactorFoc = Funcions::FireUtilisationFactor(static_cast<double>(run.Psi1), run.Qadm, Gt);
 
     const bool fireSolved = bottomReinforcement(run);
     if (run.Qadm < 1.0) {
         stopAt(run.out(), "La Sobrecarga de uso que soporta el forjado es menor que 1.00 kN/m²",
                Stop{});
-        return run.result;
+        return;
     }
     if (!fireSolved) {
         stopAt(run.out(), kNoFireSaggingSolution, Stop{});
-        return run.result;
+        return;
     }
     RecordedMessages messages;
     fillResultForm(run, messages);
     run.out().messages.insert(run.out().messages.end(), messages.texts().begin(),
                               messages.texts().end());
+}
+
+} // namespace
+
+SingleCaseResult CalculateSingleCase(const SingleCaseForm& form, DesignState& state) {
+    Run run(state);
+    calculate(form, run);
+    KORVENT_ASSERT(!run.result.outcome.reachedResult() || run.result.resultFormLoaded,
+                   "single case ended without a stop and without its result form");
     return run.result;
 }
 

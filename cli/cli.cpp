@@ -9,12 +9,14 @@
 #include "cli/flags.h"
 #include "cli/outcome_json.h"
 #include "cli/state_json.h"
+#include "engine/catalogue.h"
 #include "reports/lost_formwork_report.h"
 #include "reports/maximum_load_report.h"
 #include "reports/report_file.h"
 #include "reports/single_case_report.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <functional>
@@ -29,15 +31,25 @@ const std::set<std::string> kCompositeFlags{
     "pavimento",      "fuego",         "edificio", "fyk",    "informe", "coste-chapa",
     "coste-armadura", "coste-hormigon"};
 
-const std::vector<std::string> kSheetChoices{"0.8", "0.9", "1", "1.2"};
-const std::vector<std::string> kFyapChoices{"250", "280", "300", "320", "350"};
-const std::vector<std::string> kFckChoices{"25", "30", "35", "40", "45", "50"};
+// The flag values of a catalogue list: each entry's text up to its unit ("0.8 mm" -> "0.8").
+template <class Entry, std::size_t Size>
+std::vector<std::string> choicesOf(const std::array<Entry, Size>& list) {
+    std::vector<std::string> choices;
+    for (const Entry& entry : list) {
+        choices.emplace_back(entry.text.substr(0, entry.text.find(' ')));
+    }
+    return choices;
+}
+
+const std::vector<std::string> kSheetChoices = choicesOf(kSheets);
+const std::vector<std::string> kFyapChoices = choicesOf(kFyapGrades);
+const std::vector<std::string> kFckChoices = choicesOf(kConcretes);
 const std::vector<std::string> kSpanChoices{"1", "2", "3"};
-const std::vector<std::string> kDepthChoices{"120", "130", "140", "150", "160", "170", "180"};
-const std::vector<std::string> kFireChoices{"30", "60", "90", "120", "180"};
-const std::vector<std::string> kTableFireChoices{"30", "60", "90", "120"};
+const std::vector<std::string> kDepthChoices = choicesOf(kDepths);
+const std::vector<std::string> kFireChoices = choicesOf(kFireClasses);
+const std::vector<std::string> kTableFireChoices = choicesOf(kFireClassesToR120);
 const std::vector<std::string> kCategoryChoices{"AB", "CD", "E"};
-const std::vector<std::string> kFykChoices{"400", "500"};
+const std::vector<std::string> kFykChoices = choicesOf(kFykGrades);
 
 // As the report window saves it: a name ending in ".txt" (in any case) gets plain text, any
 // other name rich text.

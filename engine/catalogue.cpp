@@ -1,19 +1,32 @@
 #include "engine/catalogue.h"
 
+#include "engine/deck.h"
+
 namespace korvent {
 
 void deriveDeckValues(Variables& v) {
     const double Tp = static_cast<double>(v.Tp);
-    const double H = static_cast<double>(v.H);
-    v.Ap = Tp * 954.68 * (1000.0 / 610.0);
-    v.PesXapa = Tp * 954.68 / 610.0 * (7.85 / 100.0);
-    v.PesFormigo = ((H * 202.0 + 3420.0 - 12120.0) / 202.0) * (2.5 / 100.0);
+    v.Ap = Tp * kDevelopedSheet * (1000.0 / kCoverWidth);
+    v.PesXapa = Tp * kDevelopedSheet / kCoverWidth * (7.85 / 100.0); // steel at 78.5 kN/m³
+    v.PesFormigo = UnpondedConcreteWeight(v.H);
     v.G = v.PesFormigo + v.PesXapa;
-    v.N = 210000.0 / ((2.0 / 3.0) * static_cast<double>(v.Ecm));
+    v.N = kSteelModulus / ((2.0 / 3.0) * static_cast<double>(v.Ecm)); // Ecm/1.5 long-term
+    // Second moment and section modulus of the sheet per mm of design thickness, mm⁴/m, mm³/m.
     v.Ip = Tp * 899965.63;
     v.IpMixta = v.Ip;
     v.W = Tp * 20427.084;
     v.Weff = {v.W, v.Ip};
+}
+
+double UnpondedConcreteWeight(float H) {
+    return ((static_cast<double>(H) * kRibPitch + kRibConcreteArea - kRibHeight * kRibPitch) /
+            kRibPitch) *
+           (2.5 / 100.0);
+}
+
+double UnpondedConcreteVolume(float H) {
+    return (1e6 / kRibPitch) *
+           ((static_cast<double>(H) - kRibHeight) * kRibPitch + kRibConcreteArea) / 1e9;
 }
 
 } // namespace korvent

@@ -74,6 +74,12 @@ inline constexpr std::array<IntEntry, 5> kFireClasses{{
     {"180 min", 180},
 }};
 
+// The fire classes of the load tables and of the lost-formwork forms: the catalogue's up to R120
+// (their fire designs have the bar temperatures of R60 to R120 only).
+inline constexpr std::array<IntEntry, 4> kFireClassesToR120{
+    {kFireClasses[0], kFireClasses[1], kFireClasses[2], kFireClasses[3]}};
+static_assert(kFireClassesToR120.back().value == 120);
+
 inline constexpr std::array<IntEntry, 2> kFykGrades{{
     {"400 N/mm²", 400},
     {"500 N/mm²", 500},
@@ -109,8 +115,14 @@ std::optional<Entry> listEntry(const std::array<Entry, Size>& list, int index) {
 }
 
 // Derives Ap, PesXapa, PesFormigo, G, N, IpMixta, Ip, Weff and W from Tp, H and Ecm, in that
-// order (the deck: 954.68 mm of sheet per 610 mm of cover, 60 mm ribs at 202 mm pitch holding
-// 3420 mm² of concrete each, steel 78.5 kN/m³, concrete 25 kN/m³, Es = 210000 N/mm²).
+// order (the deck of engine/deck.h, steel 78.5 kN/m³, concrete 25 kN/m³).
 void deriveDeckValues(Variables& v);
+
+// Self-weight of the concrete without ponding, kN/m²: one rib pitch, (H - 60) 202 + 3420 mm²,
+// spread over 202 mm at 25 kN/m³. H mm.
+double UnpondedConcreteWeight(float H);
+
+// Volume of the concrete without ponding, m³/m²: the same rib pitch over a square metre. H mm.
+double UnpondedConcreteVolume(float H);
 
 } // namespace korvent

@@ -1,5 +1,10 @@
 #include "engine/composite_fire.h"
 
+#include "engine/assert.h"
+#include "engine/deck.h"
+#include "engine/partial_factors.h"
+#include "engine/span_tables.h"
+
 #include <cmath>
 
 namespace korvent::Funcions {
@@ -7,7 +12,10 @@ namespace {
 
 constexpr double kRibGeometryConstant = 19.638; // A/Lr as written in the bar temperature, mm
 constexpr double kWebAngle = 87.06;             // degrees
-constexpr double kFlangeWidth = 142.0;          // l3, mm
+// Horizontal run of one rib web, mm: the rib is 60 mm wide at the top and 54 mm at the soffit.
+constexpr double kWebRun = 3.0;
+// Negative bars below the top face, mm.
+constexpr double kTopCover = 20.0;
 
 // Annex B, table B.2 (normal-weight concrete): bar temperature coefficients with the axis
 // distance u3 and the factor z that go with each fire class.
@@ -30,13 +38,15 @@ std::optional<BarTemperatureRow> barTemperatureRow(std::int16_t Foc) {
 }
 
 // Smaller root of a x² + b x + c = 0 for the compression depth of the hogging section of one
-// rib, in moment equilibrium about the negative bars 20 mm below the top face.
+// rib, in moment equilibrium about the negative bars 20 mm below the top face. Concrete terms
+// 22.95 = 0.85 x 54 / 2 and 45.9 = 0.85 x 54 (the rib soffit in compression); sheet terms 3.129,
+// 5.006, 208.57 and 12198.9 as the profile's tables give the sheet of one rib pitch.
 std::optional<double> hoggingCompressionDepth(double Mneg, float Tp, float H, std::int16_t Fyap,
                                               float Fck) {
-    const double fcd = static_cast<double>(Fck) / 1.5;
-    const double fyapd = Fyap / 1.1;
+    const double fcd = static_cast<double>(Fck) / kGammaC;
+    const double fyapd = Fyap / kGammaAp;
     const double tp = static_cast<double>(Tp);
-    const double arm = static_cast<double>(H) - 20.0;
+    const double arm = static_cast<double>(H) - kTopCover;
     const double a = 22.95 * fcd + 3.129 * tp * fyapd;
     const double b = -arm * (45.9 * fcd + 5.006 * tp * fyapd);
     const double c = Mneg + fyapd * tp * (208.57 * arm - 12198.9);
@@ -49,28 +59,32 @@ std::optional<double> hoggingCompressionDepth(double Mneg, float Tp, float H, st
 
 // Force per metre that the negative bars must carry for a compression depth x, N/m.
 double hoggingBarForce(double x, float Tp, std::int16_t Fyap, float Fck) {
-    return (1000.0 / 202.0) * ((static_cast<double>(Fck) / 1.5) * 45.9 * x -
-                               (Fyap / 1.1) * static_cast<double>(Tp) * (208.57 - 5.006 * x));
+    return (1000.0 / kRibPitch) *
+           ((static_cast<double>(Fck) / kGammaC) * 45.9 * x -
+            (Fyap / kGammaAp) * static_cast<double>(Tp) * (208.57 - 5.006 * x));
 }
 
-// Design hogging moment in fire of one rib, N·mm: 0.7 of the elastic support moment
-// q L²/8 (two spans) or q L²/10 (three or more), 202000 turning kNm/m into N·mm per rib.
+// Design hogging moment in fire of one rib, N·mm: 0.7 of the elastic support moment q L²/m of
+// the span tables (m = 8 for two spans, 10 for three or more), 202000 turning kNm/m into N·mm
+// per rib.
 double fireHoggingMoment(std::int16_t Trams, float Llum, double q) {
     if (Trams <= 1) {
         return 0.0;
     }
-    const double m = Trams == 2 ? 8.0 : 10.0;
+    const double m = spanTable(Trams).hoggingDivisor;
     const double L = static_cast<double>(Llum);
-    return 202000.0 * L * L * 0.7 * q / m;
+    return (kRibPitch * 1000.0) * L * L * 0.7 * q / m;
 }
 
 bool sagging(std::int16_t Foc, double Aneg, double M0, float H, std::int16_t Fyk, float Fck,
              std::int16_t Trams, float Heff, SaggingFire& out) {
-    // The composite slab places its bars at the axis distance of its class.
+    // The composite slab places its bars at the axis distance of its class; the fire design
+    // runs only for the classes of table B.2 (R60 to R120).
     const auto row = barTemperatureRow(Foc);
-    const std::int16_t u3 = row ? row->u3 : out.U3;
+    KORVENT_ASSERT(row.has_value(), "sagging fire design outside R60 to R120");
+    const std::int16_t u3 = row->u3;
     out.U3 = u3;
-    const double Ts = BarTemperature(Foc, u3).value_or(0.0);
+    const double Ts = *BarTemperature(Foc, u3);
     out.Ts = Ts;
     const double fs = BarStrengthAtTemperature(Ts, Fyk);
     out.FsmaxT = fs;
@@ -86,10 +100,9 @@ bool sagging(std::int16_t Foc, double Aneg, double M0, float H, std::int16_t Fyk
         const double NsT = Fyk * Aneg / 1000.0;
         out.NsT = NsT;
         const double x = 1000.0 * NsT / (0.8 * static_cast<double>(Fck)) / 1000.0;
-        if (const auto e = CompressionResultantPosition(Foc, x)) {
-            out.E = *e;
-        }
-        const double MTRdNeg = NsT * (static_cast<double>(Heff) - out.E.value() - 20.0) / 1000.0;
+        out.E = *CompressionResultantPosition(Foc, x);
+        const double MTRdNeg =
+            NsT * (static_cast<double>(Heff) - out.E.value() - kTopCover) / 1000.0;
         out.MTRdNeg = MTRdNeg;
         out.MTRdPos = M0 - 0.5 * MTRdNeg;
         const auto endArea = BarAreaForMoment(out.MTRdPos.value(), fs, Fck, H, u3);
@@ -117,8 +130,12 @@ bool sagging(std::int16_t Foc, double Aneg, double M0, float H, std::int16_t Fyk
 
 } // namespace
 
+double FireUtilisationFactor(double Psi1, double Q, double Gt) {
+    return (Psi1 * Q + Gt) / (kGammaG * Gt + kGammaQ * Q);
+}
+
 float Tins(float H) {
-    const double h1 = static_cast<double>(H) - 60.0;
+    const double h1 = static_cast<double>(H) - kRibHeight;
     const double phi = UpperFlangeViewFactor();
     const double aLr = RibGeometryFactor();
     return static_cast<float>(-28.8 + 1.55 * h1 - 12.6 * phi + 0.33 * aLr - 735.0 / kFlangeWidth +
@@ -126,12 +143,15 @@ float Tins(float H) {
 }
 
 double UpperFlangeViewFactor() {
-    return (std::sqrt(60.0 * 60.0 + 145.0 * 145.0) - std::sqrt(60.0 * 60.0 + 3.0 * 3.0)) /
+    const double across = kFlangeWidth + kWebRun; // 145 mm
+    return (std::sqrt(kRibHeight * kRibHeight + across * across) -
+            std::sqrt(kRibHeight * kRibHeight + kWebRun * kWebRun)) /
            kFlangeWidth;
 }
 
 double RibGeometryFactor() {
-    return 3420.0 / (2.0 * std::sqrt(60.0 * 60.0 + 3.0 * 3.0) + 54.0);
+    return kRibConcreteArea /
+           (2.0 * std::sqrt(kRibHeight * kRibHeight + kWebRun * kWebRun) + kRibSoffitWidth);
 }
 
 double ReinforcementStrengthFactor(double T) {
@@ -145,8 +165,8 @@ std::optional<double> BarTemperature(std::int16_t Foc, std::int16_t u3) {
         return std::nullopt;
     }
     const BarTemperatureRow& r = *row;
-    return r.c0 + r.c1 * u3 / 60.0 + r.c2 * r.z + r.c3 * kRibGeometryConstant + r.c4 * kWebAngle +
-           r.c5 / kFlangeWidth;
+    return r.c0 + r.c1 * u3 / kRibHeight + r.c2 * r.z + r.c3 * kRibGeometryConstant +
+           r.c4 * kWebAngle + r.c5 / kFlangeWidth;
 }
 
 double BarStrengthAtTemperature(double Ts, std::int16_t Fyk) {
@@ -186,7 +206,8 @@ std::optional<double> BarAreaForMoment(double Md, double FsmaxT, float Fck, floa
 std::optional<double> NegatiusFoc(std::int16_t Trams, double Qadm, double G, double PesPaviment,
                                   float Llum, float Tp, float H, std::int16_t Fyap, float Fck,
                                   std::int16_t Fyk, HoggingFire& out) {
-    const double Mneg = fireHoggingMoment(Trams, Llum, 1.35 * (G + PesPaviment) + 1.5 * Qadm);
+    const double Mneg =
+        fireHoggingMoment(Trams, Llum, kGammaG * (G + PesPaviment) + kGammaQ * Qadm);
     const std::optional<double> x = hoggingCompressionDepth(Mneg, Tp, H, Fyap, Fck);
     out.MnegFoc = Mneg;
     if (!x) {
@@ -200,13 +221,13 @@ std::optional<double> NegatiusFoc(std::int16_t Trams, double Qadm, double G, dou
     if (Trams <= 1) {
         return 0.0;
     }
-    return out.CapacitatNegFoc * 1.15 / Fyk;
+    return out.CapacitatNegFoc * kGammaS / Fyk;
 }
 
 std::optional<double> NegatiusFocTaula(std::int16_t Trams, double Q, double G, float Llum, float Tp,
                                        float H, std::int16_t Fyap, float Fck, std::int16_t Fyk,
                                        float& XFoc) {
-    const double Mneg = fireHoggingMoment(Trams, Llum, 1.35 * G + 1.5 * Q);
+    const double Mneg = fireHoggingMoment(Trams, Llum, kGammaG * G + kGammaQ * Q);
     const std::optional<double> x = hoggingCompressionDepth(Mneg, Tp, H, Fyap, Fck);
     if (!x) {
         if (Trams <= 1) {
@@ -218,7 +239,7 @@ std::optional<double> NegatiusFocTaula(std::int16_t Trams, double Q, double G, f
     if (Trams <= 1) {
         return 0.0;
     }
-    return hoggingBarForce(*x, Tp, Fyap, Fck) * 1.15 / Fyk;
+    return hoggingBarForce(*x, Tp, Fyap, Fck) * kGammaS / Fyk;
 }
 
 bool PositiusFoc(std::int16_t Foc, double Aneg, double Qadm, double G, float Llum, float H,

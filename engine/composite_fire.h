@@ -9,6 +9,11 @@
 // (Draft prEN 1994-1-2:2003, 4.3.1, 4.3.2 and Annex B).
 namespace korvent::Funcions {
 
+// Utilisation factor ηfi of the fire load combination (Draft prEN 1994-1-2:2003, 2.4.2(3)):
+// (psi1 Q + Gt) / (gamma_G Gt + gamma_Q Q), psi1 of the building category, Q the imposed load
+// and Gt the permanent load, kN/m².
+double FireUtilisationFactor(double Psi1, double Q, double Gt);
+
 // Insulation time of the slab, min, single precision (Annex B, B.1, with h1 = H - 60 mm).
 float Tins(float H);
 

@@ -28,9 +28,18 @@ double InerciaFisurada(double N, double Ap, float H, double IpMixta);
 // H mm, N modular ratio, Ap mm²/m, IpMixta mm⁴/m -> mm⁴/m.
 double InerciaNoFisurada(float H, double N, double Ap, double IpMixta);
 
+// Sheet area counted as tension steel in the vertical-shear check of continuous slabs, mm²/m
+// (UNE-ENV 1994-1-1:1992, 7.6.1.5): the developed sheet of one rib pitch outside the compressed
+// depth XFoc (mm) of the hogging section in fire, 262.1582 mm less 2.5033 mm per mm of depth as
+// the profile's tables give it, times the thickness Tp (mm), per metre of width.
+double SheetTensionArea(float XFoc, float Tp);
+
 // Minimum anti-crack reinforcement over the ribs: 0.4 % (propped) or 0.2 % of the topping,
 // rounded to two decimals. H mm -> mm²/m.
 float ArmaduraMinima(bool propped, float H);
+
+// Area of one 6 mm bar per rib, mm²/m, as the composite forms write it (π 6² / 4 x 1000 / 202).
+inline constexpr double kOneSixMillimetreBarPerRib = 139.95;
 
 // Diameter of the one bar per rib that gives `area` (mm²/m): 0 for no area, 6 ... 32 mm, or 100
 // after the message "El redondo necesario es mayor de diámetro 32 mm" when 32 mm is not enough.

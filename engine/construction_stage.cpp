@@ -1,15 +1,31 @@
 #include "engine/construction_stage.h"
 
+#include "engine/assert.h"
+#include "engine/catalogue.h"
+#include "engine/deck.h"
+#include "engine/partial_factors.h"
+#include "engine/span_tables.h"
+
 namespace korvent::Funcions {
 namespace {
+
+// Construction loads of prEN 1994-1-1:2003, 9.3.2(4) with gamma_Q: 0.75 kN/m² over the whole
+// sheet and 1.5 kN/m² over the working area, which covers the whole of one span.
+constexpr double kFactoredOutsideLoad = kGammaQ * 0.75;    // 1.125 kN/m²
+constexpr double kFactoredWorkingAreaLoad = kGammaQ * 1.5; // 2.25 kN/m²
+static_assert(kFactoredOutsideLoad == 1.125 && kFactoredWorkingAreaLoad == 2.25);
+
+// W fyap / gamma_ap in N·mm per metre, turned into kNm/m.
+constexpr double kElasticResistanceDivisor = kGammaAp * 1e6;
+static_assert(kElasticResistanceDivisor == 1100000.0);
 
 double pow4(double x) {
     return x * x * x * x;
 }
 
-// Concrete self-weight of one 202 mm rib pitch, (H - 60) 202 + 3420 mm², at 25 kN/m³.
-double unpondedConcreteWeight(float H) {
-    return ((static_cast<double>(H) * 202.0 + 3420.0 - 12120.0) / 202.0) * (2.5 / 100.0);
+// Deflection of the sheet, mm: c G L⁴ / (E Ip) with c = numerator / denominator, L in mm.
+double sheetDeflection(const DeflectionCoefficient& c, double G, double L4, double E, double Ip) {
+    return c.numerator * G * L4 / (c.denominator * E * Ip);
 }
 
 void applyPonding(float Llum, double E, double Ip, double PesXapa, float H, WetConcrete& wet,
@@ -17,19 +33,26 @@ void applyPonding(float Llum, double E, double Ip, double PesXapa, float H, WetC
     const double L = 1000.0 * static_cast<double>(Llum); // mm
     const double h = static_cast<double>(H);
     const double delta = SheetDeflectionCoefficient(Trams) * wet.G * pow4(L) / (E * Ip);
+    // prEN 1994-1-1:2003, 9.3.2(2): ponding counts from 20 mm or L/250.
     if (delta >= 20.0 || delta >= L / 250.0) {
         wet.Puntal = true;
-        wet.PesFormigo = (h * 202.0 + 3420.0 - 12120.0 + 141.4 * delta) * 2.5 / 20200.0;
+        // 0.7 delta more concrete over one rib pitch: 141.4 = 0.7 x 202 mm, as written; the
+        // concrete at 25 kN/m³ (2.5 / (100 x 202)).
+        wet.PesFormigo =
+            (h * kRibPitch + kRibConcreteArea - kRibHeight * kRibPitch + 141.4 * delta) * 2.5 /
+            (100.0 * kRibPitch);
         wet.G = wet.PesFormigo + PesXapa;
-        wet.VolumFormigo = (1e6 / 202.0) * ((h - 60.0 + 0.7 * delta) * 202.0 + 3420.0) / 1e9;
+        wet.VolumFormigo = (1e6 / kRibPitch) *
+                           ((h - kRibHeight + 0.7 * delta) * kRibPitch + kRibConcreteArea) / 1e9;
     } else {
         wet.Puntal = false;
-        wet.PesFormigo = unpondedConcreteWeight(H);
+        wet.PesFormigo = UnpondedConcreteWeight(H);
         wet.G = wet.PesFormigo + PesXapa;
-        wet.VolumFormigo = (1e6 / 202.0) * ((h - 60.0) * 202.0 + 3420.0) / 1e9;
+        wet.VolumFormigo = UnpondedConcreteVolume(H);
     }
 }
 
+// prEN 1994-1-1:2003, 9.6(2): the sheet deflection is limited to 20 mm and L/180.
 bool needsProp(double L, const SheetCheck& sheet) {
     return sheet.FlechaXapa > 20.0 || sheet.FlechaXapa > 1000.0 * L / 180.0 ||
            sheet.MsdNeg > sheet.MelRdNeg || sheet.MsdPos > sheet.MelRdPos;
@@ -41,26 +64,17 @@ void halveSpan(float& Llum, std::int16_t& Trams) {
 }
 
 void elasticResistances(std::int16_t Fyap, double Weff0, double W, SheetCheck& sheet) {
-    sheet.MelRdPos = Weff0 * Fyap / 1100000.0; // W fyap / 1.1, kNm
-    sheet.MelRdNeg = W * Fyap / 1100000.0;
+    sheet.MelRdPos = Weff0 * Fyap / kElasticResistanceDivisor; // W fyap / 1.1, kNm
+    sheet.MelRdNeg = W * Fyap / kElasticResistanceDivisor;
 }
 
 } // namespace
 
 double SheetDeflectionCoefficient(std::int16_t Trams) {
-    switch (Trams) {
-    case 1:
-        return 5.0 / 384.0;
-    case 2:
-        return 1.0 / 185.0;
-    case 3:
-        return 1.0 / 145.0;
-    case 4:
-    case 6:
-        return 1.0 / 150.0;
-    default:
-        return 0.0;
+    if (Trams == 4 || Trams == 6) {
+        return kProppedSheetDeflection.coefficient();
     }
+    return spanTable(Trams).deflection.coefficient();
 }
 
 void PesFormigoFresc(std::int16_t Trams, float Llum, double E, double Ip, double PesXapa, float H,
@@ -70,37 +84,37 @@ void PesFormigoFresc(std::int16_t Trams, float Llum, double E, double Ip, double
 
 void PesFormigoFrescPuntal(std::int16_t Trams, float Llum, double E, double Ip, double PesXapa,
                            float H, WetConcrete& wet) {
-    wet.PesFormigo = unpondedConcreteWeight(H);
+    wet.PesFormigo = UnpondedConcreteWeight(H);
     wet.G = wet.PesFormigo + PesXapa;
     applyPonding(Llum, E, Ip, PesXapa, H, wet, Trams);
 }
 
+// The moments are the elastic coefficients of equal spans (sagging, hogging) times the factored
+// load P + 1.125, plus the pre-worked share of the working area (prEN 1994-1-1:2003, 9.3.2(4)),
+// in kNm/m.
 bool ComprovaXapa(std::int16_t Fyap, double Weff0, double W, double G, float& Llum,
                   std::int16_t& Trams, double E, double Ip, SheetCheck& sheet) {
+    const SpanTable& span = spanTable(Trams);
     elasticResistances(Fyap, Weff0, W, sheet);
-    const double P = 1.35 * G;
+    const double P = kGammaG * G;
     const double L = static_cast<double>(Llum);
     const double L2 = L * L;
     const double L4 = pow4(1000.0 * L);
     switch (Trams) {
     case 1:
-        sheet.MsdPos = L2 * (P + 2.25) * 0.125;
+        sheet.MsdPos = L2 * (P + kFactoredWorkingAreaLoad) * 0.125;
         sheet.MsdNeg = 0.0;
-        sheet.FlechaXapa = 5.0 * G * L4 / (384.0 * E * Ip);
         break;
     case 2:
-        sheet.MsdPos = L2 * ((P + 1.125) * 0.0703 + 0.108);
-        sheet.MsdNeg = L2 * ((P + 1.125) * 0.125 + 0.0790875);
-        sheet.FlechaXapa = G * L4 / (185.0 * E * Ip);
-        break;
-    case 3:
-        sheet.MsdPos = L2 * ((P + 1.125) * 0.08 + 0.106875);
-        sheet.MsdNeg = L2 * ((P + 1.125) * 0.1 + 0.0761625);
-        sheet.FlechaXapa = G * L4 / (145.0 * E * Ip);
+        sheet.MsdPos = L2 * ((P + kFactoredOutsideLoad) * 0.0703 + 0.108);
+        sheet.MsdNeg = L2 * ((P + kFactoredOutsideLoad) * 0.125 + 0.0790875);
         break;
     default:
+        sheet.MsdPos = L2 * ((P + kFactoredOutsideLoad) * 0.08 + 0.106875);
+        sheet.MsdNeg = L2 * ((P + kFactoredOutsideLoad) * 0.1 + 0.0761625);
         break;
     }
+    sheet.FlechaXapa = sheetDeflection(span.deflection, G, L4, E, Ip);
     if (!needsProp(L, sheet)) {
         return false;
     }
@@ -110,28 +124,27 @@ bool ComprovaXapa(std::int16_t Fyap, double Weff0, double W, double G, float& Ll
 
 bool ComprovaXapaPuntal(std::int16_t Fyap, double Weff0, double W, double G, float& Llum,
                         std::int16_t& Trams, double E, double Ip, SheetCheck& sheet) {
+    KORVENT_ASSERT(Trams == 2 || Trams == 4 || Trams == 6, "propped span count not 2, 4 or 6");
     elasticResistances(Fyap, Weff0, W, sheet);
-    const double P = 1.35 * G;
+    const double P = kGammaG * G;
     const double L = static_cast<double>(Llum);
     const double L2 = L * L;
     const double L4 = pow4(1000.0 * L);
     switch (Trams) {
     case 2:
-        sheet.MsdPos = L2 * ((P + 1.125) * 0.0703 + 0.108);
-        sheet.MsdNeg = L2 * (P + 1.125 + 1.125) * 0.125;
-        sheet.FlechaXapa = G * L4 / (185.0 * E * Ip);
+        sheet.MsdPos = L2 * ((P + kFactoredOutsideLoad) * 0.0703 + 0.108);
+        sheet.MsdNeg = L2 * (P + kFactoredOutsideLoad + kFactoredOutsideLoad) * 0.125;
+        sheet.FlechaXapa = sheetDeflection(kTwoSpans.deflection, G, L4, E, Ip);
         break;
     case 4:
-        sheet.MsdPos = L2 * ((P + 1.125) * 0.077 + 0.106875);
-        sheet.MsdNeg = L2 * ((P + 1.125) * 0.107 + 0.1305);
-        sheet.FlechaXapa = G * L4 / (150.0 * E * Ip);
-        break;
-    case 6:
-        sheet.MsdPos = L2 * ((P + 1.125) * 0.078 + 0.10575);
-        sheet.MsdNeg = L2 * ((P + 1.125) * 0.105 + 0.1305);
-        sheet.FlechaXapa = G * L4 / (150.0 * E * Ip);
+        sheet.MsdPos = L2 * ((P + kFactoredOutsideLoad) * 0.077 + 0.106875);
+        sheet.MsdNeg = L2 * ((P + kFactoredOutsideLoad) * 0.107 + 0.1305);
+        sheet.FlechaXapa = sheetDeflection(kProppedSheetDeflection, G, L4, E, Ip);
         break;
     default:
+        sheet.MsdPos = L2 * ((P + kFactoredOutsideLoad) * 0.078 + 0.10575);
+        sheet.MsdNeg = L2 * ((P + kFactoredOutsideLoad) * 0.105 + 0.1305);
+        sheet.FlechaXapa = sheetDeflection(kProppedSheetDeflection, G, L4, E, Ip);
         break;
     }
     if (!needsProp(L, sheet)) {

@@ -8,8 +8,6 @@
 // mid-span is modelled by halving Llum and doubling Trams in place; the caller restores them.
 namespace korvent::Funcions {
 
-inline constexpr double kSteelModulus = 210000.0; // N/mm²
-
 // Wet-concrete results that the procedures write into the design state.
 struct WetConcrete {
     double G = 0.0;          // slab self-weight, kN/m² (in/out)
@@ -27,8 +25,9 @@ struct SheetCheck {
     double FlechaXapa = 0.0; // mm
 };
 
-// Deflection coefficient c of delta = c G (1000 L)^4 / (E Ip) for equal continuous spans:
-// 1 -> 5/384, 2 -> 1/185, 3 -> 1/145, 4 and 6 (propped) -> 1/150, any other count -> 0.
+// Deflection coefficient c of delta = c G (1000 L)^4 / (E Ip) for equal continuous spans, from
+// the span tables: 1 -> 5/384, 2 -> 1/185, 3 -> 1/145, 4 and 6 (propped) -> 1/150. Any other
+// count is a broken invariant and aborts.
 double SheetDeflectionCoefficient(std::int16_t Trams);
 
 // Deflection of the sheet under the wet slab and the ponding allowance: when delta reaches
@@ -42,11 +41,13 @@ void PesFormigoFrescPuntal(std::int16_t Trams, float Llum, double E, double Ip, 
                            float H, WetConcrete& wet);
 
 // Elastic resistance, design moments and deflection of the unpropped sheet; true when a prop at
-// mid-span is needed (then Llum is halved and Trams doubled). Fyap N/mm², Weff0 and W mm³/m.
+// mid-span is needed (then Llum is halved and Trams doubled). Fyap N/mm², Weff0 and W mm³/m;
+// Trams 1, 2 or 3 (any other count aborts).
 bool ComprovaXapa(std::int16_t Fyap, double Weff0, double W, double G, float& Llum,
                   std::int16_t& Trams, double E, double Ip, SheetCheck& sheet);
 
-// The same for the propped sheet (Trams 2, 4 or 6); true when one prop per span is not enough.
+// The same for the propped sheet (Trams 2, 4 or 6; any other count aborts); true when one prop
+// per span is not enough.
 bool ComprovaXapaPuntal(std::int16_t Fyap, double Weff0, double W, double G, float& Llum,
                         std::int16_t& Trams, double E, double Ip, SheetCheck& sheet);
 

@@ -28,13 +28,6 @@ QGroupBox* framed(QWidget* parent, const char* name, const QString& caption, QWi
     return box;
 }
 
-// The fire classes of the tables: the catalogue's but R180.
-QStringList tableFireClasses() {
-    QStringList items = catalogueItems(kFireClasses);
-    items.removeLast();
-    return items;
-}
-
 } // namespace
 
 FrmTaules::FrmTaules(Navigator& navigator) : Form(navigator) {
@@ -75,7 +68,7 @@ FrmTaules::FrmTaules(Navigator& navigator) : Form(navigator) {
     optDoble_ = spans.optDoble;
     optTriple_ = spans.optTriple;
     cboFck_ = dropDownList(fraLlosa, "cboFck", catalogueItems(kConcretes));
-    cboFoc_ = dropDownList(fraLlosa, "cboFoc", tableFireClasses());
+    cboFoc_ = dropDownList(fraLlosa, "cboFoc", catalogueItems(kFireClassesToR120));
     cboFyk_ = dropDownList(fraLlosa, "cboFyk", catalogueItems(kFykGrades));
     auto* llosaLayout = new QGridLayout(fraLlosa);
     llosaLayout->addWidget(framed(fraLlosa, "fraFck",

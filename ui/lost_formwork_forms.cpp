@@ -116,9 +116,7 @@ LostFormworkInputForm::LostFormworkInputForm(Navigator& navigator, Design design
                                   : editableList(fraLlosa, "cboH", catalogueItems(kDepths));
     cboH_->setToolTip(QStringLiteral("H comprendida entre 110-180 mm"));
     cboFck_ = dropDownList(fraLlosa, "cboFck", catalogueItems(kConcretes));
-    QStringList fireClasses = catalogueItems(kFireClasses);
-    fireClasses.removeLast(); // no R180 on lost formwork
-    cboFoc_ = dropDownList(fraLlosa, "cboFoc", fireClasses);
+    cboFoc_ = dropDownList(fraLlosa, "cboFoc", catalogueItems(kFireClassesToR120));
     cboFyk_ = dropDownList(fraLlosa, "cboFyk", catalogueItems(kFykGrades));
     auto* llosaLayout = new QGridLayout(fraLlosa);
     llosaLayout->addWidget(fraTrams, 0, 0, 1, 6);

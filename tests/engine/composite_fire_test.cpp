@@ -111,15 +111,16 @@ TEST(CompositeFire, NegativeEndSpanAreaBecomesZero) {
     EXPECT_EQ(out.AposCentral, 0.0);
 }
 
-TEST(CompositeFire, OtherFireClassLeavesU3AndE) {
+// The calculations run the sagging fire design only for R60 to R120: any other class is a
+// broken invariant, never a silent result.
+TEST(CompositeFireDeathTest, OtherFireClassAborts) {
     SaggingFire out;
-    out.U3 = 42;
-    out.E = 7.0;
-    ASSERT_TRUE(
-        PositiusFoc(30, 200.0, 3.0, 2.0, 3.0f, 120.0f, 500, 25.0f, 2, 60.0f, 0.5, 0.0, out));
-    EXPECT_EQ(out.U3, 42);
-    EXPECT_EQ(out.E.value(), 7.0);
-    EXPECT_EQ(out.FsmaxT.value(), 500.0);
+    EXPECT_DEATH(
+        PositiusFoc(30, 200.0, 3.0, 2.0, 3.0f, 120.0f, 500, 25.0f, 2, 60.0f, 0.5, 0.0, out),
+        "composite_fire.cpp:[0-9]+: assertion failed: row.has_value\\(\\): sagging fire "
+        "design outside R60 to R120");
+    EXPECT_DEATH(PositiusFocTaula(180, 200.0, 3.0, 2.0, 3.0f, 120.0f, 500, 25.0f, 2, 60.0f, out),
+                 "sagging fire design outside R60 to R120");
 }
 
 TEST(CompositeFire, UnreachableMomentHasNoSolution) {

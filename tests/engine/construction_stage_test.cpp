@@ -1,5 +1,6 @@
 #include "deck_fixture.h"
 #include "engine/construction_stage.h"
+#include "engine/deck.h"
 
 #include <gtest/gtest.h>
 
@@ -105,15 +106,20 @@ TEST(ConstructionStage, TwentyMillimetresPondsButNeedsNoProp) {
     EXPECT_DOUBLE_EQ(sheet.FlechaXapa, 20.0);
 }
 
-TEST(ConstructionStage, OtherSpanCountsLeaveTheSheetValues) {
-    EXPECT_EQ(SheetDeflectionCoefficient(5), 0.0);
-    SheetCheck sheet{0, 0, 7.0, 8.0, 9.0};
+// The input stage accepts 1, 2 or 3 spans and a prop doubles them: any other count is a broken
+// invariant that aborts with its place, never a silent 0 or a stale sheet value.
+TEST(ConstructionStageDeathTest, OtherSpanCountsAbort) {
+    EXPECT_DEATH(SheetDeflectionCoefficient(5),
+                 "span_tables.h:[0-9]+: assertion failed: .*span count outside 1 to 3");
+    SheetCheck sheet;
     float span = 3.0f;
-    std::int16_t spans = 5;
-    ComprovaXapa(280, 15000.0, 15000.0, 2.0, span, spans, kSteelModulus, 7e5, sheet);
-    EXPECT_EQ(sheet.MsdPos, 7.0);
-    EXPECT_EQ(sheet.MsdNeg, 8.0);
-    EXPECT_EQ(sheet.FlechaXapa, 9.0);
+    std::int16_t spans = 4;
+    EXPECT_DEATH(ComprovaXapa(280, 15000.0, 15000.0, 2.0, span, spans, kSteelModulus, 7e5, sheet),
+                 "span count outside 1 to 3");
+    spans = 3;
+    EXPECT_DEATH(
+        ComprovaXapaPuntal(280, 15000.0, 15000.0, 2.0, span, spans, kSteelModulus, 7e5, sheet),
+        "construction_stage.cpp:[0-9]+: assertion failed: .*propped span count not 2, 4 or 6");
 }
 
 } // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+// Partial safety factors of the ultimate limit states. A formula reads these names, never the
+// bare figures.
+namespace korvent {
+
+// Actions, fundamental combination (EN 1991-1-1 / ENV 1991-1 partial factors).
+inline constexpr double kGammaG = 1.35; // permanent actions
+inline constexpr double kGammaQ = 1.5;  // variable actions
+
+// Materials (ENV 1994-1-1:1992, 2.3.3.2; prEN 1994-1-1:2003, 9.7.3 for the shear bond).
+inline constexpr double kGammaAp = 1.1;  // profiled steel sheet
+inline constexpr double kGammaS = 1.15;  // reinforcing steel
+inline constexpr double kGammaC = 1.5;   // concrete
+inline constexpr double kGammaVs = 1.25; // longitudinal shear, m-k method
+
+} // namespace korvent
