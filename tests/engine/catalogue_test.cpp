@@ -35,5 +35,24 @@ TEST(Catalogue, NoChoiceOrOutOfRangeIsNoEntry) {
     EXPECT_EQ(categoryEntry(Category::CD).Categoria, "Categoría C o D");
 }
 
+// 120 mm: one rib pitch holds 60 x 202 + 3420 = 15540 mm² of concrete, 76.93 mm over 202 mm:
+// 1.923 kN/m² at 25 kN/m³ and 0.07693 m³/m².
+TEST(DeckValues, UnpondedConcreteOfTheRibPitch) {
+    EXPECT_NEAR(UnpondedConcreteWeight(120.0f), 1.9233, 0.0001);
+    EXPECT_NEAR(UnpondedConcreteVolume(120.0f), 0.076931, 0.000001);
+    EXPECT_NEAR(UnpondedConcreteVolume(180.0f), 0.136931, 0.000001);
+}
+
+// The load tables and the lost-formwork forms offer the catalogue's classes but R180.
+TEST(Catalogue, FireClassesToR120) {
+    ASSERT_EQ(kFireClassesToR120.size(), 4u);
+    const char* texts[] = {"30 min", "60 min", "90 min", "120 min"};
+    const std::int16_t values[] = {30, 60, 90, 120};
+    for (std::size_t i = 0; i < kFireClassesToR120.size(); ++i) {
+        EXPECT_EQ(kFireClassesToR120[i].text, texts[i]);
+        EXPECT_EQ(kFireClassesToR120[i].value, values[i]);
+    }
+}
+
 } // namespace
 } // namespace korvent

@@ -162,5 +162,12 @@ TEST(CompositeFire, HoggingBeyondTheSectionHasNoSolution) {
     EXPECT_EQ(out.XFoc, 3.0f);
 }
 
+// psi1 0.5, Q 3 and Gt 3 kN/m²: (1.5 + 3) / (4.05 + 4.5) = 0.52632; psi1 0.9, Q 5, Gt 2:
+// (4.5 + 2) / (2.7 + 7.5) = 0.63725.
+TEST(CompositeFire, FireUtilisationFactor) {
+    EXPECT_NEAR(FireUtilisationFactor(0.5, 3.0, 3.0), 0.52632, 0.00001);
+    EXPECT_NEAR(FireUtilisationFactor(0.9, 5.0, 2.0), 0.63725, 0.00001);
+}
+
 } // namespace
 } // namespace korvent::Funcions
