@@ -115,7 +115,7 @@ std::size_t GoverningLimit(const std::array<double, 4>& Qlim) {
 }
 
 double CompositeDeflection(std::int16_t Trams, float Llum, double q, double Ilosa) {
-    const double c = spanTable(Trams).deflection.coefficient();
+    const double c = spanTable(Trams).deflection.coefficient;
     const double L = 1000.0 * static_cast<double>(Llum);
     return c * q * L * L * L * L / (Ilosa * kSteelModulus);
 }

@@ -190,10 +190,8 @@ bool runConstructionStage(DesignState& s, bool& NecessitaPuntal, Outcome& out) {
 
 SpanCoefficients spanCoefficients(std::int16_t Trams) {
     const SpanTable& span = spanTable(Trams);
-    const double alphaNeg =
-        span.hoggingDivisor == 0.0 ? 0.0 : (kHoggingRedistribution / span.hoggingDivisor) * 1e-6;
-    return {span.saggingMomentPerMm, alphaNeg, span.supportShear,
-            span.deflection.denominator / span.deflection.numerator};
+    return {span.saggingMomentPerMm, span.hoggingMomentPerMm, span.supportShear,
+            span.deflection.stiffness};
 }
 
 double ribMoment(float Llum, double q, double alpha) {

@@ -5,8 +5,9 @@
 // for what validated input cannot break (the span count after the input stage accepted it, a
 // result form loaded when no stop was made); bad input gets its message instead.
 #define KORVENT_ASSERT(condition, message)                                                         \
-    ((condition) ? static_cast<void>(0)                                                            \
-                 : ::korvent::assertFail(__FILE__, __LINE__, #condition, (message)))
+    (__builtin_expect(static_cast<bool>(condition), true)                                          \
+         ? static_cast<void>(0)                                                                    \
+         : ::korvent::assertFail(__FILE__, __LINE__, #condition, (message)))
 
 namespace korvent {
 

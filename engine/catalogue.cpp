@@ -18,15 +18,4 @@ void deriveDeckValues(Variables& v) {
     v.Weff = {v.W, v.Ip};
 }
 
-double UnpondedConcreteWeight(float H) {
-    return ((static_cast<double>(H) * kRibPitch + kRibConcreteArea - kRibHeight * kRibPitch) /
-            kRibPitch) *
-           (2.5 / 100.0);
-}
-
-double UnpondedConcreteVolume(float H) {
-    return (1e6 / kRibPitch) *
-           ((static_cast<double>(H) - kRibHeight) * kRibPitch + kRibConcreteArea) / 1e9;
-}
-
 } // namespace korvent

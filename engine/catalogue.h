@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/deck.h"
 #include "engine/design_state.h"
 
 #include <array>
@@ -120,9 +121,16 @@ void deriveDeckValues(Variables& v);
 
 // Self-weight of the concrete without ponding, kN/m²: one rib pitch, (H - 60) 202 + 3420 mm²,
 // spread over 202 mm at 25 kN/m³. H mm.
-double UnpondedConcreteWeight(float H);
+inline double UnpondedConcreteWeight(float H) {
+    return ((static_cast<double>(H) * kRibPitch + kRibConcreteArea - kRibHeight * kRibPitch) /
+            kRibPitch) *
+           (2.5 / 100.0);
+}
 
 // Volume of the concrete without ponding, m³/m²: the same rib pitch over a square metre. H mm.
-double UnpondedConcreteVolume(float H);
+inline double UnpondedConcreteVolume(float H) {
+    return (1e6 / kRibPitch) *
+           ((static_cast<double>(H) - kRibHeight) * kRibPitch + kRibConcreteArea) / 1e9;
+}
 
 } // namespace korvent

@@ -72,9 +72,9 @@ void elasticResistances(std::int16_t Fyap, double Weff0, double W, SheetCheck& s
 
 double SheetDeflectionCoefficient(std::int16_t Trams) {
     if (Trams == 4 || Trams == 6) {
-        return kProppedSheetDeflection.coefficient();
+        return kProppedSheetDeflection.coefficient;
     }
-    return spanTable(Trams).deflection.coefficient();
+    return spanTable(Trams).deflection.coefficient;
 }
 
 void PesFormigoFresc(std::int16_t Trams, float Llum, double E, double Ip, double PesXapa, float H,
@@ -94,7 +94,7 @@ void PesFormigoFrescPuntal(std::int16_t Trams, float Llum, double E, double Ip, 
 // in kNm/m.
 bool ComprovaXapa(std::int16_t Fyap, double Weff0, double W, double G, float& Llum,
                   std::int16_t& Trams, double E, double Ip, SheetCheck& sheet) {
-    const SpanTable& span = spanTable(Trams);
+    KORVENT_ASSERT(Trams >= 1 && Trams <= 3, "span count outside 1 to 3");
     elasticResistances(Fyap, Weff0, W, sheet);
     const double P = kGammaG * G;
     const double L = static_cast<double>(Llum);
@@ -104,17 +104,19 @@ bool ComprovaXapa(std::int16_t Fyap, double Weff0, double W, double G, float& Ll
     case 1:
         sheet.MsdPos = L2 * (P + kFactoredWorkingAreaLoad) * 0.125;
         sheet.MsdNeg = 0.0;
+        sheet.FlechaXapa = sheetDeflection(kOneSpan.deflection, G, L4, E, Ip);
         break;
     case 2:
         sheet.MsdPos = L2 * ((P + kFactoredOutsideLoad) * 0.0703 + 0.108);
         sheet.MsdNeg = L2 * ((P + kFactoredOutsideLoad) * 0.125 + 0.0790875);
+        sheet.FlechaXapa = sheetDeflection(kTwoSpans.deflection, G, L4, E, Ip);
         break;
     default:
         sheet.MsdPos = L2 * ((P + kFactoredOutsideLoad) * 0.08 + 0.106875);
         sheet.MsdNeg = L2 * ((P + kFactoredOutsideLoad) * 0.1 + 0.0761625);
+        sheet.FlechaXapa = sheetDeflection(kThreeOrMoreSpans.deflection, G, L4, E, Ip);
         break;
     }
-    sheet.FlechaXapa = sheetDeflection(span.deflection, G, L4, E, Ip);
     if (!needsProp(L, sheet)) {
         return false;
     }

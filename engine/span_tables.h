@@ -12,11 +12,13 @@ namespace korvent {
 
 // Mid-span deflection of the end span, δ = numerator q L⁴ / (denominator E I).
 struct DeflectionCoefficient {
+    constexpr DeflectionCoefficient(double n, double d)
+        : numerator(n), denominator(d), coefficient(n / d), stiffness(d / n) {}
+
     double numerator;
     double denominator;
-
-    // The coefficient c of δ = c q L⁴ / (E I).
-    constexpr double coefficient() const { return numerator / denominator; }
+    double coefficient; // c of δ = c q L⁴ / (E I)
+    double stiffness;   // k = 1 / c of δ = q L⁴ / (k E I)
 };
 
 struct SpanTable {
@@ -28,6 +30,8 @@ struct SpanTable {
     double saggingMomentPerMm;
     // m of the elastic support moment q L² / m (0: no inner support).
     double hoggingDivisor;
+    // The redistributed support moment 0.7 / m times 10⁻⁶, for a span in mm (0: none).
+    double hoggingMomentPerMm;
     // Reaction of the inner support, beta q L, after the redistribution: 1/2 + 0.7 / m.
     double supportShear;
 };
@@ -35,9 +39,16 @@ struct SpanTable {
 // Share of the elastic support moment that the finished slab keeps (prEN 1992-1-1:2002, 5.5(4)).
 inline constexpr double kHoggingRedistribution = 0.7;
 
-inline constexpr SpanTable kOneSpan{1, {5.0, 384.0}, 0.125, 1.25e-7, 0.0, 0.5};
-inline constexpr SpanTable kTwoSpans{2, {1.0, 185.0}, 0.086, 8.6e-8, 8.0, 0.5875};
-inline constexpr SpanTable kThreeOrMoreSpans{3, {1.0, 145.0}, 0.0925, 9.25e-8, 10.0, 0.57};
+constexpr double redistributedHoggingPerMm(double hoggingDivisor) {
+    return hoggingDivisor == 0.0 ? 0.0 : (kHoggingRedistribution / hoggingDivisor) * 1e-6;
+}
+
+inline constexpr SpanTable kOneSpan{
+    1, {5.0, 384.0}, 0.125, 1.25e-7, 0.0, redistributedHoggingPerMm(0.0), 0.5};
+inline constexpr SpanTable kTwoSpans{
+    2, {1.0, 185.0}, 0.086, 8.6e-8, 8.0, redistributedHoggingPerMm(8.0), 0.5875};
+inline constexpr SpanTable kThreeOrMoreSpans{
+    3, {1.0, 145.0}, 0.0925, 9.25e-8, 10.0, redistributedHoggingPerMm(10.0), 0.57};
 
 static_assert(0.5 + kHoggingRedistribution / kTwoSpans.hoggingDivisor == kTwoSpans.supportShear);
 static_assert(0.5 + kHoggingRedistribution / kThreeOrMoreSpans.hoggingDivisor ==

@@ -24,10 +24,13 @@ TEST_P(SpanTables, CoefficientsOfTheSpanCount) {
     const SpanCase& c = GetParam();
     const SpanTable& table = spanTable(c.Trams);
     EXPECT_EQ(table.Trams, c.Trams);
-    EXPECT_NEAR(table.deflection.coefficient(), c.deflection, 1e-15);
+    EXPECT_NEAR(table.deflection.coefficient, c.deflection, 1e-15);
     EXPECT_NEAR(table.saggingMoment, c.sagging, 1e-12);
     EXPECT_NEAR(table.saggingMomentPerMm, c.sagging * 1e-6, 1e-20);
     EXPECT_EQ(table.hoggingDivisor, c.hoggingDivisor);
+    EXPECT_NEAR(table.hoggingMomentPerMm,
+                c.hoggingDivisor == 0.0 ? 0.0 : 0.7 / c.hoggingDivisor * 1e-6, 1e-20);
+    EXPECT_NEAR(table.deflection.stiffness, 1.0 / c.deflection, 1e-9);
     EXPECT_NEAR(table.supportShear, c.supportShear, 1e-12);
 }
 
@@ -39,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<SpanCase>& named) { return named.param.name; });
 
 TEST(SpanTables, ProppedSheetDeflection) {
-    EXPECT_NEAR(kProppedSheetDeflection.coefficient(), 1.0 / 150.0, 1e-15);
+    EXPECT_NEAR(kProppedSheetDeflection.coefficient, 1.0 / 150.0, 1e-15);
 }
 
 // Counts the input stage never accepts abort with the place and the condition.
