@@ -67,8 +67,14 @@ bool writeReport(const std::string& file, const calc::Outcome& outcome, const De
     }
     RecordedMessages messages;
     const reports::Report report = write(state, outcome.captions, messages);
-    const bool saved =
-        reports::SaveReport(report, file, reportFormatFor(file), pictureFolder(), messages);
+    std::vector<reports::LeftOutPicture> leftOut;
+    const bool saved = reports::SaveReport(report, file, reportFormatFor(file), pictureFolder(),
+                                           messages, &leftOut);
+    for (const reports::LeftOutPicture& picture : leftOut) {
+        err << "korvent-cli: --informe: la imagen \"" << picture.file.string()
+            << "\" queda fuera del informe: " << reports::PictureProblemText(picture.problem)
+            << '\n';
+    }
     for (const std::string& text : messages.texts()) {
         err << "korvent-cli: --informe: " << text << '\n';
     }

@@ -21,6 +21,7 @@
 #include <QTextEdit>
 #include <QTextImageFormat>
 #include <QVBoxLayout>
+#include <new>
 
 namespace korvent::ui {
 namespace {
@@ -172,9 +173,15 @@ void ReportWindow::saveClick() {
     if (!choice) {
         return; // cancelled: nothing is saved
     }
-    reports::SaveReport(report_, choice->file.toStdString(),
-                        reports::FormatForFilterIndex(choice->filterIndex),
-                        korvent::pictureFolder(), messages());
+    // The save shows its own failures and throws nothing; what may still throw here is the
+    // conversion of the chosen name, and the window stays with its report in any case.
+    try {
+        reports::SaveReport(report_, choice->file.toStdString(),
+                            reports::FormatForFilterIndex(choice->filterIndex),
+                            korvent::pictureFolder(), messages());
+    } catch (const std::bad_alloc&) {
+        messages().show("No se ha podido guardar el informe: no queda memoria suficiente.");
+    }
 }
 
 } // namespace korvent::ui
