@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -341,6 +342,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     } catch (const UsageError& error) {
         err << "korvent-cli: " << error.what() << '\n' << kUsage << '\n';
         return 2;
+    } catch (const std::exception& error) {
+        // No failure may end the tool abnormally: a script gets the reason and exit code 1.
+        err << "korvent-cli: error inesperado del programa: " << error.what() << '\n';
+        return 1;
     }
 }
 
