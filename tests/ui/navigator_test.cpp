@@ -130,6 +130,8 @@ void NavigatorTest::typedAccessToAnotherClassStops() {
     const auto stopsWithAbort = [](void (*access)(Navigator&)) {
         const pid_t child = fork();
         if (child == 0) {
+            // The test runner's own crash handler would print a stack trace for the abort.
+            std::signal(SIGABRT, SIG_DFL);
             Shell shell;
             access(shell.navigator());
             _exit(0);
