@@ -1,7 +1,6 @@
 #include "shell_fixture.h"
 #include "ui/application.h"
 
-#include <QPushButton>
 #include <QtTest>
 #include <new>
 #include <stdexcept>
@@ -16,26 +15,43 @@ private slots:
     void aThrowingHandlerShowsAMessageAndTheProgramGoesOn();
 };
 
-// A click whose handler throws shows the message, and the next click is handled again.
+namespace {
+
+// An object whose handler of the program's own event throws, as a calculation or a save could:
+// first out of memory, then a failure of the program; the third time it is handled.
+class ThrowingHandler : public QObject {
+public:
+    static constexpr QEvent::Type kRun = QEvent::User;
+    int runs = 0;
+
+protected:
+    bool event(QEvent* event) override {
+        if (event->type() != kRun) {
+            return QObject::event(event);
+        }
+        ++runs;
+        if (runs == 1) {
+            throw std::bad_alloc();
+        }
+        if (runs == 2) {
+            throw std::runtime_error("fallo");
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+// A handler that throws shows the message, and the next event is handled again.
 void ApplicationTest::aThrowingHandlerShowsAMessageAndTheProgramGoesOn() {
     MessageRecorder recorder;
     const ScopedMessages scope(recorder);
-    QPushButton button;
-    int clicks = 0;
-    QObject::connect(&button, &QPushButton::clicked, [&] {
-        ++clicks;
-        if (clicks == 1) {
-            throw std::bad_alloc();
-        }
-        if (clicks == 2) {
-            throw std::runtime_error("fallo");
-        }
-    });
-    button.show();
+    ThrowingHandler handler;
     for (int i = 0; i < 3; ++i) {
-        QTest::mouseClick(&button, Qt::LeftButton);
+        QEvent run(ThrowingHandler::kRun);
+        QCoreApplication::sendEvent(&handler, &run);
     }
-    QCOMPARE(clicks, 3);
+    QCOMPARE(handler.runs, 3);
     QCOMPARE(recorder.boxes,
              (QStringList{
                  QStringLiteral("VALDORA KORVENT|No queda memoria suficiente; la operación no se "
