@@ -178,13 +178,13 @@ void FrmResultCasParticular::cmdInformeClick() {
     Navigator& nav = navigator();
     const reports::Report report = reports::WriteSingleCaseReport(nav.state(), shown_, messages());
     auto* window = static_cast<ReportWindow*>(nav.load(QStringLiteral("frmInforme")));
-    window->showReport(report, fromUtf8(reports::fireFactorText(nav.state().v.FactorFoc)));
+    window->showReport(report, fromUtf8(fireFactorText(nav.state().v.FactorFoc)));
     nav.hide(QStringLiteral("frmResultCasParticular"));
     nav.show(QStringLiteral("frmInforme"));
 }
 
 void FrmResultCasParticular::showResult(const calc::SingleCaseResult& result) {
-    shown_ = result.outcome.captions;
+    shown_ = result;
     for (const auto& [control, caption] : result.outcome.captions) {
         if (control == "txtDades") {
             txtDades_->setPlainText(fromUtf8(caption));

@@ -37,7 +37,7 @@ Report threeSpanReport() {
     DesignState state;
     const calc::SingleCaseResult result = calc::CalculateSingleCase(f, state);
     RecordedMessages messages;
-    return WriteSingleCaseReport(state, result.outcome.captions, messages);
+    return WriteSingleCaseReport(state, result, messages);
 }
 
 std::vector<std::string> namesIn(const fs::path& folder) {
