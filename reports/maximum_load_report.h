@@ -5,9 +5,6 @@
 #include "engine/messages.h"
 #include "reports/report.h"
 
-#include <map>
-#include <string>
-
 // The detailed calculation report of the maximum load on lost formwork (ENCOFRADO PERDIDO,
 // CÁLCULO SOBRECARGA MÁXIMA).
 namespace korvent::reports {

@@ -5,9 +5,6 @@
 #include "engine/messages.h"
 #include "reports/report.h"
 
-#include <map>
-#include <string>
-
 // The detailed calculation report of the single composite-slab case.
 namespace korvent::reports {
 
