@@ -179,13 +179,13 @@ void FrmResultCasParticular::cmdInformeClick() {
     Navigator& nav = navigator();
     const reports::Report report = reports::WriteSingleCaseReport(nav.state(), shown_, messages());
     nav.loadAs<ReportWindow>(form_name::frmInforme)
-        .showReport(report, fromUtf8(reports::fireFactorText(nav.state().v.FactorFoc)));
+        .showReport(report, fromUtf8(fireFactorText(nav.state().v.FactorFoc)));
     nav.hide(form_name::frmResultCasParticular);
     nav.show(form_name::frmInforme);
 }
 
 void FrmResultCasParticular::showResult(const calc::SingleCaseResult& result) {
-    shown_ = result.outcome.captions;
+    shown_ = result;
     for (const auto& [control, caption] : result.outcome.captions) {
         if (control == "txtDades") {
             txtDades_->setPlainText(fromUtf8(caption));

@@ -252,7 +252,7 @@ void LostFormworkInputForm::showOutcome(const calc::LostFormworkResult& result) 
         return;
     }
     KORVENT_ASSERT(results != nullptr, "a calculation that did not stop loaded its result form");
-    results->showCaptions(result.outcome.captions);
+    results->showResult(result);
     nav.hide(QString::fromUtf8(design_.name));
     nav.show(resultName);
 }
@@ -364,9 +364,9 @@ void LostFormworkResultForm::showBarPicture(const std::string& file) {
     showPicture(*imgApos_, fromUtf8(file));
 }
 
-void LostFormworkResultForm::showCaptions(const std::map<std::string, std::string>& captions) {
-    shown_ = captions;
-    for (const auto& [control, caption] : captions) {
+void LostFormworkResultForm::showResult(const calc::LostFormworkResult& result) {
+    shown_ = result;
+    for (const auto& [control, caption] : result.outcome.captions) {
         if (control == "txtDades") {
             txtDades_->setPlainText(fromUtf8(caption));
         } else if (const auto found = captions_.find(control); found != captions_.end()) {
@@ -380,7 +380,7 @@ void LostFormworkResultForm::cmdInformeClick() {
     const DesignState& state = nav.state();
     const reports::Report report = design_.writeReport(state, shown_, messages());
     nav.loadAs<ReportWindow>(QString::fromUtf8(design_.reportForm))
-        .showReport(report, fromUtf8(reports::fireFactorText(state.v.FactorFoc)),
+        .showReport(report, fromUtf8(fireFactorText(state.v.FactorFoc)),
                     fromUtf8(reports::deflectionRatioText(state.v2.RatioFlecha)));
     nav.hide(QString::fromUtf8(design_.name));
     nav.show(QString::fromUtf8(design_.reportForm));

@@ -80,6 +80,7 @@ ReportWindow::ReportWindow(Navigator& navigator, ReportWindowDesign design)
     txtInforme_->setObjectName(QStringLiteral("txtInforme"));
     txtInforme_->setReadOnly(true);
     txtInforme_->setLineWrapMode(QTextEdit::NoWrap);
+    txtInforme_->setTabStopDistance(reports::kReportTabStopPixels);
 
     QGroupBox* fraCoef =
         frame(this, "fraCoeficients", QStringLiteral("Coeficientes ponderación/flechas máximas"));

@@ -204,7 +204,7 @@ reports::Report workedCaseReport() {
     DesignState state;
     const calc::SingleCaseResult result = calc::CalculateSingleCase(form, state);
     RecordedMessages messages;
-    return reports::WriteSingleCaseReport(state, result.outcome.captions, messages);
+    return reports::WriteSingleCaseReport(state, result, messages);
 }
 
 struct ReportFileCase {
@@ -348,7 +348,7 @@ std::string lostFormworkReportText() {
     DesignState state;
     const calc::LostFormworkResult result = calc::CalculateLostFormwork(form, state);
     RecordedMessages messages;
-    return reports::WriteLostFormworkReport(state, result.outcome.captions, messages).text;
+    return reports::WriteLostFormworkReport(state, result, messages).text;
 }
 
 // The maximum-load report of kMaximumLoad as the report window builds it.
@@ -370,7 +370,7 @@ std::string maximumLoadReportText() {
     DesignState state;
     const calc::LostFormworkResult result = calc::CalculateMaximumLoad(form, state);
     RecordedMessages messages;
-    return reports::WriteMaximumLoadReport(state, result.outcome.captions, messages).text;
+    return reports::WriteMaximumLoadReport(state, result, messages).text;
 }
 
 TEST(Cli, LostFormworkDesignSavesItsReport) {

@@ -36,7 +36,7 @@ Report threeSpanReport() {
     DesignState state;
     const calc::SingleCaseResult result = calc::CalculateSingleCase(f, state);
     RecordedMessages messages;
-    return WriteSingleCaseReport(state, result.outcome.captions, messages);
+    return WriteSingleCaseReport(state, result, messages);
 }
 
 TEST(ReportFile, FilterIndexOneIsPlainTextAnyOtherRichText) {
