@@ -244,5 +244,63 @@ TEST(SingleCase, ZeroBottomReinforcementShowsTheSixMillimetreMinimum) {
     EXPECT_EQ(r.outcome.captions.at("lblDpos"), "6");
 }
 
+// Fire design procedures whose quadratics have no real root.
+std::optional<double> noHoggingRoot(std::int16_t, double, double, double, float, float, float,
+                                    std::int16_t, float, std::int16_t, Funcions::HoggingFire&) {
+    return std::nullopt;
+}
+
+bool noSaggingRoot(std::int16_t, double, double, double, float, float, std::int16_t, float,
+                   std::int16_t, float, double, double, Funcions::SaggingFire&) {
+    return false;
+}
+
+struct NoFireSolutionCase {
+    const char* name;
+    FireDesign fire;
+    const char* span;
+    const char* message;
+    bool resultFormLoaded;
+};
+
+class SingleCaseNoFireSolution : public ::testing::TestWithParam<NoFireSolutionCase> {};
+
+TEST_P(SingleCaseNoFireSolution, StopsWithItsMessage) {
+    const NoFireSolutionCase& c = GetParam();
+    SingleCaseForm form = workedCase(1);
+    form.txtLlum = c.span;
+    DesignState state;
+    const SingleCaseResult r = CalculateSingleCase(form, state, c.fire);
+    EXPECT_EQ(r.outcome.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(r.outcome.stop, Stop{});
+    EXPECT_EQ(r.resultFormLoaded, c.resultFormLoaded);
+    EXPECT_TRUE(r.outcome.captions.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SingleCaseNoFireSolution,
+    ::testing::Values(
+        NoFireSolutionCase{"NegativeReinforcement",
+                           {.NegatiusFoc = noHoggingRoot, .PositiusFoc = &Funcions::PositiusFoc},
+                           "3",
+                           "NO hay solución para la Armadura de Negativos en situación de "
+                           "incendio: el momento supera la capacidad de la sección",
+                           false},
+        NoFireSolutionCase{"BottomReinforcement",
+                           {.NegatiusFoc = &Funcions::NegatiusFoc, .PositiusFoc = noSaggingRoot},
+                           "3",
+                           "NO hay solución para la Armadura de Positivos en situación de "
+                           "incendio: el momento supera la capacidad de la armadura",
+                           true},
+        // Below 1 kN/m² the low load is the message, whatever the fire design found.
+        NoFireSolutionCase{"LowLoadComesFirst",
+                           {.NegatiusFoc = &Funcions::NegatiusFoc, .PositiusFoc = noSaggingRoot},
+                           "5",
+                           "La Sobrecarga de uso que soporta el forjado es menor que 1.00 kN/m²",
+                           true}),
+    [](const ::testing::TestParamInfo<NoFireSolutionCase>& p) {
+        return std::string(p.param.name);
+    });
+
 } // namespace
 } // namespace korvent::calc
