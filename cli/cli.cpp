@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -67,8 +68,14 @@ bool writeReport(const std::string& file, const calc::Outcome& outcome, const De
     }
     RecordedMessages messages;
     const reports::Report report = write(state, outcome.captions, messages);
-    const bool saved =
-        reports::SaveReport(report, file, reportFormatFor(file), pictureFolder(), messages);
+    std::vector<reports::LeftOutPicture> leftOut;
+    const bool saved = reports::SaveReport(report, file, reportFormatFor(file), pictureFolder(),
+                                           messages, &leftOut);
+    for (const reports::LeftOutPicture& picture : leftOut) {
+        err << "korvent-cli: --informe: la imagen \"" << picture.file.string()
+            << "\" queda fuera del informe: " << reports::PictureProblemText(picture.problem)
+            << '\n';
+    }
     for (const std::string& text : messages.texts()) {
         err << "korvent-cli: --informe: " << text << '\n';
     }
@@ -307,6 +314,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     } catch (const UsageError& error) {
         err << "korvent-cli: " << error.what() << '\n' << kUsage << '\n';
         return 2;
+    } catch (const std::exception& error) {
+        // No failure may end the tool abnormally: a script gets the reason and exit code 1.
+        err << "korvent-cli: error inesperado del programa: " << error.what() << '\n';
+        return 1;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/messages.h"
 #include "reports/report.h"
 #include "ui/form.h"
+#include "ui/form_names.h"
 
 #include <map>
 #include <string>
@@ -30,7 +31,7 @@ class LostFormworkInputForm : public Form {
 
 public:
     struct Design {
-        const char* name;       // the form's own name, e.g. "frmEncofratPerdut"
+        const char* name;       // the form's own name, e.g. form_name::frmEncofratPerdut
         const char* resultForm; // the result form its calculation fills
         QString caption;
         DecimalKey decimalKey; // what the numeric boxes make of a typed separator
@@ -78,7 +79,7 @@ class LostFormworkResultForm : public Form {
 
 public:
     struct Design {
-        const char* name;       // the form's own name, e.g. "frmResultEncofratPerdut"
+        const char* name;       // the form's own name, e.g. form_name::frmResultEncofratPerdut
         const char* inputForm;  // where "<< Atrás" leads
         const char* reportForm; // the report window of "Memoria de Cálculo"
         // The report that window shows, from the design state and the captions shown.
