@@ -19,9 +19,10 @@ constexpr double kOneSixMillimetreBarPerRib = 139.95; // mm²/m
 constexpr float kSheetDeflectionRatio = 180.0f;
 
 struct Run {
-    explicit Run(DesignState& s) : state(s) {}
+    Run(DesignState& s, const FireDesign& f) : state(s), fire(f) {}
 
     DesignState& state;
+    const FireDesign& fire;
     SingleCaseResult result;
     float Psi1 = 0.0f;
     Propping propping;
@@ -122,8 +123,8 @@ bool negativeReinforcement(Run& run) {
     Variables& v = run.v();
     Funcions::HoggingFire hogging{run.state.v2.CapacitatNegFoc, run.state.v2.MnegFoc.value(),
                                   run.state.v3.XFoc};
-    const auto required = Funcions::NegatiusFoc(v.Trams, run.Qadm, v.G, v.PesPaviment, v.Llum, v.Tp,
-                                                v.H, v.Fyap, v.Fck, v.Fyk, hogging);
+    const auto required = run.fire.NegatiusFoc(v.Trams, run.Qadm, v.G, v.PesPaviment, v.Llum, v.Tp,
+                                               v.H, v.Fyap, v.Fck, v.Fyk, hogging);
     run.state.v2.CapacitatNegFoc = hogging.CapacitatNegFoc;
     run.state.v2.MnegFoc = hogging.MnegFoc;
     run.state.v3.XFoc = hogging.XFoc;
@@ -179,8 +180,8 @@ bool bottomReinforcement(Run& run) {
     }
     Funcions::SaggingFire fire = SaggingFireOf(v);
     const bool solved =
-        Funcions::PositiusFoc(v.Foc, v.Aneg.value(), run.Qadm, v.G, v.Llum, v.H, v.Fyk, v.Fck,
-                              v.Trams, v.Heff.value(), v.FactorFoc.value(), v.PesPaviment, fire);
+        run.fire.PositiusFoc(v.Foc, v.Aneg.value(), run.Qadm, v.G, v.Llum, v.H, v.Fyk, v.Fck,
+                             v.Trams, v.Heff.value(), v.FactorFoc.value(), v.PesPaviment, fire);
     StoreSaggingFire(fire, v);
     return solved;
 }
@@ -236,8 +237,9 @@ void fillResultForm(Run& run, Messages& messages) {
 
 } // namespace
 
-SingleCaseResult CalculateSingleCase(const SingleCaseForm& form, DesignState& state) {
-    Run run(state);
+SingleCaseResult CalculateSingleCase(const SingleCaseForm& form, DesignState& state,
+                                     const FireDesign& fire) {
+    Run run(state, fire);
     Variables& v = state.v;
     if (!readInputs(form, run)) {
         return run.result;

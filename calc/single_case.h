@@ -2,6 +2,7 @@
 
 #include "calc/outcome.h"
 #include "engine/catalogue.h"
+#include "engine/composite_fire.h"
 #include "engine/design_state.h"
 
 #include <string>
@@ -54,8 +55,16 @@ struct SingleCaseResult {
     bool centralRowVisible = false; // the central-span row of the result form, for this run
 };
 
+// The fire design procedures the calculation calls. No slab the form accepts leaves their
+// quadratics without a real root, so the tests give others to reach the stops that follow.
+struct FireDesign {
+    decltype(&Funcions::NegatiusFoc) NegatiusFoc = &Funcions::NegatiusFoc;
+    decltype(&Funcions::PositiusFoc) PositiusFoc = &Funcions::PositiusFoc;
+};
+
 // Runs the whole calculation on `state`, as the OK button of the form does.
-SingleCaseResult CalculateSingleCase(const SingleCaseForm& form, DesignState& state);
+SingleCaseResult CalculateSingleCase(const SingleCaseForm& form, DesignState& state,
+                                     const FireDesign& fire = {});
 
 // Messages of the fire design when its quadratics have no real root.
 inline constexpr const char* kNoFireHoggingSolution =

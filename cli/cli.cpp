@@ -95,25 +95,14 @@ std::optional<calc::PriceForm> prices(const Flags& flags) {
                            typedText(flags, "coste-hormigon")};
 }
 
-void writeCosts(JsonWriter& json, const calc::CostResult& cost) {
-    json.key("costes").beginObject();
-    writeOutcomeKeys(json, cost.outcome);
+void writeCosts(Json& object, const calc::CostResult& cost) {
+    Json costs = Json::object();
+    writeOutcomeKeys(costs, cost.outcome);
     if (cost.outcome.reachedResult()) {
-        json.key("MSFlexGrid1").beginArray();
-        for (const auto& row : cost.table.grid) {
-            json.beginArray();
-            for (const std::string& cell : row) {
-                json.value(cell);
-            }
-            json.endArray();
-        }
-        json.endArray().key("MSFlexGrid2").beginArray();
-        for (const std::string& cell : cost.table.total) {
-            json.value(cell);
-        }
-        json.endArray();
+        costs["MSFlexGrid1"] = cost.table.grid;
+        costs["MSFlexGrid2"] = cost.table.total;
     }
-    json.endObject();
+    object["costes"] = costs;
 }
 
 // The slab controls the single case and both lost-formwork forms share, by the same control
@@ -158,18 +147,15 @@ int runSingleCase(const std::vector<std::string>& args, std::ostream& out, std::
     if (priceForm && result.outcome.reachedResult()) {
         cost = calc::EstimateCost(*priceForm, state);
     }
-    JsonWriter json;
-    json.beginObject();
+    Json json = Json::object();
     writeOutcomeKeys(json, result.outcome);
-    json.key("estado");
-    writeDesignState(json, state);
+    json["estado"] = designStateJson(state);
     writeCaptions(json, result.outcome, "imgApos");
-    json.key("filaCentralVisible").value(result.centralRowVisible);
+    json["filaCentralVisible"] = result.centralRowVisible;
     if (cost) {
         writeCosts(json, *cost);
     }
-    json.endObject();
-    out << json.text() << '\n';
+    out << jsonText(json) << '\n';
     if (const auto file = flags.get("informe");
         file && !writeReport(*file, result, state, reports::WriteSingleCaseReport, err)) {
         return 1;
@@ -196,42 +182,34 @@ const char* cellStateName(calc::CellState state) {
     return "vacia";
 }
 
-void writeTable(JsonWriter& json, const calc::LoadTableResult& table) {
-    json.key("resultado").beginObject();
+void writeTable(Json& object, const calc::LoadTableResult& table) {
+    Json captions = Json::object();
     for (std::size_t form = 0; form < calc::kTableFormNames.size(); ++form) {
-        json.key(calc::kTableFormNames[form]).value(table.captions[form]);
+        captions[calc::kTableFormNames[form]] = table.captions[form];
     }
-    json.key("txtDades").value(table.parameters);
-    json.key("MSFlexGridFileres").beginArray();
-    for (const std::string& heading : table.rowHeadings) {
-        json.value(heading);
-    }
-    json.endArray().key("MSFlexGridColumnes").beginArray();
-    for (const std::string& heading : table.columnHeadings) {
-        json.value(heading);
-    }
-    json.endArray();
-    json.key("imgTrams").value(table.spansPicture);
-    json.key("imgAneg").value(table.reinforcementPictures[0]);
-    json.key("imgPositius").value(table.reinforcementPictures[1]);
-    json.key("imgPosició").value(table.reinforcementPictures[2]);
-    json.key("disposicionAncha").value(table.wideLayout);
-    json.endObject();
+    captions["txtDades"] = table.parameters;
+    captions["MSFlexGridFileres"] = table.rowHeadings;
+    captions["MSFlexGridColumnes"] = table.columnHeadings;
+    captions["imgTrams"] = table.spansPicture;
+    captions["imgAneg"] = table.reinforcementPictures[0];
+    captions["imgPositius"] = table.reinforcementPictures[1];
+    captions["imgPosició"] = table.reinforcementPictures[2];
+    captions["disposicionAncha"] = table.wideLayout;
+    object["resultado"] = captions;
 
-    json.key("celdas").beginArray();
+    Json rows = Json::array();
     for (const auto& row : table.cells) {
-        json.beginArray();
+        Json cells = Json::array();
         for (const calc::TableCell& cell : row) {
-            json.beginObject().key("estado").value(cellStateName(cell.state));
-            json.key("frmResultSobreQ").value(cell.load);
-            json.key("frmArmNeg").value(cell.negative);
-            json.key("frmPositius").value(cell.positive);
-            json.key("frmApos").value(cell.diameter);
-            json.endObject();
+            cells.push_back({{"estado", cellStateName(cell.state)},
+                             {"frmResultSobreQ", cell.load},
+                             {"frmArmNeg", cell.negative},
+                             {"frmPositius", cell.positive},
+                             {"frmApos", cell.diameter}});
         }
-        json.endArray();
+        rows.push_back(cells);
     }
-    json.endArray();
+    object["celdas"] = rows;
 }
 
 int runLoadTable(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
@@ -252,14 +230,11 @@ int runLoadTable(const std::vector<std::string>& args, std::ostream& out, std::o
 
     DesignState state;
     const calc::LoadTableResult table = calc::CalculateLoadTable(form, state);
-    JsonWriter json;
-    json.beginObject();
+    Json json = Json::object();
     writeOutcomeKeys(json, table.outcome);
-    json.key("estado");
-    writeDesignState(json, state);
+    json["estado"] = designStateJson(state);
     writeTable(json, table);
-    json.endObject();
-    out << json.text() << '\n';
+    out << jsonText(json) << '\n';
     return exitCode(table.outcome);
 }
 
@@ -277,14 +252,11 @@ std::set<std::string> withFlags(std::set<std::string> flags,
 int writeLostFormwork(const calc::LostFormworkResult& result, const DesignState& state,
                       const Flags& flags, ReportWriter<calc::LostFormworkResult> writeReportText,
                       std::ostream& out, std::ostream& err) {
-    JsonWriter json;
-    json.beginObject();
+    Json json = Json::object();
     writeOutcomeKeys(json, result.outcome);
-    json.key("estado");
-    writeDesignState(json, state);
+    json["estado"] = designStateJson(state);
     writeCaptions(json, result.outcome, "imgApos");
-    json.endObject();
-    out << json.text() << '\n';
+    out << jsonText(json) << '\n';
     if (const auto file = flags.get("informe");
         file && !writeReport(*file, result, state, writeReportText, err)) {
         return 1;
