@@ -2,6 +2,7 @@
 
 #include "calc/input_stage.h"
 #include "engine/assert.h"
+#include "engine/catalogue.h"
 #include "engine/deck.h"
 #include "engine/lost_formwork_fire.h"
 #include "engine/number_reading.h"
@@ -97,16 +98,17 @@ bool bottomReinforcement(DesignState& s, const RibSection& rib, Outcome& out) {
 }
 
 // Vertical shear of the ribs at the design load, deflection under the unfactored loads.
-bool serviceChecks(DesignState& s, const RibSection& rib, bool NecessitaPuntal, Outcome& out) {
+bool serviceChecks(DesignState& s, const RibSection& rib, bool NecessitaPuntal, RibFigures& figures,
+                   Outcome& out) {
     Variables& v = s.v;
     Variables2& v2 = s.v2;
-    const double VvRd = FuncionsEncofratPerdut::CortantNervi(v.U3, v.Fctk, v.Trams, v2.FiposRC,
-                                                             v.Aneg.value(), v.H);
-    if (VvRd < v2.VvSd) {
+    figures.VvRd = FuncionsEncofratPerdut::CortantNervi(v.U3, v.Fctk, v.Trams, v2.FiposRC,
+                                                        v.Aneg.value(), v.H);
+    if (figures.VvRd < v2.VvSd) {
         return stopAt(out, "El Cortante Vertical de Solicitación es superior al Resistente",
                       Stop{});
     }
-    v.Ilosa = slabStiffness(s);
+    v.Ilosa = slabStiffness(s, figures);
     // Without props the sheet carried the wet concrete, so only later loads bend the ribs.
     double qs = v2.Qus + v.PesPaviment;
     if (NecessitaPuntal) {
@@ -115,6 +117,7 @@ bool serviceChecks(DesignState& s, const RibSection& rib, bool NecessitaPuntal, 
     const double L = static_cast<double>(v.Llum);
     const double L4 = (1000.0 * L) * (1000.0 * L) * (1000.0 * L) * (1000.0 * L);
     v2.Flecha = L4 * qs / (rib.c.k * kSteelModulus * v.Ilosa);
+    figures.FlechaAdmissible = admissibleDeflection(v.Llum, v2.RatioFlecha);
     if (deflectionExceeds(v.Llum, v2.RatioFlecha, v2.Flecha)) {
         return stopAt(out, "La Flecha del forjado es superior a la admissible", Stop{});
     }
@@ -128,6 +131,8 @@ bool design(const LostFormworkForm& form, DesignState& s, LostFormworkResult& re
     if (!readInputs(form, s, locals, out) || !runConstructionStage(s, NecessitaPuntal, out)) {
         return false;
     }
+    RibFigures& figures = result.figures;
+    figures.Ec = ConcreteModulus(s.v.Ecm);
     const RibSection rib = ribSection(s.v);
     ribActions(s, rib.c, shearReduction(rib.d, rib.c.beta, s.v.Llum));
     if (!topReinforcement(s, rib, out)) {
@@ -135,7 +140,7 @@ bool design(const LostFormworkForm& form, DesignState& s, LostFormworkResult& re
     }
     result.resultFormLoaded = true;
     if (!fireReinforcement(s, locals, out) || !bottomReinforcement(s, rib, out) ||
-        !serviceChecks(s, rib, NecessitaPuntal, out)) {
+        !serviceChecks(s, rib, NecessitaPuntal, figures, out)) {
         return false;
     }
     fillResultCaptions(s, NecessitaPuntal, out);

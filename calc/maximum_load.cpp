@@ -2,6 +2,7 @@
 
 #include "calc/input_stage.h"
 #include "engine/assert.h"
+#include "engine/catalogue.h"
 #include "engine/deck.h"
 #include "engine/lost_formwork_fire.h"
 #include "engine/number_format.h"
@@ -101,8 +102,7 @@ bool readReinforcement(const MaximumLoadForm& form, DesignState& s, double d, Ou
         out.stop->setTexts.emplace_back("txtFipos", numberText(minimumBar));
         return false;
     }
-    v2.AnegMinRC =
-        readProgramNumber(format2(FuncionsEncofratPerdut::MinimumTopReinforcement(v.H, v.Fyk)));
+    v2.AnegMinRC = roundedAsShown(FuncionsEncofratPerdut::MinimumTopReinforcement(v.H, v.Fyk), 2);
     if (v.Aneg.value() < v2.AnegMinRC) {
         return stopAt(out, "Armadura NEGATIVOS (-) Capacidad mecánica inferior a la mínima",
                       Stop{.focus = {},
@@ -170,10 +170,11 @@ bool fireReinforcement(DesignState& s, const SlabLocals& locals, LostFormworkRes
 }
 
 // The deflection limit with the final bar, which may lower Qus.
-void deflectionLimit(DesignState& s, const RibSection& rib, bool NecessitaPuntal) {
+void deflectionLimit(DesignState& s, const RibSection& rib, bool NecessitaPuntal,
+                     RibFigures& figures) {
     Variables& v = s.v;
     Variables2& v2 = s.v2;
-    v.Ilosa = slabStiffness(s);
+    v.Ilosa = slabStiffness(s, figures);
     const double L = static_cast<double>(v.Llum);
     const double L3 = (1000.0 * L) * (1000.0 * L) * (1000.0 * L);
     v.Qlim[3] = rib.c.k * kSteelModulus * v.Ilosa / (static_cast<double>(v2.RatioFlecha) * L3) -
@@ -188,7 +189,8 @@ void deflectionLimit(DesignState& s, const RibSection& rib, bool NecessitaPuntal
 
 // The slab checked at the maximum load: the reinforcement it needs, the vertical shear and the
 // deflection under the unfactored loads.
-bool checkAtMaximumLoad(DesignState& s, const RibSection& rib, bool NecessitaPuntal, Outcome& out) {
+bool checkAtMaximumLoad(DesignState& s, const RibSection& rib, bool NecessitaPuntal,
+                        RibFigures& figures, Outcome& out) {
     Variables& v = s.v;
     Variables2& v2 = s.v2;
     Variables3& v3 = s.v3;
@@ -200,13 +202,13 @@ bool checkAtMaximumLoad(DesignState& s, const RibSection& rib, bool NecessitaPun
     if (!saggingSection(s, rib.d, rib.fcd, out)) {
         return false;
     }
-    v3.AposNecessaria = readProgramNumber(
-        format3(v2.CapacitatArmaduraPos.value() * 1000.0 * (1000.0 / kRibPitch) / rib.fyd));
-    const double VRd = FuncionsEncofratPerdut::CortantNervi(v.U3, v.Fctk, v.Trams, v2.FiposRC,
-                                                            v.Aneg.value(), v.H);
+    v3.AposNecessaria = roundedAsShown(
+        v2.CapacitatArmaduraPos.value() * 1000.0 * (1000.0 / kRibPitch) / rib.fyd, 3);
+    figures.VvRd = FuncionsEncofratPerdut::CortantNervi(v.U3, v.Fctk, v.Trams, v2.FiposRC,
+                                                        v.Aneg.value(), v.H);
     // When shear set the maximum load, VvSd equals VRd but for the rounding of the last digits:
     // only a real excess stops.
-    if (VRd < v2.VvSd * (1.0 - kRoundingTolerance)) {
+    if (figures.VvRd < v2.VvSd * (1.0 - kRoundingTolerance)) {
         return stopAt(out, "El Cortante Vertical de Solicitación es superior al Resistente",
                       Stop{});
     }
@@ -217,6 +219,7 @@ bool checkAtMaximumLoad(DesignState& s, const RibSection& rib, bool NecessitaPun
     const double L = static_cast<double>(v.Llum);
     const double L3 = (1000.0 * L) * (1000.0 * L) * (1000.0 * L);
     v2.Flecha = L3 * (1000.0 * L) * qs / (rib.c.k * kSteelModulus * v.Ilosa);
+    figures.FlechaAdmissible = admissibleDeflection(v.Llum, v2.RatioFlecha);
     if (v2.Qus < 1.0) {
         return stopAt(out, "La Sobrecarga de Uso del forjado es inferior a 1,00 kN/m²", Stop{});
     }
@@ -235,6 +238,8 @@ bool maximumLoad(const MaximumLoadForm& form, DesignState& s, LostFormworkResult
     if (!readReinforcement(form, s, d, out) || !runConstructionStage(s, NecessitaPuntal, out)) {
         return false;
     }
+    RibFigures& figures = result.figures;
+    figures.Ec = ConcreteModulus(v.Ecm);
     const SpanCoefficients c = spanCoefficients(v.Trams);
     const RibSection rib{c, d, static_cast<double>(v.Fck) / kGammaC, v.Fyk / kGammaS,
                          shearReduction(d, c.beta, v.Llum)};
@@ -242,8 +247,8 @@ bool maximumLoad(const MaximumLoadForm& form, DesignState& s, LostFormworkResult
     if (!fireReinforcement(s, locals, result)) {
         return false;
     }
-    deflectionLimit(s, rib, NecessitaPuntal);
-    if (!checkAtMaximumLoad(s, rib, NecessitaPuntal, out)) {
+    deflectionLimit(s, rib, NecessitaPuntal, figures);
+    if (!checkAtMaximumLoad(s, rib, NecessitaPuntal, figures, out)) {
         return false;
     }
     fillResultCaptions(s, NecessitaPuntal, out);

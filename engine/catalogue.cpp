@@ -4,13 +4,17 @@
 
 namespace korvent {
 
+double ConcreteModulus(std::int32_t Ecm) {
+    return (2.0 / 3.0) * static_cast<double>(Ecm);
+}
+
 void deriveDeckValues(Variables& v) {
     const double Tp = static_cast<double>(v.Tp);
     v.Ap = Tp * kDevelopedSheet * (1000.0 / kCoverWidth);
     v.PesXapa = Tp * kDevelopedSheet / kCoverWidth * (7.85 / 100.0); // steel at 78.5 kN/m³
     v.PesFormigo = UnpondedConcreteWeight(v.H);
     v.G = v.PesFormigo + v.PesXapa;
-    v.N = kSteelModulus / ((2.0 / 3.0) * static_cast<double>(v.Ecm)); // Ecm/1.5 long-term
+    v.N = kSteelModulus / ConcreteModulus(v.Ecm);
     // Second moment and section modulus of the sheet per mm of design thickness, mm⁴/m, mm³/m.
     v.Ip = Tp * 899965.63;
     v.IpMixta = v.Ip;

@@ -115,6 +115,10 @@ std::optional<Entry> listEntry(const std::array<Entry, Size>& list, int index) {
     return list[static_cast<std::size_t>(index)];
 }
 
+// Modulus of the concrete that the composite section is made homogeneous with, N/mm²: two
+// thirds of the secant modulus Ecm (N/mm²), the short-term value the modular ratio N uses.
+double ConcreteModulus(std::int32_t Ecm);
+
 // Derives Ap, PesXapa, PesFormigo, G, N, IpMixta, Ip, Weff and W from Tp, H and Ecm, in that
 // order (the deck of engine/deck.h, steel 78.5 kN/m³, concrete 25 kN/m³).
 void deriveDeckValues(Variables& v);
