@@ -3,11 +3,11 @@
 #include "calc/composite_stages.h"
 #include "calc/input_stage.h"
 #include "calc/load_limits.h"
-#include "engine/assert.h"
 #include "engine/composite_fire.h"
 #include "engine/composite_section.h"
 #include "engine/deck.h"
 #include "engine/number_format.h"
+#include "engine/span_tables.h"
 
 #include <cmath>
 
@@ -62,7 +62,7 @@ std::array<std::string, 3> reinforcementPictures(std::int16_t Foc) {
 }
 
 std::string spansPicture(std::int16_t Trams) {
-    switch (Trams) {
+    switch (spanTable(Trams).Trams) {
     case 1:
         return "1TRAM.bmp";
     case 2:
