@@ -63,7 +63,7 @@ void setControls(Form* form, const QString& changes) {
 
 // Two spans of 3 m, 150 mm on the 0.8 mm sheet (fyap 280), C25, floor finish 1 kN/m², R60,
 // category A or B, fyk 500, L/400, as a user enters them.
-void enterTwoSpansOfThreeMetres(Form* input) {
+void enterDeck08C25H150TwoSpans3mR60(Form* input) {
     child<QComboBox>(input, "cboEspesorXapa")->setCurrentIndex(0);
     child<QComboBox>(input, "cboFyap")->setCurrentIndex(1);
     child<QComboBox>(input, "cboFck")->setCurrentIndex(0);
@@ -106,7 +106,7 @@ void LostFormworkScreensTest::designFromInputToResultsAndBack() {
     Navigator& nav = shell.navigator();
     Form* input = shell.startAt(kDesign);
     QCOMPARE(input->windowTitle(), QStringLiteral("CÁLCULO DEL FORJADO COMO ENCOFRADO PERDIDO"));
-    enterTwoSpansOfThreeMetres(input);
+    enterDeck08C25H150TwoSpans3mR60(input);
     QTest::keyClicks(child<QLineEdit>(input, "txtQmax"), "3");
     click(input, "cmdOK");
     qunsetenv("KORVENT_PICTURES");
@@ -197,7 +197,7 @@ void LostFormworkScreensTest::designStops() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kDesign);
     shell.frame.show();
-    enterTwoSpansOfThreeMetres(input);
+    enterDeck08C25H150TwoSpans3mR60(input);
     QTest::keyClicks(child<QLineEdit>(input, "txtQmax"), "3");
     setControls(input, changes);
     click(input, "cmdOK");
@@ -212,7 +212,7 @@ void LostFormworkScreensTest::stopAfterTheFireStageKeepsTheResultFormHidden() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kDesign);
     shell.frame.show();
-    enterTwoSpansOfThreeMetres(input);
+    enterDeck08C25H150TwoSpans3mR60(input);
     // One span of 3 m, 120 mm on the 1.2 mm sheet (fyap 350), R30, L/350, 40 kN/m²: the sagging
     // block does not fit in the topping.
     setControls(input, "cboEspesorXapa=3;cboFyap=4;optSimple;cboH=120 mm;cboFoc=0;"
@@ -234,7 +234,7 @@ void LostFormworkScreensTest::maximumLoadWithTheDiameterMessages() {
     Form* input = shell.startAt(kMaximum);
     shell.frame.show();
     QCOMPARE(input->border(), Border::FixedWithCloseBox);
-    enterTwoSpansOfThreeMetres(input);
+    enterDeck08C25H150TwoSpans3mR60(input);
     auto* txtFipos = child<QLineEdit>(input, "txtFipos");
     auto* txtAneg = child<QLineEdit>(input, "txtAneg");
 

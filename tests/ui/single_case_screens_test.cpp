@@ -40,9 +40,9 @@ QString caption(Form* form, const char* name) {
     return child<QLabel>(form, name)->text();
 }
 
-// The single case of 3 m as a user enters it: 0.8 mm sheet of 280 N/mm², C25, one span, 120 mm,
+// The single case as a user enters it: 0.8 mm sheet of 280 N/mm², C25, 120 mm, one span of 3 m,
 // R60, category A o B, fyk 400.
-void enterWorkedCase(Form* input) {
+void enterDeck08C25H120OneSpan3mR60(Form* input) {
     child<QComboBox>(input, "cboEspesorXapa")->setCurrentIndex(0);
     child<QComboBox>(input, "cboFyap")->setCurrentIndex(1);
     child<QComboBox>(input, "cboFck")->setCurrentIndex(0);
@@ -90,7 +90,7 @@ private slots:
 void SingleCaseScreensTest::fromInputToResultsAndBack() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
-    enterWorkedCase(input);
+    enterDeck08C25H120OneSpan3mR60(input);
     click(input, "cmdOK");
     QVERIFY(shell.messages.boxes.isEmpty());
     QVERIFY(!shell.navigator().isShown(kInput));
@@ -115,7 +115,7 @@ void SingleCaseScreensTest::firstMissingInputGetsTheMessageAndTheFocus() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
     shell.frame.show();
-    enterWorkedCase(input);
+    enterDeck08C25H120OneSpan3mR60(input);
     child<QComboBox>(input, "cboH")->setEditText(QStringLiteral("185"));
     click(input, "cmdOK");
     QCOMPARE(shell.messages.boxes,
@@ -154,7 +154,7 @@ void SingleCaseScreensTest::spanSketchSelectsItsOption() {
 void SingleCaseScreensTest::centralRowFollowsEachRun() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
-    enterWorkedCase(input);
+    enterDeck08C25H120OneSpan3mR60(input);
     child<QRadioButton>(input, "optTriple")->setChecked(true);
     child<QLineEdit>(input, "txtLlum")->setText(QStringLiteral("2.5"));
     click(input, "cmdOK");
@@ -187,7 +187,7 @@ void SingleCaseScreensTest::centralRowFollowsEachRun() {
 void SingleCaseScreensTest::meshesCloseBackToTheResults() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
-    enterWorkedCase(input);
+    enterDeck08C25H120OneSpan3mR60(input);
     click(input, "cmdOK");
     click(shell.navigator().form(kResult), "cmdMalles");
     Form* meshes = shell.navigator().form(QStringLiteral("frmMalles"));
@@ -201,7 +201,7 @@ void SingleCaseScreensTest::meshesCloseBackToTheResults() {
 void SingleCaseScreensTest::costEstimate() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
-    enterWorkedCase(input);
+    enterDeck08C25H120OneSpan3mR60(input);
     click(input, "cmdOK");
     click(shell.navigator().form(kResult), "cmdCost");
     Form* prices = shell.navigator().form(QStringLiteral("frmPreusUt"));
@@ -234,7 +234,7 @@ void SingleCaseScreensTest::costEstimate() {
 void SingleCaseScreensTest::reportShownSavedAndLeft() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
-    enterWorkedCase(input);
+    enterDeck08C25H120OneSpan3mR60(input);
     click(input, "cmdOK");
     click(shell.navigator().form(kResult), "cmdInforme");
     const QString kReport = QStringLiteral("frmInforme");
@@ -302,7 +302,7 @@ void SingleCaseScreensTest::reportSavedBesideUnusablePictures() {
 
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
-    enterWorkedCase(input);
+    enterDeck08C25H120OneSpan3mR60(input);
     click(input, "cmdOK");
     click(shell.navigator().form(kResult), "cmdInforme");
     const QString kReport = QStringLiteral("frmInforme");
@@ -335,7 +335,7 @@ void SingleCaseScreensTest::reportSavedBesideUnusablePictures() {
 void SingleCaseScreensTest::newCaseStartsAfresh() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
-    enterWorkedCase(input);
+    enterDeck08C25H120OneSpan3mR60(input);
     click(input, "cmdOK");
     click(shell.navigator().form(kResult), "cmdCost");
     click(shell.navigator().form(kResult), "cmdInforme");
