@@ -1,3 +1,4 @@
+#include "form_controls.h"
 #include "reports/report_text.h"
 #include "shell_fixture.h"
 
@@ -17,22 +18,6 @@ using namespace korvent::ui;
 using namespace korvent::ui::testing;
 
 namespace {
-
-template <class W> W* child(Form* form, const QString& name) {
-    W* widget = form->findChild<W*>(name);
-    if (widget == nullptr) {
-        qFatal("no control %s", qPrintable(name));
-    }
-    return widget;
-}
-
-void click(Form* form, const char* button) {
-    QTest::mouseClick(child<QPushButton>(form, QString::fromLatin1(button)), Qt::LeftButton);
-}
-
-QString caption(Form* form, const char* name) {
-    return child<QLabel>(form, QString::fromUtf8(name))->text();
-}
 
 QString textOf(Form* form, const QString& name) {
     if (auto* list = form->findChild<QComboBox*>(name)) {

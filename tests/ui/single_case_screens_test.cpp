@@ -1,3 +1,4 @@
+#include "form_controls.h"
 #include "reports/report_file.h"
 #include "shell_fixture.h"
 #include "ui/pictures.h"
@@ -23,22 +24,6 @@ using namespace korvent::ui;
 using namespace korvent::ui::testing;
 
 namespace {
-
-template <class W> W* child(Form* form, const char* name) {
-    W* widget = form->findChild<W*>(QString::fromUtf8(name));
-    if (widget == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return widget;
-}
-
-void click(Form* form, const char* button) {
-    QTest::mouseClick(child<QPushButton>(form, button), Qt::LeftButton);
-}
-
-QString caption(Form* form, const char* name) {
-    return child<QLabel>(form, name)->text();
-}
 
 // The single case as a user enters it: 0.8 mm sheet of 280 N/mm², C25, 120 mm, one span of 3 m,
 // R60, category A o B, fyk 400.
