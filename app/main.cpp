@@ -1,5 +1,6 @@
 #include "engine/design_state.h"
 #include "ui/display_mode.h"
+#include "ui/focus_frame_style.h"
 #include "ui/forms.h"
 #include "ui/mdi_fons.h"
 #include "ui/qt_screen.h"
@@ -8,6 +9,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    korvent::ui::installFocusFrameStyle();
     // The program ends only through the frame's end routine, not when a message box closes
     // before the frame is shown.
     QApplication::setQuitOnLastWindowClosed(false);
