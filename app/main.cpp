@@ -4,12 +4,14 @@
 #include "ui/forms.h"
 #include "ui/mdi_fons.h"
 #include "ui/qt_screen.h"
+#include "ui/qt_translation.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     korvent::ui::installFocusFrameStyle();
+    korvent::ui::installQtSpanishTexts(app);
     // The program ends only through the frame's end routine, not when a message box closes
     // before the frame is shown.
     QApplication::setQuitOnLastWindowClosed(false);
