@@ -1,4 +1,5 @@
 #include "engine/design_state.h"
+#include "ui/application.h"
 #include "ui/display_mode.h"
 #include "ui/focus_frame_style.h"
 #include "ui/forms.h"
@@ -6,10 +7,8 @@
 #include "ui/qt_screen.h"
 #include "ui/qt_translation.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    korvent::ui::Application app(argc, argv);
     korvent::ui::installFocusFrameStyle();
     korvent::ui::installQtSpanishTexts(app);
     // The program ends only through the frame's end routine, not when a message box closes

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -48,15 +49,16 @@ reports::ReportFormat reportFormatFor(const std::filesystem::path& file) {
     return extension == ".txt" ? reports::ReportFormat::PlainText : reports::ReportFormat::RichText;
 }
 
-// A report writer of a result form: the design state the calculation left and the captions it
-// returned.
-using ReportWriter = reports::Report (*)(const DesignState&,
-                                         const std::map<std::string, std::string>&, Messages&);
+// A report writer of a result form: the design state the calculation left and what it returned.
+template <class Result>
+using ReportWriter = reports::Report (*)(const DesignState&, const Result&, Messages&);
 
-// Writes the report of the calculation that ended in `outcome` to `file`; false, with the reason
+// Writes the report of the calculation that ended in `result` to `file`; false, with the reason
 // on `err`, when there is no report to write or the file could not be saved.
-bool writeReport(const std::string& file, const calc::Outcome& outcome, const DesignState& state,
-                 ReportWriter write, std::ostream& err) {
+template <class Result>
+bool writeReport(const std::string& file, const Result& result, const DesignState& state,
+                 ReportWriter<Result> write, std::ostream& err) {
+    const calc::Outcome& outcome = result.outcome;
     if (!outcome.reachedResult()) {
         err << "korvent-cli: --informe: el cálculo se detuvo";
         if (!outcome.messages.empty()) {
@@ -66,9 +68,15 @@ bool writeReport(const std::string& file, const calc::Outcome& outcome, const De
         return false;
     }
     RecordedMessages messages;
-    const reports::Report report = write(state, outcome.captions, messages);
-    const bool saved =
-        reports::SaveReport(report, file, reportFormatFor(file), pictureFolder(), messages);
+    const reports::Report report = write(state, result, messages);
+    std::vector<reports::LeftOutPicture> leftOut;
+    const bool saved = reports::SaveReport(report, file, reportFormatFor(file), pictureFolder(),
+                                           messages, &leftOut);
+    for (const reports::LeftOutPicture& picture : leftOut) {
+        err << "korvent-cli: --informe: la imagen \"" << picture.file.string()
+            << "\" queda fuera del informe: " << reports::PictureProblemText(picture.problem)
+            << '\n';
+    }
     for (const std::string& text : messages.texts()) {
         err << "korvent-cli: --informe: " << text << '\n';
     }
@@ -163,7 +171,7 @@ int runSingleCase(const std::vector<std::string>& args, std::ostream& out, std::
     json.endObject();
     out << json.text() << '\n';
     if (const auto file = flags.get("informe");
-        file && !writeReport(*file, result.outcome, state, reports::WriteSingleCaseReport, err)) {
+        file && !writeReport(*file, result, state, reports::WriteSingleCaseReport, err)) {
         return 1;
     }
     if (cost && result.outcome.reachedResult()) {
@@ -267,8 +275,8 @@ std::set<std::string> withFlags(std::set<std::string> flags,
 
 // Prints the result of a lost-formwork calculation and, with --informe, saves its report.
 int writeLostFormwork(const calc::LostFormworkResult& result, const DesignState& state,
-                      const Flags& flags, ReportWriter writeReportText, std::ostream& out,
-                      std::ostream& err) {
+                      const Flags& flags, ReportWriter<calc::LostFormworkResult> writeReportText,
+                      std::ostream& out, std::ostream& err) {
     JsonWriter json;
     json.beginObject();
     writeOutcomeKeys(json, result.outcome);
@@ -278,7 +286,7 @@ int writeLostFormwork(const calc::LostFormworkResult& result, const DesignState&
     json.endObject();
     out << json.text() << '\n';
     if (const auto file = flags.get("informe");
-        file && !writeReport(*file, result.outcome, state, writeReportText, err)) {
+        file && !writeReport(*file, result, state, writeReportText, err)) {
         return 1;
     }
     return exitCode(result.outcome);
@@ -335,6 +343,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     } catch (const UsageError& error) {
         err << "korvent-cli: " << error.what() << '\n' << kUsage << '\n';
         return 2;
+    } catch (const std::exception& error) {
+        // No failure may end the tool abnormally: a script gets the reason and exit code 1.
+        err << "korvent-cli: error inesperado del programa: " << error.what() << '\n';
+        return 1;
     }
 }
 

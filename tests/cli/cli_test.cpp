@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace korvent::cli {
 namespace {
@@ -202,7 +204,7 @@ reports::Report workedCaseReport() {
     DesignState state;
     const calc::SingleCaseResult result = calc::CalculateSingleCase(form, state);
     RecordedMessages messages;
-    return reports::WriteSingleCaseReport(state, result.outcome.captions, messages);
+    return reports::WriteSingleCaseReport(state, result, messages);
 }
 
 struct ReportFileCase {
@@ -262,6 +264,72 @@ TEST(Cli, ReportThatCannotBeSavedExitsWithOne) {
                          "\": una parte de la ruta no es una carpeta.\n");
 }
 
+TEST(Cli, ReadOnlyReportIsRefusedAndKept) {
+    const testing::TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "informe.rtf";
+    testing::writeFile(file, {'o', 'l', 'd'});
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    std::vector<std::string> args = kWorkedCase;
+    args.insert(args.end(), {"--informe", file.string()});
+    const CliRun r = runCli(args);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "korvent-cli: --informe: No se ha podido guardar el informe en \"" +
+                         file.string() + "\": el fichero es de solo lectura.\n");
+    EXPECT_EQ(testing::readFile(file), "old");
+}
+
+// Sets the picture folder for the life of the object.
+class PictureFolderSetting {
+public:
+    explicit PictureFolderSetting(const std::filesystem::path& folder) {
+        if (const char* previous = std::getenv("KORVENT_PICTURES")) {
+            previous_ = previous;
+        }
+        ::setenv("KORVENT_PICTURES", folder.c_str(), 1);
+    }
+    PictureFolderSetting(const PictureFolderSetting&) = delete;
+    PictureFolderSetting& operator=(const PictureFolderSetting&) = delete;
+    ~PictureFolderSetting() {
+        if (previous_) {
+            ::setenv("KORVENT_PICTURES", previous_->c_str(), 1);
+        } else {
+            ::unsetenv("KORVENT_PICTURES");
+        }
+    }
+
+private:
+    std::optional<std::string> previous_;
+};
+
+// Every picture of the report is a folder: the report is saved whole without them, each named,
+// and the result is printed.
+TEST(Cli, PicturesThatAreFoldersAreLeftOutAndNamed) {
+    const testing::TemporaryFolder pictures;
+    const testing::TemporaryFolder folder;
+    const reports::Report report = workedCaseReport();
+    ASSERT_FALSE(report.pictures.empty());
+    std::string expected;
+    for (const reports::PictureMark& mark : report.pictures) {
+        std::filesystem::create_directory(pictures.path() / mark.fileName);
+        expected += "korvent-cli: --informe: la imagen \"" +
+                    (pictures.path() / mark.fileName).string() +
+                    "\" queda fuera del informe: es una carpeta\n";
+    }
+    const PictureFolderSetting setting(pictures.path());
+    const std::string file = (folder.path() / "informe.rtf").string();
+    std::vector<std::string> args = kWorkedCase;
+    args.insert(args.end(), {"--informe", file});
+    const CliRun r = runCli(args);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, expected);
+    EXPECT_EQ(r.out, runCli(kWorkedCase).out);
+    const testing::RtfRead read = testing::readRtf(testing::readFile(file));
+    EXPECT_TRUE(read.pictures.empty());
+    EXPECT_TRUE(testing::SameText(read.text, report.text));
+}
+
 // The lost-formwork report of kLostFormwork as the report window builds it.
 std::string lostFormworkReportText() {
     calc::LostFormworkForm form;
@@ -280,7 +348,7 @@ std::string lostFormworkReportText() {
     DesignState state;
     const calc::LostFormworkResult result = calc::CalculateLostFormwork(form, state);
     RecordedMessages messages;
-    return reports::WriteLostFormworkReport(state, result.outcome.captions, messages).text;
+    return reports::WriteLostFormworkReport(state, result, messages).text;
 }
 
 // The maximum-load report of kMaximumLoad as the report window builds it.
@@ -302,7 +370,7 @@ std::string maximumLoadReportText() {
     DesignState state;
     const calc::LostFormworkResult result = calc::CalculateMaximumLoad(form, state);
     RecordedMessages messages;
-    return reports::WriteMaximumLoadReport(state, result.outcome.captions, messages).text;
+    return reports::WriteMaximumLoadReport(state, result, messages).text;
 }
 
 TEST(Cli, LostFormworkDesignSavesItsReport) {
@@ -379,6 +447,38 @@ TEST(CliProgram, RunsAsACommand) {
     FILE* usage = popen((std::string(KORVENT_CLI_PATH) + " 2>/dev/null").c_str(), "r");
     ASSERT_NE(usage, nullptr);
     EXPECT_EQ(WEXITSTATUS(pclose(usage)), 2);
+}
+
+// The case of three spans whose report has seven pictures.
+const std::vector<std::string> kThreeSpans{
+    "caso",     "--chapa", "0.8",     "--fyap",     "280",   "--fck", "25",
+    "--tramos", "3",       "--canto", "150",        "--luz", "3",     "--pavimento",
+    "1",        "--fuego", "60",      "--edificio", "AB",    "--fyk", "500"};
+
+// A picture folder whose pictures are all pipes: the program neither waits on them nor ends
+// abnormally.
+TEST(CliProgram, SavesItsReportBesideUnusablePictures) {
+    const testing::TemporaryFolder pictures;
+    for (const char* name :
+         {"i1.bmp", "f1.bmp", "i2.bmp", "f2.bmp", "f3.bmp", "f4.bmp", "fire.bmp"}) {
+        ASSERT_EQ(::mkfifo((pictures.path() / name).c_str(), 0644), 0);
+    }
+    const testing::TemporaryFolder folder;
+    std::string command =
+        "KORVENT_PICTURES='" + pictures.path().string() + "' timeout 60 " + KORVENT_CLI_PATH;
+    for (const std::string& arg : kThreeSpans) {
+        command += " " + arg;
+    }
+    command += " --informe '" + (folder.path() / "informe.rtf").string() + "' 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::array<char, 4096> buffer{};
+    while (fread(buffer.data(), 1, buffer.size(), pipe) != 0) {
+    }
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(testing::readFile(folder.path() / "informe.rtf").rfind("{\\rtf1", 0), 0u);
 }
 
 } // namespace

@@ -90,7 +90,7 @@ struct Written {
 void calculateAndWrite(const calc::LostFormworkForm& form, Written& w) {
     w.result = calc::CalculateLostFormwork(form, w.state);
     ASSERT_TRUE(w.result.outcome.reachedResult()) << w.result.outcome.messages.back();
-    w.report = WriteLostFormworkReport(w.state, w.result.outcome.captions, w.messages);
+    w.report = WriteLostFormworkReport(w.state, w.result, w.messages);
 }
 
 struct ReportCase {
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\t Diámetro barra/onda: 8 mm",
                 "\t Recubrimiento de 20 mm",
                 " Peso Propio Forjado: \t2,54 kN/m²",
-                " Volumen de Hormigón:      \t,097 m³/m",
+                " Volumen de Hormigón:      \t,097 m³/m²",
                 "",
                 "",
                 "PROCESO DE CÁLCULO:",
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "3. ESTABILIDAD AL FUEGO.  Draft prEN 1994-1-2:2003. 4.3.1, 4.3.2 y Anejo B",
                 "",
                 "     Temperatura Armadura Inferior:  Ts = 346ºC < 400ºC \t  (Anejo B: B2(3))",
-                "     Límite elástico Armadura a Ts:  fsmax,T = 500 N/mm²\t (tabla 3.4, 3.2.3)",
+                "     Límite elástico Armadura a Ts:  fsmax,T = 400 N/mm²\t (tabla 3.4, 3.2.3)",
                 "     Espesor efectivo de la losa:  heff = 80, mm\t (Anejo B: B4(2))",
                 "     No es necesaria armadura adicional para asegurar una Resistencia al fuego "
                 "R30",
@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\t Diámetro barra/onda: 8 mm",
                 "\t Recubrimiento de 30 mm",
                 " Peso Propio Forjado: \t2,77 kN/m²",
-                " Volumen de Hormigón:      \t,107 m³/m",
+                " Volumen de Hormigón:      \t,107 m³/m²",
                 "",
                 "",
                 "PROCESO DE CÁLCULO:",
@@ -399,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\t Diámetro barra/onda: 12 mm",
                 "\t Recubrimiento de 60 mm",
                 " Peso Propio Forjado: \t3,28 kN/m²",
-                " Volumen de Hormigón:      \t,127 m³/m",
+                " Volumen de Hormigón:      \t,127 m³/m²",
                 "",
                 "",
                 "PROCESO DE CÁLCULO:",
@@ -520,7 +520,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\t Diámetro barra/onda: 14 mm",
                 "\t Recubrimiento de 50 mm",
                 " Peso Propio Forjado: \t3,53 kN/m²",
-                " Volumen de Hormigón:      \t,137 m³/m",
+                " Volumen de Hormigón:      \t,137 m³/m²",
                 "",
                 "",
                 "PROCESO DE CÁLCULO:",
@@ -593,7 +593,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LostFormworkReport, AGivenStateGivesTheSameReportEveryTime) {
     Written w;
     calculateAndWrite(threeSpansR120(), w);
-    const Report again = WriteLostFormworkReport(w.state, w.result.outcome.captions, w.messages);
+    const Report again = WriteLostFormworkReport(w.state, w.result, w.messages);
     EXPECT_EQ(again, w.report);
     EXPECT_EQ(again.text.find("PERFIL VALDORA KORVENT", 1), std::string::npos);
 }
@@ -602,20 +602,21 @@ TEST(LostFormworkReport, AGivenStateGivesTheSameReportEveryTime) {
 TEST(LostFormworkReport, ResultsAreTheCaptionsOfTheResultForm) {
     Written w;
     calculateAndWrite(twoSpansR60(), w);
-    std::map<std::string, std::string> captions = w.result.outcome.captions;
+    calc::LostFormworkResult shown = w.result;
+    std::map<std::string, std::string>& captions = shown.outcome.captions;
     captions["lblQmàx"] = "[Q]";
     captions["lblApuntalament"] = "[P]";
     captions["lblAneg"] = "[A-]";
     captions["lblApos"] = "[A+]";
     captions["lblG"] = "[G]";
     captions["lblVolum"] = "[V]";
-    const Report report = WriteLostFormworkReport(w.state, captions, w.messages);
+    const Report report = WriteLostFormworkReport(w.state, shown, w.messages);
     for (const char* line :
          {"\r\n Sobrecarga de uso:     \t[Q] kN/m²\r\n",
           "\r\n Apuntalamiento:                 \t[P]\r\n",
           "\r\n Armadura Negativos: \t[A-] mm²/m    (Armadura Antifisuración: 172,8 mm²/m)\r\n",
           "\r\n Armadura Positivos: \t[A+] mm²/m\r\n", "\r\n Peso Propio Forjado: \t[G] kN/m²\r\n",
-          "\r\n Volumen de Hormigón:      \t[V] m³/m\r\n"}) {
+          "\r\n Volumen de Hormigón:      \t[V] m³/m²\r\n"}) {
         EXPECT_NE(report.text.find(line), std::string::npos) << line;
     }
 }
@@ -627,7 +628,7 @@ TEST(LostFormworkReport, FireFieldsWithoutValuePrintNothing) {
     w.state.v.Ts.clear();
     w.state.v.E.clear();
     w.state.v.NsT.clear();
-    const Report report = WriteLostFormworkReport(w.state, w.result.outcome.captions, w.messages);
+    const Report report = WriteLostFormworkReport(w.state, w.result, w.messages);
     EXPECT_NE(report.text.find("  Ts =  ºC\t"), std::string::npos);
     EXPECT_NE(report.text.find("  e =  mm\r\n"), std::string::npos);
     EXPECT_NE(report.text.find("  NsT = D =  kN/m\r\n"), std::string::npos);
@@ -644,6 +645,49 @@ TEST(LostFormworkReport, WindowTextsAgreeWithTheReport) {
                                  "Categoría A o B )\r\n"),
               std::string::npos);
     EXPECT_NE(w.report.text.find("\r\n    2) LOSA:\tL/400\r\n"), std::string::npos);
+}
+
+// Whether `text` holds `line` as a whole line between two line breaks.
+bool hasLine(const std::string& text, const std::string& line) {
+    return text.find("\r\n" + line + "\r\n") != std::string::npos;
+}
+
+struct BarStrengthCase {
+    const char* name;
+    int cboFyk;
+    const char* line;
+};
+
+class LostFormworkR30BarStrength : public ::testing::TestWithParam<BarStrengthCase> {};
+
+// At R30 the bottom bar stays at 346 °C, below the 400 °C up to which reinforcing steel keeps its
+// whole yield strength (Draft prEN 1994-1-2:2003, table 3.4), so fsmax,T is the fyk chosen.
+TEST_P(LostFormworkR30BarStrength, IsTheChosenYieldStrength) {
+    calc::LostFormworkForm form = oneSpanR30();
+    form.cboFyk = GetParam().cboFyk;
+    Written w;
+    calculateAndWrite(form, w);
+    EXPECT_TRUE(hasLine(w.report.text, GetParam().line));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grades, LostFormworkR30BarStrength,
+    ::testing::Values(
+        BarStrengthCase{"Fyk400", 0,
+                        "     Límite elástico Armadura a Ts:  fsmax,T = 400 N/mm²\t (tabla 3.4, "
+                        "3.2.3)"},
+        BarStrengthCase{"Fyk500", 1,
+                        "     Límite elástico Armadura a Ts:  fsmax,T = 500 N/mm²\t (tabla 3.4, "
+                        "3.2.3)"}),
+    [](const ::testing::TestParamInfo<BarStrengthCase>& p) { return std::string(p.param.name); });
+
+// The concrete volume is per square metre of slab. 140 mm on the 1 mm sheet over 2.5 m: the sheet
+// deflects about 7 mm under the wet concrete, less than L/250 = 10 mm, so without ponding
+// ((140 - 60)·202 + 3420)/202 = 96.93 mm of concrete, 0.097 m³/m².
+TEST(LostFormworkReport, ConcreteVolumeIsPerSquareMetre) {
+    Written w;
+    calculateAndWrite(oneSpanR30(), w);
+    EXPECT_TRUE(hasLine(w.report.text, " Volumen de Hormigón:      \t,097 m³/m²"));
 }
 
 } // namespace

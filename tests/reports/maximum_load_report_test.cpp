@@ -92,7 +92,7 @@ struct Written {
 void calculateAndWrite(const calc::MaximumLoadForm& form, Written& w) {
     w.result = calc::CalculateMaximumLoad(form, w.state);
     ASSERT_TRUE(w.result.outcome.reachedResult()) << w.result.outcome.messages.back();
-    w.report = WriteMaximumLoadReport(w.state, w.result.outcome.captions, w.messages);
+    w.report = WriteMaximumLoadReport(w.state, w.result, w.messages);
 }
 
 struct ReportCase {
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\t Diámetro barra/onda: 8 mm",
                 "\t Recubrimiento de 20 mm",
                 " Peso Propio Forjado: \t2,54 kN/m²",
-                " Volumen de Hormigón:      \t,097 m³/m",
+                " Volumen de Hormigón:      \t,097 m³/m²",
                 "",
                 "",
                 "PROCESO DE CÁLCULO:",
@@ -233,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "3. ESTABILIDAD AL FUEGO.  Draft prEN 1994-1-2:2003. 4.3.1, 4.3.2 y Anejo B",
                 "",
                 "     Temperatura Armadura Inferior:  Ts = 346ºC < 400ºC \t  (Anejo B: B2(3))",
-                "     Límite elástico Armadura a Ts:  fsmax,T = 500 N/mm²\t (tabla 3.4, 3.2.3)",
+                "     Límite elástico Armadura a Ts:  fsmax,T = 400 N/mm²\t (tabla 3.4, 3.2.3)",
                 "     Espesor efectivo de la losa:  heff = 80, mm\t (Anejo B: B4(2))",
                 "     No es necesaria armadura adicional para asegurar una Resistencia al fuego "
                 "R30",
@@ -289,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\t Diámetro barra/onda: 10 mm",
                 "\t Recubrimiento de 30 mm",
                 " Peso Propio Forjado: \t2,77 kN/m²",
-                " Volumen de Hormigón:      \t,107 m³/m",
+                " Volumen de Hormigón:      \t,107 m³/m²",
                 "",
                 "",
                 "PROCESO DE CÁLCULO:",
@@ -363,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "     Fuerza resultante de compresión:  NsT = D = 150, kN/m",
                 "     Momento Positivo:  MT,Rd+ = 1,33 kN·m/m",
                 "     Momento Negativo:  MT,Rd- = 8,14 kN·m/m\t (Anejo B: B2 y B3)",
-                "     Armadura Inferior:  52,97 mm²/m\t  ;  u3 = 30 mm",
+                "     Armadura Inferior:  Apos = 52,97 mm²/m\t  ;  u3 = 30 mm",
                 "\t     Diámetro barra/onda: 6 mm",
             })},
         // Three spans at R120: the bar printed under the reinforcement and the results is the one
@@ -418,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\t Diámetro barra/onda: 14 mm",
                 "\t Recubrimiento de 60 mm",
                 " Peso Propio Forjado: \t3,28 kN/m²",
-                " Volumen de Hormigón:      \t,127 m³/m",
+                " Volumen de Hormigón:      \t,127 m³/m²",
                 "",
                 "",
                 "PROCESO DE CÁLCULO:",
@@ -492,7 +492,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "     Fuerza resultante de compresión:  NsT = D = 200, kN/m",
                 "     Momento Positivo:  MT,Rd+ = 6,33 kN·m/m",
                 "     Momento Negativo:  MT,Rd- = 11,63 kN·m/m\t (Anejo B: B2 y B3)",
-                "     Armadura Inferior:  655,65 mm²/m\t  ;  u3 = 60 mm",
+                "     Armadura Inferior:  Apos = 655,65 mm²/m\t  ;  u3 = 60 mm",
                 "\t     Diámetro barra/onda: 14 mm",
             })},
         // One span at R60: "Momento positivo:" in lower case and no hogging lines in the fire
@@ -547,7 +547,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\t Diámetro barra/onda: 12 mm",
                 "\t Recubrimiento de 30 mm",
                 " Peso Propio Forjado: \t2,02 kN/m²",
-                " Volumen de Hormigón:      \t,077 m³/m",
+                " Volumen de Hormigón:      \t,077 m³/m²",
                 "",
                 "",
                 "PROCESO DE CÁLCULO:",
@@ -617,7 +617,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "     Límite elástico Armadura a Ts:  fsmax,T = 209,15 N/mm²\t (tabla 3.4, 3.2.3)",
                 "     Espesor efectivo de la losa:  heff = 60, mm\t (Anejo B: B4(2))",
                 "     Momento positivo:  MT,Rd+ = 2,65 kN·m/m\t (Anejo B: B2 y B3)",
-                "     Armadura Inferior:  142,13 mm²/m\t  ;  u3 = 30 mm",
+                "     Armadura Inferior:  Apos = 142,13 mm²/m\t  ;  u3 = 30 mm",
                 "\t     Diámetro barra/onda: 8 mm",
             })}),
     [](const ::testing::TestParamInfo<ReportCase>& p) { return std::string(p.param.name); });
@@ -625,7 +625,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MaximumLoadReport, AGivenStateGivesTheSameReportEveryTime) {
     Written w;
     calculateAndWrite(twoSpansR60(), w);
-    const Report again = WriteMaximumLoadReport(w.state, w.result.outcome.captions, w.messages);
+    const Report again = WriteMaximumLoadReport(w.state, w.result, w.messages);
     EXPECT_EQ(again, w.report);
     EXPECT_EQ(again.text.find("PERFIL VALDORA KORVENT", 1), std::string::npos);
 }
@@ -637,7 +637,7 @@ TEST(MaximumLoadReport, BarThickerThan32MillimetresPrints100) {
     w.state.v.Apos = 1.0e6;
     w.state.v3.AposNecessaria = 1.0e6;
     RecordedMessages messages;
-    const Report report = WriteMaximumLoadReport(w.state, w.result.outcome.captions, messages);
+    const Report report = WriteMaximumLoadReport(w.state, w.result, messages);
     EXPECT_NE(report.text.find("\r\n\t Diámetro barra/onda: 100 mm\r\n"), std::string::npos);
     EXPECT_NE(report.text.find("\r\n\tDiámetro barra/onda imprescindible = 100 mm  \r\n"),
               std::string::npos);
@@ -652,6 +652,66 @@ TEST(MaximumLoadReport, WindowTextsAgreeWithTheReport) {
     EXPECT_EQ(deflectionRatioText(w.state.v2.RatioFlecha), "350");
     EXPECT_NE(w.report.text.find("\r\n        Deformada máxima =  L/350 = 7,14 mm\r\n"),
               std::string::npos);
+}
+
+// Whether `text` holds `line` as a whole line between two line breaks.
+bool hasLine(const std::string& text, const std::string& line) {
+    return text.find("\r\n" + line + "\r\n") != std::string::npos;
+}
+
+struct BarStrengthCase {
+    const char* name;
+    int cboFyk;
+    const char* line;
+};
+
+class MaximumLoadR30BarStrength : public ::testing::TestWithParam<BarStrengthCase> {};
+
+// At R30 the bottom bar stays at 346 °C, below the 400 °C up to which reinforcing steel keeps its
+// whole yield strength (Draft prEN 1994-1-2:2003, table 3.4), so fsmax,T is the fyk chosen.
+TEST_P(MaximumLoadR30BarStrength, IsTheChosenYieldStrength) {
+    calc::MaximumLoadForm form = oneSpanR30();
+    form.cboFyk = GetParam().cboFyk;
+    Written w;
+    calculateAndWrite(form, w);
+    EXPECT_TRUE(hasLine(w.report.text, GetParam().line));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grades, MaximumLoadR30BarStrength,
+    ::testing::Values(
+        BarStrengthCase{"Fyk400", 0,
+                        "     Límite elástico Armadura a Ts:  fsmax,T = 400 N/mm²\t (tabla 3.4, "
+                        "3.2.3)"},
+        BarStrengthCase{"Fyk500", 1,
+                        "     Límite elástico Armadura a Ts:  fsmax,T = 500 N/mm²\t (tabla 3.4, "
+                        "3.2.3)"}),
+    [](const ::testing::TestParamInfo<BarStrengthCase>& p) { return std::string(p.param.name); });
+
+// The fire line names the bottom reinforcement it gives. Two spans of 3 m, 150 mm, floor finish
+// 1 kN/m², R60, fyk 500, 300 mm²/m over the supports, at the maximum load the report prints,
+// Qus = 6.3169 kN/m² (vertical shear), with G = 2.7666 and Gt = 3.7666 kN/m²:
+// etafi = (0.5·6.3169 + 3.7666)/(1.35·3.7666 + 1.5·6.3169) = 0.47561;
+// M0 = 0.47561·(6.3169 + 3.7666)·3²/8 = 5.3954 kNm/m; NsT = 500·300/1000 = 150 kN/m,
+// x = 150/(0.8·25) = 7.5 mm, e = -0.0117·7.5² + 1.2809·7.5 + 6.7979 = 15.7465 mm,
+// MT,Rd- = 150·(90 - 15.7465 - 20)/1000 = 8.1380 kNm/m, so M = 5.3954 - 4.0690 = 1.3264 kNm/m;
+// the bar 30 mm up reaches 618.44 °C and keeps 0.41831·500 = 209.15 N/mm²; with
+// a = -0.5·209.15²/(10⁹·0.8·25) and b = 209.15·120/10⁶ the smaller root of a A² + b A = M is
+// A = 52.97 mm²/m.
+TEST(MaximumLoadReport, FireBottomReinforcementIsLabelledApos) {
+    Written w;
+    calculateAndWrite(twoSpansR60(), w);
+    EXPECT_TRUE(
+        hasLine(w.report.text, "     Armadura Inferior:  Apos = 52,97 mm²/m\t  ;  u3 = 30 mm"));
+}
+
+// The concrete volume is per square metre of slab. 120 mm over 1.5 m: the sheet deflects about
+// 1 mm under the wet concrete, so without ponding ((120 - 60)·202 + 3420)/202 = 76.93 mm of
+// concrete, 0.077 m³/m².
+TEST(MaximumLoadReport, ConcreteVolumeIsPerSquareMetre) {
+    Written w;
+    calculateAndWrite(oneSpanR60(), w);
+    EXPECT_TRUE(hasLine(w.report.text, " Volumen de Hormigón:      \t,077 m³/m²"));
 }
 
 } // namespace

@@ -37,7 +37,7 @@ struct Written {
 void calculateAndWrite(const calc::SingleCaseForm& form, Written& w) {
     w.result = calc::CalculateSingleCase(form, w.state);
     ASSERT_TRUE(w.result.outcome.reachedResult()) << w.result.outcome.messages.back();
-    w.report = WriteSingleCaseReport(w.state, w.result.outcome.captions, w.messages);
+    w.report = WriteSingleCaseReport(w.state, w.result, w.messages);
 }
 
 struct ReportCase {
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                        " Armadura de positivos: \t0 mm²/m\t( Redondo diámetro  0  mm )",
                        " Peso Propio de la losa: \t2,02 kN/m²",
                        " Peso Propio del Pavimento:    0 kN/m²",
-                       " Volumen de hormigón:        \t,077 m³/m",
+                       " Volumen de hormigón:        \t,077 m³/m²",
                        "",
                        "",
                        "PROCESO DE CÁLCULO:",
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                        " Armadura de positivos: \t216,33 mm²/m\t( Redondo diámetro  8  mm )",
                        " Peso Propio de la losa: \t2,02 kN/m²",
                        " Peso Propio del Pavimento:    0 kN/m²",
-                       " Volumen de hormigón:        \t,077 m³/m",
+                       " Volumen de hormigón:        \t,077 m³/m²",
                        "",
                        "",
                        "PROCESO DE CÁLCULO:",
@@ -360,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(
                 " Armadura de positivos: \t225,19 mm²/m\t( Redondo diámetro  8  mm )",
                 " Peso Propio de la losa: \t2,52 kN/m²",
                 " Peso Propio del Pavimento:    0 kN/m²",
-                " Volumen de hormigón:        \t,097 m³/m",
+                " Volumen de hormigón:        \t,097 m³/m²",
                 "",
                 "",
                 "PROCESO DE CÁLCULO:",
@@ -497,7 +497,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\tTramo Central: \t115,64 mm²/m\t( Redondo diámetro  6  mm )",
                 " Peso Propio de la losa: \t2,02 kN/m²",
                 " Peso Propio del Pavimento:    0 kN/m²",
-                " Volumen de hormigón:        \t,077 m³/m",
+                " Volumen de hormigón:        \t,077 m³/m²",
                 "",
                 "",
                 "PROCESO DE CÁLCULO:",
@@ -560,7 +560,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\t(9.7.3)",
                 "",
                 "",
-                "        Comprobación por CORTANTE VERTICAL:   Vv.Rd = 14,98 kN/m  \tQ3 = 9,08 "
+                "        Comprobación por CORTANTE VERTICAL:   Vv.Rd = 21,33 kN/m  \tQ3 = 9,08 "
                 "kN/m²   \t(UNE-ENV 1994-1-1:1992. 7.6.1.5)",
                 "",
                 "",
@@ -641,7 +641,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SingleCaseReport, AGivenStateGivesTheSameReportEveryTime) {
     Written w;
     calculateAndWrite(slab(3, 1, 0, "2.5"), w);
-    const Report again = WriteSingleCaseReport(w.state, w.result.outcome.captions, w.messages);
+    const Report again = WriteSingleCaseReport(w.state, w.result, w.messages);
     EXPECT_EQ(again, w.report);
     EXPECT_EQ(again.text.find("FORJADO VALDORA KORVENT", 1), std::string::npos);
 }
@@ -727,7 +727,7 @@ TEST(SingleCaseReport, BarThickerThan32MillimetresPrints100) {
     calculateAndWrite(slab(1, 1, 0, "3"), w);
     w.state.v.Apos = 1.0e6;
     RecordedMessages messages;
-    const Report report = WriteSingleCaseReport(w.state, w.result.outcome.captions, messages);
+    const Report report = WriteSingleCaseReport(w.state, w.result, messages);
     EXPECT_NE(report.text.find("\t( Redondo diámetro  100  mm )\r\n"), std::string::npos);
     EXPECT_NE(report.text.find("\t   Redondo de  100  mm de diámetro por onda."),
               std::string::npos);
@@ -742,7 +742,7 @@ TEST(SingleCaseReport, FieldsWithoutValuePrintNothing) {
     w.state.v.E.clear();
     w.state.v.NsT.clear();
     w.state.v2.MnegFoc.clear();
-    const Report report = WriteSingleCaseReport(w.state, w.result.outcome.captions, w.messages);
+    const Report report = WriteSingleCaseReport(w.state, w.result, w.messages);
     EXPECT_NE(report.text.find("\te =  mm\r\n"), std::string::npos);
     EXPECT_NE(report.text.find("\tNsT = D =  kN/m\r\n"), std::string::npos);
     EXPECT_NE(report.text.find("Mneg = , kN·m/m"), std::string::npos);
@@ -753,7 +753,7 @@ TEST(SingleCaseReport, UnknownSpanCountWritesTheHeaderAlone) {
     Written w;
     calculateAndWrite(slab(1, 0, 0, "3"), w);
     w.state.v.Trams = 4;
-    const Report report = WriteSingleCaseReport(w.state, w.result.outcome.captions, w.messages);
+    const Report report = WriteSingleCaseReport(w.state, w.result, w.messages);
     const std::string header =
         w.report.text.substr(0, w.report.text.find("\r\n\r\n\r\nPARÁMETROS"));
     EXPECT_TRUE(testing::SameText(report.text, header));
@@ -767,6 +767,37 @@ TEST(SingleCaseReport, FireFactorBoxShowsTheFactorAfterAZero) {
     EXPECT_NE(w.report.text.find("Factor de Utilización Fuego = 0,45 ( Tipo de Edificio: "
                                  "Categoría A o B )\r\n"),
               std::string::npos);
+}
+
+// Whether `text` holds `line` as a whole line between two line breaks.
+bool hasLine(const std::string& text, const std::string& line) {
+    return text.find("\r\n" + line + "\r\n") != std::string::npos;
+}
+
+// The vertical-shear line prints the resistance that gave the Q3 beside it. Three spans of
+// 2,5 m, 120 mm on the 0.8 mm sheet, C25: with the anti-crack minimum of 120 mm²/m as tension
+// steel, rho = 120·0.202/(81.9·57.76) = 0.00512, Vv.Rd = 14.98 kN/m and Q3 = 5.83 kN/m² is
+// below Q2 = 7.94, so Q3 is worked again with Aneg (120 mm²/m) plus the sheet in tension. The
+// sheet alone gives at least (262.1582 - 2.5033·60)·0.76·1000/202 = 421 mm²/m (a compression
+// zone filling the 60 mm rib), so the steel is above the 2 % cap 0.02·81.9·57.76/0.202 =
+// 468 mm²/m and, with tauRd = 1.8/1.5·0.25 = 0.3 N/mm² and kv = 1.6 - 0.0819,
+// Vv.Rd = 81.9·57.76·0.3·1.5181·(1.2 + 40·0.02)·(1000/202)/1000 = 21.331 kN/m, and
+// Q3 = (21.331/(0.57·2.5·f) - 1.35·2.0166)/1.5 = 9.077 kN/m² with f = 1 - 119.4/1425.
+TEST(SingleCaseReport, VerticalShearPrintsTheResistanceOfItsLoadLimit) {
+    Written w;
+    calculateAndWrite(slab(3, 1, 0, "2.5"), w);
+    EXPECT_TRUE(hasLine(w.report.text,
+                        "        Comprobación por CORTANTE VERTICAL:   Vv.Rd = 21,33 "
+                        "kN/m  \tQ3 = 9,08 kN/m²   \t(UNE-ENV 1994-1-1:1992. "
+                        "7.6.1.5)"));
+}
+
+// The concrete volume is per square metre of slab. 120 mm on the propped sheet (no ponding):
+// ((120 - 60)·202 + 3420)/202 = 76.93 mm of concrete, 0.077 m³/m².
+TEST(SingleCaseReport, ConcreteVolumeIsPerSquareMetre) {
+    Written w;
+    calculateAndWrite(slab(1, 0, 0, "3"), w);
+    EXPECT_TRUE(hasLine(w.report.text, " Volumen de hormigón:        \t,077 m³/m²"));
 }
 
 } // namespace

@@ -142,7 +142,7 @@ void LostFormworkScreensTest::designFromInputToResultsAndBack() {
                 .startsWith(QStringLiteral("PERFIL VALDORA KORVENT (CASO PARTICULAR ENCOFRADO "
                                            "PERDIDO) - TREVALIS\n")));
     QCOMPARE(child<QLineEdit>(report, "txtFire")->text(),
-             QString::fromStdString(korvent::reports::fireFactorText(shell.state.v.FactorFoc)));
+             QString::fromStdString(korvent::fireFactorText(shell.state.v.FactorFoc)));
     QCOMPARE(
         child<QLabel>(report, "lblRati")->text(),
         QString::fromStdString(korvent::reports::deflectionRatioText(shell.state.v2.RatioFlecha)));

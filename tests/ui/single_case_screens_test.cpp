@@ -1,9 +1,11 @@
 #include "reports/report_file.h"
 #include "shell_fixture.h"
+#include "ui/pictures.h"
 #include "ui/save_dialog.h"
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace korvent::ui;
 using namespace korvent::ui::testing;
@@ -80,6 +83,7 @@ private slots:
     void meshesCloseBackToTheResults();
     void costEstimate();
     void reportShownSavedAndLeft();
+    void reportSavedBesideUnusablePictures();
     void newCaseStartsAfresh();
 };
 
@@ -272,6 +276,60 @@ void SingleCaseScreensTest::reportShownSavedAndLeft() {
     QVERIFY(!shell.navigator().isLoaded(kReport));
     QVERIFY(shell.navigator().isShown(kResult));
     QCOMPARE(caption(shell.navigator().form(kResult), "lblQmàx"), QStringLiteral("4,29"));
+}
+
+// Every picture of the program is a pipe or a folder: the forms and the report window show
+// without them instead of waiting on a pipe, the report is saved without them, and a save that
+// fails shows its reason while the window stays.
+void SingleCaseScreensTest::reportSavedBesideUnusablePictures() {
+    QTemporaryDir pictures;
+    const QStringList names = QDir(pictureFolder()).entryList(QDir::Files);
+    QVERIFY(!names.isEmpty());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QByteArray path = QFile::encodeName(pictures.filePath(names[i]));
+        QVERIFY(i % 2 == 0 ? ::mkfifo(path.constData(), 0644) == 0
+                           : QDir().mkdir(pictures.filePath(names[i])));
+    }
+    const QByteArray previous = qgetenv("KORVENT_PICTURES");
+    qputenv("KORVENT_PICTURES", QFile::encodeName(pictures.path()));
+    const auto restore = qScopeGuard([&] {
+        if (previous.isEmpty()) {
+            qunsetenv("KORVENT_PICTURES");
+        } else {
+            qputenv("KORVENT_PICTURES", previous);
+        }
+    });
+
+    Shell shell(1024, 768, programForms());
+    Form* input = shell.startAt(kInput);
+    enterWorkedCase(input);
+    click(input, "cmdOK");
+    click(shell.navigator().form(kResult), "cmdInforme");
+    const QString kReport = QStringLiteral("frmInforme");
+    QVERIFY(shell.navigator().isShown(kReport));
+    Form* report = shell.navigator().form(kReport);
+
+    QTemporaryDir folder;
+    AnsweredSaveDialog dialog;
+    ScopedSaveDialog scope(dialog);
+    const QString saved = folder.filePath(QStringLiteral("informe.rtf"));
+    dialog.answer = SaveChoice{saved, 2};
+    click(report, "cmdGuardarMemòria");
+    QCOMPARE(shell.messages.boxes, QStringList());
+    QVERIFY(fileContents(saved).startsWith("{\\rtf1"));
+    QVERIFY(!fileContents(saved).contains("\\pict"));
+    QVERIFY(shell.navigator().isShown(kReport));
+
+    QVERIFY(QFile::setPermissions(saved, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                             QFileDevice::ReadOther));
+    const QByteArray before = fileContents(saved);
+    click(report, "cmdGuardarMemòria");
+    QCOMPARE(shell.messages.boxes,
+             QStringList{QStringLiteral("VALDORA KORVENT|No se ha podido guardar el informe en "
+                                        "\"%1\": el fichero es de solo lectura.")
+                             .arg(saved)});
+    QCOMPARE(fileContents(saved), before);
+    QVERIFY(shell.navigator().isShown(kReport));
 }
 
 void SingleCaseScreensTest::newCaseStartsAfresh() {
