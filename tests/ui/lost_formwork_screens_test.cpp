@@ -46,22 +46,6 @@ void setControls(Form* form, const QString& changes) {
     }
 }
 
-// Two spans of 3 m, 150 mm on the 0.8 mm sheet (fyap 280), C25, floor finish 1 kN/m², R60,
-// category A or B, fyk 500, L/400, as a user enters them.
-void enterDeck08C25H150TwoSpans3mR60(Form* input) {
-    child<QComboBox>(input, "cboEspesorXapa")->setCurrentIndex(0);
-    child<QComboBox>(input, "cboFyap")->setCurrentIndex(1);
-    child<QComboBox>(input, "cboFck")->setCurrentIndex(0);
-    child<QRadioButton>(input, "optDoble")->setChecked(true);
-    child<QComboBox>(input, "cboH")->setCurrentIndex(3);
-    QTest::keyClicks(child<QLineEdit>(input, "txtLlum"), "3");
-    QTest::keyClicks(child<QLineEdit>(input, "txtPAV"), "1");
-    child<QComboBox>(input, "cboFoc")->setCurrentIndex(1);
-    child<QRadioButton>(input, "optAB")->setChecked(true);
-    child<QComboBox>(input, "cboFyk")->setCurrentIndex(1);
-    QTest::keyClicks(child<QLineEdit>(input, "txtDeform"), "400");
-}
-
 const QString kDesign = QStringLiteral("frmEncofratPerdut");
 const QString kDesignResult = QStringLiteral("frmResultEncofratPerdut");
 const QString kMaximum = QStringLiteral("frmQ");

@@ -25,20 +25,6 @@ using namespace korvent::ui::testing;
 
 namespace {
 
-// The single case as a user enters it: 0.8 mm sheet of 280 N/mm², C25, 120 mm, one span of 3 m,
-// R60, category A o B, fyk 400.
-void enterDeck08C25H120OneSpan3mR60(Form* input) {
-    child<QComboBox>(input, "cboEspesorXapa")->setCurrentIndex(0);
-    child<QComboBox>(input, "cboFyap")->setCurrentIndex(1);
-    child<QComboBox>(input, "cboFck")->setCurrentIndex(0);
-    child<QRadioButton>(input, "optSimple")->setChecked(true);
-    child<QComboBox>(input, "cboH")->setCurrentIndex(0);
-    QTest::keyClicks(child<QLineEdit>(input, "txtLlum"), "3");
-    child<QComboBox>(input, "cboFoc")->setCurrentIndex(1);
-    child<QRadioButton>(input, "optAB")->setChecked(true);
-    child<QComboBox>(input, "cboFyk")->setCurrentIndex(0);
-}
-
 // Answers the save dialog with a prepared choice, or cancels it.
 class AnsweredSaveDialog final : public SaveDialog {
 public:
