@@ -1,4 +1,5 @@
 #include "calc/single_case.h"
+#include "calc/single_case_slab.h"
 #include "text_compare.h"
 
 #include <gtest/gtest.h>
@@ -6,25 +7,9 @@
 namespace korvent::calc {
 namespace {
 
-// One span of 3 m, nominal 0.8 mm sheet of 280 N/mm², C25, H 120 mm, no floor finish,
-// category A o B, fyk 400.
-SingleCaseForm workedCase(int cboFoc) {
-    SingleCaseForm f;
-    f.cboEspesorXapa = 0;
-    f.cboFyap = 1;
-    f.cboFck = 0;
-    f.optSimple = true;
-    f.cboH = 0;
-    f.txtLlum = "3";
-    f.cboFoc = cboFoc;
-    f.optAB = true;
-    f.cboFyk = 0;
-    return f;
-}
-
 TEST(SingleCase, ThreeMetrePropsAndLongitudinalShearGoverns) {
     DesignState state;
-    const SingleCaseResult r = CalculateSingleCase(workedCase(0), state);
+    const SingleCaseResult r = CalculateSingleCase(testing::deck08C25H120OneSpan3m(0), state);
     ASSERT_TRUE(r.outcome.reachedResult()) << r.outcome.messages.front();
     const Variables& v = state.v;
     EXPECT_EQ(v.LlumOriginal, 1.5f);
@@ -66,7 +51,7 @@ TEST(SingleCase, ThreeMetrePropsAndLongitudinalShearGoverns) {
 
 TEST(SingleCase, FireR60GivesAnEightMillimetreBarPerRib) {
     DesignState state;
-    const SingleCaseResult r = CalculateSingleCase(workedCase(1), state);
+    const SingleCaseResult r = CalculateSingleCase(testing::deck08C25H120OneSpan3m(1), state);
     ASSERT_TRUE(r.outcome.reachedResult());
     const Variables& v = state.v;
     EXPECT_NEAR(v.FactorFoc.value(), 0.4544, 0.00005);
@@ -87,7 +72,7 @@ class SingleCaseStops : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(SingleCaseStops, MessageFocusAndCleanUp) {
     const StopCase& c = GetParam();
-    SingleCaseForm form = workedCase(1);
+    SingleCaseForm form = testing::deck08C25H120OneSpan3m(1);
     c.edit(form);
     DesignState state;
     const SingleCaseResult r = CalculateSingleCase(form, state);
@@ -160,7 +145,7 @@ TEST(SingleCase, TypedDepthWithinRangeIsAccepted) {
     const std::pair<const char*, float> typed[] = {
         {"175", 175.0f}, {"180", 180.0f}, {"120.5 mm", 120.5f}, {"110", 110.0f}};
     for (const auto& [depth, H] : typed) {
-        SingleCaseForm form = workedCase(0);
+        SingleCaseForm form = testing::deck08C25H120OneSpan3m(0);
         form.cboH = -1;
         form.cboHText = depth;
         DesignState state;
@@ -171,7 +156,7 @@ TEST(SingleCase, TypedDepthWithinRangeIsAccepted) {
 }
 
 TEST(SingleCase, MoreThanOnePropStopsWithTheSpanQuartered) {
-    SingleCaseForm form = workedCase(0);
+    SingleCaseForm form = testing::deck08C25H120OneSpan3m(0);
     form.txtLlum = "6";
     DesignState state;
     const SingleCaseResult r = CalculateSingleCase(form, state);
@@ -217,14 +202,14 @@ TEST(SingleCase, ThreeLongSpansAreGovernedByTheMinimumReinforcement) {
 }
 
 TEST(SingleCase, CentralRowFollowsEveryRun) {
-    SingleCaseForm threeSpans = workedCase(1);
+    SingleCaseForm threeSpans = testing::deck08C25H120OneSpan3m(1);
     threeSpans.optSimple = false;
     threeSpans.optTriple = true;
     threeSpans.txtLlum = "2.5";
     DesignState state;
     EXPECT_TRUE(CalculateSingleCase(threeSpans, state).centralRowVisible);
 
-    SingleCaseForm weak = workedCase(1);
+    SingleCaseForm weak = testing::deck08C25H120OneSpan3m(1);
     weak.txtLlum = "5";
     const SingleCaseResult r = CalculateSingleCase(weak, state);
     EXPECT_TRUE(r.resultFormLoaded);
@@ -232,7 +217,7 @@ TEST(SingleCase, CentralRowFollowsEveryRun) {
 }
 
 TEST(SingleCase, ZeroBottomReinforcementShowsTheSixMillimetreMinimum) {
-    SingleCaseForm form = workedCase(1);
+    SingleCaseForm form = testing::deck08C25H120OneSpan3m(1);
     form.optSimple = false;
     form.optDoble = true;
     form.cboH = 6;
@@ -267,7 +252,7 @@ class SingleCaseNoFireSolution : public ::testing::TestWithParam<NoFireSolutionC
 
 TEST_P(SingleCaseNoFireSolution, StopsWithItsMessage) {
     const NoFireSolutionCase& c = GetParam();
-    SingleCaseForm form = workedCase(1);
+    SingleCaseForm form = testing::deck08C25H120OneSpan3m(1);
     form.txtLlum = c.span;
     DesignState state;
     const SingleCaseResult r = CalculateSingleCase(form, state, c.fire);

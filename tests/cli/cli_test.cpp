@@ -1,6 +1,8 @@
 #include "calc/lost_formwork_design.h"
+#include "calc/lost_formwork_slab.h"
 #include "calc/maximum_load.h"
 #include "calc/single_case.h"
+#include "calc/single_case_slab.h"
 #include "cli/cli.h"
 #include "cli/state_fields.h"
 #include "reports/lost_formwork_report.h"
@@ -53,12 +55,13 @@ std::vector<std::string> keysOf(const Json& object) {
     return keys;
 }
 
-const std::vector<std::string> kWorkedCase{
+// The single case of testing::deck08C25H120OneSpan3m(1) (R60) as korvent-cli arguments.
+const std::vector<std::string> kDeck08C25H120OneSpan3mR60{
     "caso", "--chapa", "0.8", "--fyap",  "280", "--fck",      "25", "--tramos", "1",  "--canto",
     "120",  "--luz",   "3",   "--fuego", "60",  "--edificio", "AB", "--fyk",    "400"};
 
 TEST(Cli, SingleCaseReachesItsResult) {
-    const CliRun r = runCli(kWorkedCase);
+    const CliRun r = runCli(kDeck08C25H120OneSpan3mR60);
     EXPECT_EQ(r.code, 0) << r.err;
     const Json j = printed(r);
     EXPECT_EQ(keysOf(j), (std::vector<std::string>{"mensajes", "detenido", "foco", "estado",
@@ -83,7 +86,7 @@ TEST(Cli, SingleCaseReachesItsResult) {
 }
 
 TEST(Cli, StateListsEveryFieldInOrder) {
-    const Json state = printed(runCli(kWorkedCase))["estado"];
+    const Json state = printed(runCli(kDeck08C25H120OneSpan3mR60))["estado"];
     std::vector<std::string> fields;
     forEachStateField(DesignState{},
                       [&fields](const char* name, const auto&) { fields.emplace_back(name); });
@@ -94,7 +97,7 @@ TEST(Cli, StateListsEveryFieldInOrder) {
 
 // One compact line of UTF-8: control characters escaped, "í" and "²" written as they are.
 TEST(Cli, PrintsOneCompactLineOfUtf8) {
-    const CliRun r = runCli(kWorkedCase);
+    const CliRun r = runCli(kDeck08C25H120OneSpan3mR60);
     EXPECT_EQ(r.out.find('\n'), r.out.size() - 1);
     EXPECT_NE(r.out.find(R"("Categoria":"Categoría A o B")"), std::string::npos);
     EXPECT_NE(r.out.find(R"x("txtDades":"L = 3 m          H = 120 mm          t = ,8 mm\tfyap = )x"
@@ -106,7 +109,7 @@ TEST(Cli, PrintsOneCompactLineOfUtf8) {
 }
 
 TEST(Cli, TypedTextsPassTheKeyFilter) {
-    std::vector<std::string> args = kWorkedCase;
+    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
     args[12] = "3,0m"; // --luz: the comma arrives as a point, the letter is dropped
     const CliRun r = runCli(args);
     EXPECT_EQ(r.code, 0) << r.err;
@@ -117,7 +120,7 @@ TEST(Cli, TypedTextsPassTheKeyFilter) {
 // key, and in the typed depth of frmQ (which has no filter) they end at the message; the
 // output stays JSON.
 TEST(Cli, TypedValuesWithBytesThatAreNotUtf8) {
-    std::vector<std::string> args = kWorkedCase;
+    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
     args[12] = "3\xff\xfe\xc3";
     const CliRun span = runCli(args);
     EXPECT_EQ(span.code, 0) << span.err;
@@ -134,7 +137,7 @@ TEST(Cli, TypedValuesWithBytesThatAreNotUtf8) {
 }
 
 TEST(Cli, StopAtAMessageExitsWithOne) {
-    std::vector<std::string> args = kWorkedCase;
+    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
     args[10] = "185"; // --canto typed into the box
     const CliRun r = runCli(args);
     EXPECT_EQ(r.code, 1);
@@ -149,7 +152,7 @@ TEST(Cli, StopAtAMessageExitsWithOne) {
 }
 
 TEST(Cli, CostEstimateFollowsTheSingleCase) {
-    std::vector<std::string> args = kWorkedCase;
+    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
     for (const char* word :
          {"--coste-chapa", "1,5", "--coste-armadura", "0.9", "--coste-hormigon", "85"}) {
         args.emplace_back(word);
@@ -300,25 +303,11 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"tabla", "--informe", "x.rtf"},
                   "--informe: las tablas de sobrecargas no tienen informe de cálculo"}));
 
-// kWorkedCase as the single-case form holds it.
-calc::SingleCaseForm workedCaseForm() {
-    calc::SingleCaseForm form;
-    form.cboEspesorXapa = 0;
-    form.cboFyap = 1;
-    form.cboFck = 0;
-    form.optSimple = true;
-    form.cboH = 0;
-    form.txtLlum = "3";
-    form.cboFoc = 1;
-    form.optAB = true;
-    form.cboFyk = 0;
-    return form;
-}
-
-// The report of the worked case as the report window builds it.
-reports::Report workedCaseReport() {
+// The report of kDeck08C25H120OneSpan3mR60 as the report window builds it.
+reports::Report deck08C25H120OneSpan3mR60Report() {
     DesignState state;
-    const calc::SingleCaseResult result = calc::CalculateSingleCase(workedCaseForm(), state);
+    const calc::SingleCaseResult result =
+        calc::CalculateSingleCase(testing::deck08C25H120OneSpan3m(1), state);
     RecordedMessages messages;
     return reports::WriteSingleCaseReport(state, result, messages);
 }
@@ -333,13 +322,13 @@ class CliReport : public ::testing::TestWithParam<ReportFileCase> {};
 TEST_P(CliReport, IsSavedAsTheReportWindowSavesIt) {
     const testing::TemporaryFolder folder;
     const std::string file = (folder.path() / GetParam().fileName).string();
-    std::vector<std::string> args = kWorkedCase;
+    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
     args.insert(args.end(), {"--informe", file});
     const CliRun r = runCli(args);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const std::string saved = testing::readFile(file);
-    const std::string text = workedCaseReport().text;
+    const std::string text = deck08C25H120OneSpan3mR60Report().text;
     if (GetParam().richText) {
         EXPECT_EQ(saved.rfind("{\\rtf1\\ansi", 0), 0u);
         EXPECT_TRUE(testing::SameText(testing::readRtf(saved).text, text));
@@ -358,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(Files, CliReport,
 TEST(Cli, StoppedCalculationWritesNoReport) {
     const testing::TemporaryFolder folder;
     const std::string file = (folder.path() / "informe.rtf").string();
-    std::vector<std::string> args = kWorkedCase;
+    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
     args[10] = "185"; // --canto typed into the box
     args.insert(args.end(), {"--informe", file});
     const CliRun r = runCli(args);
@@ -372,7 +361,7 @@ TEST(Cli, ReportThatCannotBeSavedExitsWithOne) {
     const testing::TemporaryFolder folder;
     testing::writeFile(folder.path() / "datos", {'x'});
     const std::string file = (folder.path() / "datos" / "informe.rtf").string();
-    std::vector<std::string> args = kWorkedCase;
+    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
     args.insert(args.end(), {"--informe", file});
     const CliRun r = runCli(args);
     EXPECT_EQ(r.code, 1);
@@ -387,7 +376,7 @@ TEST(Cli, ReadOnlyReportIsRefusedAndKept) {
     std::filesystem::permissions(file, std::filesystem::perms::owner_read |
                                            std::filesystem::perms::group_read |
                                            std::filesystem::perms::others_read);
-    std::vector<std::string> args = kWorkedCase;
+    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
     args.insert(args.end(), {"--informe", file.string()});
     const CliRun r = runCli(args);
     EXPECT_EQ(r.code, 1);
@@ -424,7 +413,7 @@ private:
 TEST(Cli, PicturesThatAreFoldersAreLeftOutAndNamed) {
     const testing::TemporaryFolder pictures;
     const testing::TemporaryFolder folder;
-    const reports::Report report = workedCaseReport();
+    const reports::Report report = deck08C25H120OneSpan3mR60Report();
     ASSERT_FALSE(report.pictures.empty());
     std::string expected;
     for (const reports::PictureMark& mark : report.pictures) {
@@ -435,12 +424,12 @@ TEST(Cli, PicturesThatAreFoldersAreLeftOutAndNamed) {
     }
     const PictureFolderSetting setting(pictures.path());
     const std::string file = (folder.path() / "informe.rtf").string();
-    std::vector<std::string> args = kWorkedCase;
+    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
     args.insert(args.end(), {"--informe", file});
     const CliRun r = runCli(args);
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.err, expected);
-    EXPECT_EQ(r.out, runCli(kWorkedCase).out);
+    EXPECT_EQ(r.out, runCli(kDeck08C25H120OneSpan3mR60).out);
     const testing::RtfRead read = testing::readRtf(testing::readFile(file));
     EXPECT_TRUE(read.pictures.empty());
     EXPECT_TRUE(testing::SameText(read.text, report.text));
@@ -448,41 +437,17 @@ TEST(Cli, PicturesThatAreFoldersAreLeftOutAndNamed) {
 
 // The lost-formwork report of kLostFormwork as the report window builds it.
 std::string lostFormworkReportText() {
-    calc::LostFormworkForm form;
-    form.cboEspesorXapa = 0;
-    form.cboFyap = 1;
-    form.cboFck = 0;
-    form.optDoble = true;
-    form.cboH = 3;
-    form.txtLlum = "3";
-    form.txtPAV = "1";
-    form.cboFoc = 1;
-    form.optAB = true;
-    form.cboFyk = 1;
-    form.txtDeform = "400";
-    form.txtQmax = "3";
     DesignState state;
-    const calc::LostFormworkResult result = calc::CalculateLostFormwork(form, state);
+    const calc::LostFormworkResult result =
+        calc::CalculateLostFormwork(testing::deck08C25H150TwoSpans3mR60Q3(), state);
     RecordedMessages messages;
     return reports::WriteLostFormworkReport(state, result, messages).text;
 }
 
 // The maximum-load report of kMaximumLoad as the report window builds it.
 std::string maximumLoadReportText() {
-    calc::MaximumLoadForm form;
-    form.cboEspesorXapa = 0;
-    form.cboFyap = 1;
-    form.cboFck = 0;
-    form.optDoble = true;
-    form.cboH = 3;
-    form.txtLlum = "3,0";
-    form.txtPAV = "1";
-    form.cboFoc = 1;
-    form.optAB = true;
-    form.cboFyk = 1;
-    form.txtDeform = "400";
-    form.txtFipos = "10";
-    form.txtAneg = "300";
+    calc::MaximumLoadForm form = testing::deck08C25H150TwoSpans3mR60Bar10Aneg300();
+    form.txtLlum = "3,0"; // as "--luz 3.0" arrives
     DesignState state;
     const calc::LostFormworkResult result = calc::CalculateMaximumLoad(form, state);
     RecordedMessages messages;
@@ -574,7 +539,7 @@ TEST(Cli, NoNonFiniteNumberForAnySpan) {
     for (const char* span : {"0.01", "0.3", "1", "4.9", "9", "30", "99999"}) {
         for (const int spans : {1, 2, 3}) {
             for (const int fire : {0, 1}) {
-                calc::SingleCaseForm form = workedCaseForm();
+                calc::SingleCaseForm form = testing::deck08C25H120OneSpan3m(1);
                 form.txtLlum = span;
                 form.optSimple = spans == 1;
                 form.optDoble = spans == 2;

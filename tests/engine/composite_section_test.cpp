@@ -6,8 +6,8 @@
 namespace korvent::Funcions {
 namespace {
 
-TEST(CompositeSection, WorkedExampleResistances) {
-    const Variables v = testing::workedExampleDeck();
+TEST(CompositeSection, Deck08C25H120Resistances) {
+    const Variables v = testing::deck08C25H120();
     EXPECT_NEAR(MomentPlastic(v.Ap, v.Fyap, v.Fck, v.H), 21.56, 0.005);
     const float span = 3.0f;
     EXPECT_NEAR(CortantLongitudinal(v.H, v.M, v.Ap, span, v.K), 13.74, 0.005);
@@ -15,8 +15,8 @@ TEST(CompositeSection, WorkedExampleResistances) {
     EXPECT_NEAR(CortantVertical(v.Fctk, 2, 120.0f, v.Tp, v.H), 14.98, 0.005);
 }
 
-TEST(CompositeSection, WorkedExampleInertias) {
-    const Variables v = testing::workedExampleDeck();
+TEST(CompositeSection, Deck08C25H120Inertias) {
+    const Variables v = testing::deck08C25H120();
     EXPECT_NEAR(InerciaFisurada(v.N, v.Ap, v.H, v.IpMixta), 4.681e6, 0.0005e6);
     EXPECT_NEAR(InerciaNoFisurada(v.H, v.N, v.Ap, v.IpMixta), 9.032e6, 0.0005e6);
 }

@@ -35,7 +35,7 @@ Stage runConstructionStage(const Variables& v, float span, std::int16_t spans) {
 }
 
 TEST(ConstructionStage, OneSpanOfThreeMetresPondsThenNeedsOneProp) {
-    const Variables v = testing::workedExampleDeck();
+    const Variables v = testing::deck08C25H120();
     Stage s;
     s.wet.G = v.G;
     PesFormigoFresc(1, 3.0f, kSteelModulus, v.Ip, v.PesXapa, v.H, s.wet);
@@ -65,7 +65,7 @@ TEST(ConstructionStage, OneSpanOfThreeMetresPondsThenNeedsOneProp) {
 }
 
 TEST(ConstructionStage, OneSpanOfTwoMetresNeedsNothing) {
-    const Stage s = runConstructionStage(testing::workedExampleDeck(), 2.0f, 1);
+    const Stage s = runConstructionStage(testing::deck08C25H120(), 2.0f, 1);
     EXPECT_EQ(s.wet.Puntal, false);
     EXPECT_NEAR(s.sheet.FlechaXapa, 2.93, 0.005);
     EXPECT_NEAR(s.sheet.MsdPos, 2.49, 0.005);
@@ -75,7 +75,7 @@ TEST(ConstructionStage, OneSpanOfTwoMetresNeedsNothing) {
 }
 
 TEST(ConstructionStage, TwoSpansOfThreeMetresNeedAPropForTheNegativeMoment) {
-    const Variables v = testing::workedExampleDeck();
+    const Variables v = testing::deck08C25H120();
     Stage s;
     s.wet.G = v.G;
     // G = 1.92327 + 0.09337 = 2.01664 kN/m², Ip = 0.76 · 899965.63 = 683973.87 mm⁴/m;

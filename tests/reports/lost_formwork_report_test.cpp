@@ -1,5 +1,7 @@
 #include "calc/lost_formwork_design.h"
+#include "calc/lost_formwork_slab.h"
 #include "reports/lost_formwork_report.h"
+#include "reports/report_fixture.h"
 #include "reports/report_text.h"
 #include "text_compare.h"
 
@@ -8,47 +10,11 @@
 namespace korvent::reports {
 namespace {
 
-// Nominal 0.8 mm sheet of 280 N/mm², C25, 150 mm, two spans of 3 m, floor finish 1 kN/m², R60,
-// category A o B, fyk 500, L/400 and an imposed load of 3 kN/m²; the sheet is propped.
-calc::LostFormworkForm twoSpansR60() {
-    calc::LostFormworkForm f;
-    f.cboEspesorXapa = 0;
-    f.cboFyap = 1;
-    f.cboFck = 0;
-    f.optDoble = true;
-    f.cboH = 3;
-    f.txtLlum = "3";
-    f.txtPAV = "1";
-    f.cboFoc = 1;
-    f.optAB = true;
-    f.cboFyk = 1;
-    f.txtDeform = "400";
-    f.txtQmax = "3";
-    return f;
-}
-
-// One span of 2.5 m, 140 mm on the 1 mm sheet, R30, category C o D, fyk 400, L/350, 5 kN/m²;
-// the sheet needs no prop.
-calc::LostFormworkForm oneSpanR30() {
-    calc::LostFormworkForm f = twoSpansR60();
-    f.cboEspesorXapa = 2;
-    f.optDoble = false;
-    f.optSimple = true;
-    f.cboH = 2;
-    f.txtLlum = "2.5";
-    f.cboFoc = 0;
-    f.optAB = false;
-    f.optCD = true;
-    f.cboFyk = 0;
-    f.txtDeform = "350";
-    f.txtQmax = "5";
-    return f;
-}
-
-// One span of 4.5 m, 180 mm on the 0.9 mm sheet, R90, L/400, 2.5 kN/m²: the admissible
-// deflection 4500/400 in single precision is 11,25 mm.
-calc::LostFormworkForm oneSpanR90() {
-    calc::LostFormworkForm f = twoSpansR60();
+// 0.9 mm sheet of 280 N/mm², C25, 180 mm, one span of 4.5 m, floor finish 1 kN/m², R90,
+// category A o B, fyk 500, L/400 and an imposed load of 2.5 kN/m²: the admissible deflection
+// 4500/400 in single precision is 11,25 mm.
+calc::LostFormworkForm deck09C25H180OneSpan4m5R90() {
+    calc::LostFormworkForm f = testing::deck08C25H150TwoSpans3mR60Q3();
     f.cboEspesorXapa = 1;
     f.optDoble = false;
     f.optSimple = true;
@@ -59,45 +25,12 @@ calc::LostFormworkForm oneSpanR90() {
     return f;
 }
 
-// Three spans of 3.5 m, 170 mm on the 0.9 mm sheet of 300 N/mm², C30, floor finish
-// 1.5 kN/m², R120, category E, L/500, 4 kN/m²: fire sets the bottom bar.
-calc::LostFormworkForm threeSpansR120() {
-    calc::LostFormworkForm f = twoSpansR60();
-    f.cboEspesorXapa = 1;
-    f.cboFyap = 2;
-    f.cboFck = 1;
-    f.optDoble = false;
-    f.optTriple = true;
-    f.cboH = 5;
-    f.txtLlum = "3.5";
-    f.txtPAV = "1.5";
-    f.cboFoc = 3;
-    f.optAB = false;
-    f.optE = true;
-    f.txtDeform = "500";
-    f.txtQmax = "4";
-    return f;
-}
+using Written = testing::Written<calc::LostFormworkResult>;
+using ReportCase = testing::ReportCase<calc::LostFormworkForm>;
 
 // The calculation and its report, as the result form's "Memoria de Cálculo" writes it.
-struct Written {
-    DesignState state;
-    calc::LostFormworkResult result;
-    Report report;
-    RecordedMessages messages;
-};
-
-void calculateAndWrite(const calc::LostFormworkForm& form, Written& w) {
-    w.result = calc::CalculateLostFormwork(form, w.state);
-    ASSERT_TRUE(w.result.outcome.reachedResult()) << w.result.outcome.messages.back();
-    w.report = WriteLostFormworkReport(w.state, w.result, w.messages);
-}
-
-struct ReportCase {
-    const char* name;
-    calc::LostFormworkForm form;
-    std::string expected;
-};
+constexpr testing::CalculateAndWrite<calc::LostFormworkForm, calc::LostFormworkResult>
+    calculateAndWrite{calc::CalculateLostFormwork, WriteLostFormworkReport};
 
 class LostFormworkReportText : public ::testing::TestWithParam<ReportCase> {};
 
@@ -115,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         // R30: the fixed fire text; the one span has no hogging moment, so the top reinforcement
         // is the anti-crack minimum. No line break after the last line.
         ReportCase{
-            "OneSpanR30", oneSpanR30(),
+            "OneSpanR30", testing::deck10C25H140OneSpan2m5R30Q5(),
             testing::JoinLines({
                 "PERFIL VALDORA KORVENT (CASO PARTICULAR ENCOFRADO PERDIDO) - TREVALIS",
                 "",
@@ -231,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
             })},
         // Two spans at R60: the fire block of continuous slabs, with e, NsT and MT,Rd-.
         ReportCase{
-            "TwoSpansR60", twoSpansR60(),
+            "TwoSpansR60", testing::deck08C25H150TwoSpans3mR60Q3(),
             testing::JoinLines({
                 "PERFIL VALDORA KORVENT (CASO PARTICULAR ENCOFRADO PERDIDO) - TREVALIS",
                 "",
@@ -352,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Three spans at R120: fire needs more than bending, so line 41 shows the bar placed and
         // the bending part the smaller bar bending alone needs.
         ReportCase{
-            "ThreeSpansR120", threeSpansR120(),
+            "ThreeSpansR120", testing::deck09C30H170ThreeSpans3m5R120Q4(),
             testing::JoinLines({
                 "PERFIL VALDORA KORVENT (CASO PARTICULAR ENCOFRADO PERDIDO) - TREVALIS",
                 "",
@@ -473,7 +406,7 @@ INSTANTIATE_TEST_SUITE_P(
         // One span at R90: "Momento positivo:" in lower case and no hogging lines in the fire
         // block.
         ReportCase{
-            "OneSpanR90", oneSpanR90(),
+            "OneSpanR90", deck09C25H180OneSpan4m5R90(),
             testing::JoinLines({
                 "PERFIL VALDORA KORVENT (CASO PARTICULAR ENCOFRADO PERDIDO) - TREVALIS",
                 "",
@@ -588,11 +521,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "     Armadura Inferior:  Apos = 570,93 mm²/m\t  ;  u3 = 50 mm",
                 "\t     Diámetro barra/onda: 14 mm",
             })}),
-    [](const ::testing::TestParamInfo<ReportCase>& p) { return std::string(p.param.name); });
+    testing::caseName<ReportCase>);
 
 TEST(LostFormworkReport, AGivenStateGivesTheSameReportEveryTime) {
     Written w;
-    calculateAndWrite(threeSpansR120(), w);
+    calculateAndWrite(testing::deck09C30H170ThreeSpans3m5R120Q4(), w);
     const Report again = WriteLostFormworkReport(w.state, w.result, w.messages);
     EXPECT_EQ(again, w.report);
     EXPECT_EQ(again.text.find("PERFIL VALDORA KORVENT", 1), std::string::npos);
@@ -601,7 +534,7 @@ TEST(LostFormworkReport, AGivenStateGivesTheSameReportEveryTime) {
 // The report reads the captions as the result form shows them, not the design state.
 TEST(LostFormworkReport, ResultsAreTheCaptionsOfTheResultForm) {
     Written w;
-    calculateAndWrite(twoSpansR60(), w);
+    calculateAndWrite(testing::deck08C25H150TwoSpans3mR60Q3(), w);
     calc::LostFormworkResult shown = w.result;
     std::map<std::string, std::string>& captions = shown.outcome.captions;
     captions["lblQmàx"] = "[Q]";
@@ -624,7 +557,7 @@ TEST(LostFormworkReport, ResultsAreTheCaptionsOfTheResultForm) {
 // A fire result that holds no value prints nothing.
 TEST(LostFormworkReport, FireFieldsWithoutValuePrintNothing) {
     Written w;
-    calculateAndWrite(twoSpansR60(), w);
+    calculateAndWrite(testing::deck08C25H150TwoSpans3mR60Q3(), w);
     w.state.v.Ts.clear();
     w.state.v.E.clear();
     w.state.v.NsT.clear();
@@ -638,7 +571,7 @@ TEST(LostFormworkReport, FireFieldsWithoutValuePrintNothing) {
 // the deflection ratio on the picture of the admissible deflections.
 TEST(LostFormworkReport, WindowTextsAgreeWithTheReport) {
     Written w;
-    calculateAndWrite(twoSpansR60(), w);
+    calculateAndWrite(testing::deck08C25H150TwoSpans3mR60Q3(), w);
     EXPECT_EQ(fireFactorText(w.state.v.FactorFoc), "0,55");
     EXPECT_EQ(deflectionRatioText(w.state.v2.RatioFlecha), "400");
     EXPECT_NE(w.report.text.find("Factor de Utilización Fuego = 0,55 ( Tipo de Edificio: "
@@ -647,47 +580,29 @@ TEST(LostFormworkReport, WindowTextsAgreeWithTheReport) {
     EXPECT_NE(w.report.text.find("\r\n    2) LOSA:\tL/400\r\n"), std::string::npos);
 }
 
-// Whether `text` holds `line` as a whole line between two line breaks.
-bool hasLine(const std::string& text, const std::string& line) {
-    return text.find("\r\n" + line + "\r\n") != std::string::npos;
-}
-
-struct BarStrengthCase {
-    const char* name;
-    int cboFyk;
-    const char* line;
-};
-
-class LostFormworkR30BarStrength : public ::testing::TestWithParam<BarStrengthCase> {};
+class LostFormworkR30BarStrength : public ::testing::TestWithParam<testing::BarStrengthCase> {};
 
 // At R30 the bottom bar stays at 346 °C, below the 400 °C up to which reinforcing steel keeps its
 // whole yield strength (Draft prEN 1994-1-2:2003, table 3.4), so fsmax,T is the fyk chosen.
 TEST_P(LostFormworkR30BarStrength, IsTheChosenYieldStrength) {
-    calc::LostFormworkForm form = oneSpanR30();
+    calc::LostFormworkForm form = testing::deck10C25H140OneSpan2m5R30Q5();
     form.cboFyk = GetParam().cboFyk;
     Written w;
     calculateAndWrite(form, w);
-    EXPECT_TRUE(hasLine(w.report.text, GetParam().line));
+    EXPECT_TRUE(testing::hasLine(w.report.text, GetParam().line));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Grades, LostFormworkR30BarStrength,
-    ::testing::Values(
-        BarStrengthCase{"Fyk400", 0,
-                        "     Límite elástico Armadura a Ts:  fsmax,T = 400 N/mm²\t (tabla 3.4, "
-                        "3.2.3)"},
-        BarStrengthCase{"Fyk500", 1,
-                        "     Límite elástico Armadura a Ts:  fsmax,T = 500 N/mm²\t (tabla 3.4, "
-                        "3.2.3)"}),
-    [](const ::testing::TestParamInfo<BarStrengthCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Grades, LostFormworkR30BarStrength,
+                         ::testing::ValuesIn(testing::kR30BarStrengths),
+                         testing::caseName<testing::BarStrengthCase>);
 
 // The concrete volume is per square metre of slab. 140 mm on the 1 mm sheet over 2.5 m: the sheet
 // deflects about 7 mm under the wet concrete, less than L/250 = 10 mm, so without ponding
 // ((140 - 60)·202 + 3420)/202 = 96.93 mm of concrete, 0.097 m³/m².
 TEST(LostFormworkReport, ConcreteVolumeIsPerSquareMetre) {
     Written w;
-    calculateAndWrite(oneSpanR30(), w);
-    EXPECT_TRUE(hasLine(w.report.text, " Volumen de Hormigón:      \t,097 m³/m²"));
+    calculateAndWrite(testing::deck10C25H140OneSpan2m5R30Q5(), w);
+    EXPECT_TRUE(testing::hasLine(w.report.text, " Volumen de Hormigón:      \t,097 m³/m²"));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "calc/single_case.h"
+#include "calc/single_case_slab.h"
 #include "picture_fixtures.h"
 #include "reports/png_encoder.h"
 #include "reports/report_file.h"
@@ -23,18 +24,9 @@ using testing::TemporaryFolder;
 
 // The report of three continuous spans of 2.5 m at R60: every picture, accents, ², ³, º, ·, ò.
 Report threeSpanReport() {
-    calc::SingleCaseForm f;
-    f.cboEspesorXapa = 0;
-    f.cboFyap = 1;
-    f.cboFck = 0;
-    f.optTriple = true;
-    f.cboH = 0;
-    f.txtLlum = "2.5";
-    f.cboFoc = 1;
-    f.optAB = true;
-    f.cboFyk = 0;
     DesignState state;
-    const calc::SingleCaseResult result = calc::CalculateSingleCase(f, state);
+    const calc::SingleCaseResult result =
+        calc::CalculateSingleCase(testing::deck08C25Fyk400(3, 1, 0, "2.5"), state);
     RecordedMessages messages;
     return WriteSingleCaseReport(state, result, messages);
 }

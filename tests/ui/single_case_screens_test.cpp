@@ -1,3 +1,4 @@
+#include "form_controls.h"
 #include "reports/report_file.h"
 #include "shell_fixture.h"
 #include "ui/pictures.h"
@@ -23,36 +24,6 @@ using namespace korvent::ui;
 using namespace korvent::ui::testing;
 
 namespace {
-
-template <class W> W* child(Form* form, const char* name) {
-    W* widget = form->findChild<W*>(QString::fromUtf8(name));
-    if (widget == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return widget;
-}
-
-void click(Form* form, const char* button) {
-    QTest::mouseClick(child<QPushButton>(form, button), Qt::LeftButton);
-}
-
-QString caption(Form* form, const char* name) {
-    return child<QLabel>(form, name)->text();
-}
-
-// The single case of 3 m as a user enters it: 0.8 mm sheet of 280 N/mm², C25, one span, 120 mm,
-// R60, category A o B, fyk 400.
-void enterWorkedCase(Form* input) {
-    child<QComboBox>(input, "cboEspesorXapa")->setCurrentIndex(0);
-    child<QComboBox>(input, "cboFyap")->setCurrentIndex(1);
-    child<QComboBox>(input, "cboFck")->setCurrentIndex(0);
-    child<QRadioButton>(input, "optSimple")->setChecked(true);
-    child<QComboBox>(input, "cboH")->setCurrentIndex(0);
-    QTest::keyClicks(child<QLineEdit>(input, "txtLlum"), "3");
-    child<QComboBox>(input, "cboFoc")->setCurrentIndex(1);
-    child<QRadioButton>(input, "optAB")->setChecked(true);
-    child<QComboBox>(input, "cboFyk")->setCurrentIndex(0);
-}
 
 // Answers the save dialog with a prepared choice, or cancels it.
 class AnsweredSaveDialog final : public SaveDialog {
@@ -90,7 +61,7 @@ private slots:
 void SingleCaseScreensTest::fromInputToResultsAndBack() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
-    enterWorkedCase(input);
+    enterDeck08C25H120OneSpan3mR60(input);
     click(input, "cmdOK");
     QVERIFY(shell.messages.boxes.isEmpty());
     QVERIFY(!shell.navigator().isShown(kInput));
@@ -115,7 +86,7 @@ void SingleCaseScreensTest::firstMissingInputGetsTheMessageAndTheFocus() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
     shell.frame.show();
-    enterWorkedCase(input);
+    enterDeck08C25H120OneSpan3mR60(input);
     child<QComboBox>(input, "cboH")->setEditText(QStringLiteral("185"));
     click(input, "cmdOK");
     QCOMPARE(shell.messages.boxes,
@@ -154,7 +125,7 @@ void SingleCaseScreensTest::spanSketchSelectsItsOption() {
 void SingleCaseScreensTest::centralRowFollowsEachRun() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
-    enterWorkedCase(input);
+    enterDeck08C25H120OneSpan3mR60(input);
     child<QRadioButton>(input, "optTriple")->setChecked(true);
     child<QLineEdit>(input, "txtLlum")->setText(QStringLiteral("2.5"));
     click(input, "cmdOK");
@@ -187,7 +158,7 @@ void SingleCaseScreensTest::centralRowFollowsEachRun() {
 void SingleCaseScreensTest::meshesCloseBackToTheResults() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
-    enterWorkedCase(input);
+    enterDeck08C25H120OneSpan3mR60(input);
     click(input, "cmdOK");
     click(shell.navigator().form(kResult), "cmdMalles");
     Form* meshes = shell.navigator().form(QStringLiteral("frmMalles"));
@@ -201,7 +172,7 @@ void SingleCaseScreensTest::meshesCloseBackToTheResults() {
 void SingleCaseScreensTest::costEstimate() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
-    enterWorkedCase(input);
+    enterDeck08C25H120OneSpan3mR60(input);
     click(input, "cmdOK");
     click(shell.navigator().form(kResult), "cmdCost");
     Form* prices = shell.navigator().form(QStringLiteral("frmPreusUt"));
@@ -234,7 +205,7 @@ void SingleCaseScreensTest::costEstimate() {
 void SingleCaseScreensTest::reportShownSavedAndLeft() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
-    enterWorkedCase(input);
+    enterDeck08C25H120OneSpan3mR60(input);
     click(input, "cmdOK");
     click(shell.navigator().form(kResult), "cmdInforme");
     const QString kReport = QStringLiteral("frmInforme");
@@ -302,7 +273,7 @@ void SingleCaseScreensTest::reportSavedBesideUnusablePictures() {
 
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
-    enterWorkedCase(input);
+    enterDeck08C25H120OneSpan3mR60(input);
     click(input, "cmdOK");
     click(shell.navigator().form(kResult), "cmdInforme");
     const QString kReport = QStringLiteral("frmInforme");
@@ -335,7 +306,7 @@ void SingleCaseScreensTest::reportSavedBesideUnusablePictures() {
 void SingleCaseScreensTest::newCaseStartsAfresh() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
-    enterWorkedCase(input);
+    enterDeck08C25H120OneSpan3mR60(input);
     click(input, "cmdOK");
     click(shell.navigator().form(kResult), "cmdCost");
     click(shell.navigator().form(kResult), "cmdInforme");
