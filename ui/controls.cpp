@@ -1,13 +1,17 @@
 #include "ui/controls.h"
 
+#include "calc/outcome.h"
 #include "engine/catalogue.h"
 #include "ui/image.h"
+#include "ui/message_box.h"
 #include "ui/pictures.h"
+#include "ui/stop.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +20,7 @@
 #include <QRadioButton>
 #include <QStyleOptionMenuItem>
 #include <QStyledItemDelegate>
+#include <QVBoxLayout>
 #include <QValidator>
 
 namespace korvent::ui {
@@ -212,6 +217,88 @@ Image* picture(QWidget* parent, const char* name, const QString& file, const QSt
     }
     image->setAlignment(Qt::AlignCenter);
     return image;
+}
+
+QLabel* titleLabel(QWidget* parent, const QString& caption) {
+    QLabel* title = label(parent, "lblTitol", caption);
+    QFont titleFont = title->font();
+    titleFont.setBold(true);
+    titleFont.setPointSize(titleFont.pointSize() + 6);
+    title->setFont(titleFont);
+    title->setAlignment(Qt::AlignCenter);
+    return title;
+}
+
+QGroupBox* controlFrame(QWidget* parent, const char* name, const QString& caption, QWidget* control,
+                        FrameMargins margins, const QString& unit) {
+    QGroupBox* box = frame(parent, name, caption);
+    auto* row = new QHBoxLayout(box);
+    if (margins == FrameMargins::Tight) {
+        row->setContentsMargins(6, 2, 6, 2);
+    }
+    row->addWidget(control, 1);
+    if (!unit.isEmpty()) {
+        row->addWidget(new QLabel(unit, box));
+    }
+    return box;
+}
+
+SheetLists sheetFrame(QWidget* parent, const QString& toolTip, const char* thicknessFrame,
+                      FrameMargins margins) {
+    QGroupBox* fraXapa =
+        frame(parent, "fraXapa", QStringLiteral("Características de Chapa"), toolTip);
+    const SheetLists lists{fraXapa,
+                           dropDownList(fraXapa, "cboEspesorXapa", catalogueItems(kSheets)),
+                           dropDownList(fraXapa, "cboFyap", catalogueItems(kFyapGrades))};
+    auto* layout = new QVBoxLayout(fraXapa);
+    layout->addWidget(controlFrame(fraXapa, thicknessFrame,
+                                   QStringLiteral("Espesor bruto de la chapa (tp)"),
+                                   lists.cboEspesorXapa, margins));
+    layout->addWidget(controlFrame(fraXapa, "fraFyap",
+                                   QStringLiteral("Límite elástico de la chapa (fyap)"),
+                                   lists.cboFyap, margins));
+    return lists;
+}
+
+CategoryOptions categoryOptions(QGroupBox* frame) {
+    const auto caption = [](Category category) {
+        const auto text = categoryEntry(category).caption;
+        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    };
+    const CategoryOptions options{option(frame, "optAB", caption(Category::AB)),
+                                  option(frame, "optCD", caption(Category::CD)),
+                                  option(frame, "optE", caption(Category::E))};
+    auto* layout = new QVBoxLayout(frame);
+    layout->addWidget(options.optAB);
+    layout->addWidget(options.optCD);
+    layout->addWidget(options.optE);
+    return options;
+}
+
+QPushButton* backButton(QWidget* parent) {
+    return button(parent, "cmdUndo", QStringLiteral("<< Atrás"),
+                  QStringLiteral("Pantalla Anterior"));
+}
+
+QHBoxLayout* buttonRow(QPushButton* left, QPushButton* middle, QPushButton* right) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(left);
+    row->addStretch();
+    row->addWidget(middle);
+    row->addStretch();
+    row->addWidget(right);
+    return row;
+}
+
+bool showMessagesAndStop(QWidget& form, const calc::Outcome& outcome) {
+    for (const std::string& text : outcome.messages) {
+        messages().show(text);
+    }
+    if (outcome.stop) {
+        applyStopToForm(form, *outcome.stop);
+        return true;
+    }
+    return false;
 }
 
 ShearBondBoxes shearBondFrame(QWidget* parent, const char* name) {

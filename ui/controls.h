@@ -2,16 +2,21 @@
 
 #include "engine/key_filter.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QString>
 #include <QStringList>
 
-class QComboBox;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QWidget;
+
+namespace korvent::calc {
+struct Outcome;
+}
 
 // The ordinary controls of the forms, each created with its object name (the name the program
 // and its tests know it by), caption and tool tip.
@@ -41,6 +46,44 @@ QLineEdit* numericBox(QWidget* parent, const char* name, int maxLength, DecimalK
 Image* picture(QWidget* parent, const char* name, const QString& file, const QString& toolTip = {},
                int maxHeight = 0);
 
+// The heading of an input form (lblTitol): bold, 6 points above the form's font, centred.
+QLabel* titleLabel(QWidget* parent, const QString& caption);
+
+// How close a frame around one control sits to it: the style's margins, or 6 pixels beside the
+// control and 2 above and below it.
+enum class FrameMargins { Style, Tight };
+// A frame around one control, with the control's unit after it when one is given.
+QGroupBox* controlFrame(QWidget* parent, const char* name, const QString& caption, QWidget* control,
+                        FrameMargins margins, const QString& unit = {});
+
+// The frame "Características de Chapa" with the lists of the sheet's thickness and yield
+// strength, each in a frame of its own; `thicknessFrame` is the object name of the first.
+struct SheetLists {
+    QGroupBox* fraXapa;
+    QComboBox* cboEspesorXapa;
+    QComboBox* cboFyap;
+};
+SheetLists sheetFrame(QWidget* parent, const QString& toolTip, const char* thicknessFrame,
+                      FrameMargins margins);
+
+// "<< Atrás" (cmdUndo), the button back to the previous screen.
+QPushButton* backButton(QWidget* parent);
+// The row of a form's three buttons: `left` at the left edge, `middle` centred, `right` at the
+// right edge.
+QHBoxLayout* buttonRow(QPushButton* left, QPushButton* middle, QPushButton* right);
+
+// Shows the messages of a calculation in order; after a stop, cleans up `form` and puts the
+// focus where the stop says. True when the calculation stopped.
+bool showMessagesAndStop(QWidget& form, const calc::Outcome& outcome);
+
+// The building categories of ENV 1991-1 (optAB, optCD, optE), one under the other in `frame`.
+struct CategoryOptions {
+    QRadioButton* optAB;
+    QRadioButton* optCD;
+    QRadioButton* optE;
+};
+CategoryOptions categoryOptions(QGroupBox* frame);
+
 // The frame "Número de Tramos " with the options Simple, Doble and Triple, each beside its sketch
 // (`sketchHeight` pixels high); a click on a sketch selects its option.
 struct SpanOptions {
@@ -59,6 +102,55 @@ struct ShearBondBoxes {
     QLineEdit* txtK;
 };
 ShearBondBoxes shearBondFrame(QWidget* parent, const char* name);
+
+// The lists and span options of the sheet and the concrete that every slab input form holds.
+struct SheetAndConcrete {
+    QComboBox* cboEspesorXapa = nullptr;
+    QComboBox* cboFyap = nullptr;
+    QComboBox* cboFck = nullptr;
+    QRadioButton* optSimple = nullptr;
+    QRadioButton* optDoble = nullptr;
+    QRadioButton* optTriple = nullptr;
+    QComboBox* cboFoc = nullptr;
+    QComboBox* cboFyk = nullptr;
+};
+
+// Copies the choices of `controls` into the fields of the same names of a calculation's inputs
+// (a list with no choice reads -1).
+template <class Inputs> void readSheetAndConcrete(const SheetAndConcrete& controls, Inputs& f) {
+    f.cboEspesorXapa = controls.cboEspesorXapa->currentIndex();
+    f.cboFyap = controls.cboFyap->currentIndex();
+    f.cboFck = controls.cboFck->currentIndex();
+    f.optSimple = controls.optSimple->isChecked();
+    f.optDoble = controls.optDoble->isChecked();
+    f.optTriple = controls.optTriple->isChecked();
+    f.cboFoc = controls.cboFoc->currentIndex();
+    f.cboFyk = controls.cboFyk->currentIndex();
+}
+
+// The controls of one slab: the sheet and the concrete, the span, the total depth, the floor
+// finish and the building category.
+struct SlabControls : SheetAndConcrete {
+    QComboBox* cboH = nullptr;
+    QLineEdit* txtLlum = nullptr;
+    QLineEdit* txtPAV = nullptr;
+    QRadioButton* optAB = nullptr;
+    QRadioButton* optCD = nullptr;
+    QRadioButton* optE = nullptr;
+};
+
+// Copies what `controls` hold into the fields of the same names of a calculation's inputs; the
+// depth is its list index (-1 when typed) and its text.
+template <class Inputs> void readSlab(const SlabControls& controls, Inputs& f) {
+    readSheetAndConcrete(controls, f);
+    f.cboH = controls.cboH->findText(controls.cboH->currentText(), Qt::MatchExactly);
+    f.cboHText = controls.cboH->currentText().toStdString();
+    f.txtLlum = controls.txtLlum->text().toStdString();
+    f.txtPAV = controls.txtPAV->text().toStdString();
+    f.optAB = controls.optAB->isChecked();
+    f.optCD = controls.optCD->isChecked();
+    f.optE = controls.optE->isChecked();
+}
 
 // The items of a list of the input catalogue.
 template <class List> QStringList catalogueItems(const List& list) {

@@ -6,58 +6,28 @@
 #include "ui/form_names.h"
 #include "ui/frm_result_cas_particular.h"
 #include "ui/image.h"
-#include "ui/message_box.h"
 #include "ui/navigator.h"
-#include "ui/stop.h"
 
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace korvent::ui {
-namespace {
-
-QGroupBox* framed(QWidget* parent, const char* name, const QString& caption, QWidget* content,
-                  const QString& unit = {}) {
-    QGroupBox* box = frame(parent, name, caption);
-    auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(6, 2, 6, 2);
-    row->addWidget(content, 1);
-    if (!unit.isEmpty()) {
-        row->addWidget(new QLabel(unit, box));
-    }
-    return box;
-}
-
-} // namespace
 
 FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
     place(335, 0, 14610, 11115);
     setWindowTitle(QStringLiteral("CASO PARTICULAR: Parámetros de Losa"));
-    auto* title = label(this, "lblTitol", QStringLiteral("CÁLCULO DE UN CASO PARTICULAR"));
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSize(titleFont.pointSize() + 6);
-    title->setFont(titleFont);
-    title->setAlignment(Qt::AlignCenter);
+    QLabel* title = titleLabel(this, QStringLiteral("CÁLCULO DE UN CASO PARTICULAR"));
 
-    // Sheet.
-    QGroupBox* fraXapa = frame(this, "fraXapa", QStringLiteral("Características de Chapa"),
-                               QStringLiteral("Escoger parámetros de la Chapa VALDORA KORVENT"));
-    cboEspesorXapa_ = dropDownList(fraXapa, "cboEspesorXapa", catalogueItems(kSheets));
-    cboFyap_ = dropDownList(fraXapa, "cboFyap", catalogueItems(kFyapGrades));
-    auto* xapaLayout = new QVBoxLayout(fraXapa);
-    xapaLayout->addWidget(framed(
-        fraXapa, "fraEspesor", QStringLiteral("Espesor bruto de la chapa (tp)"), cboEspesorXapa_));
-    xapaLayout->addWidget(
-        framed(fraXapa, "fraFyap", QStringLiteral("Límite elástico de la chapa (fyap)"), cboFyap_));
+    const SheetLists sheet =
+        sheetFrame(this, QStringLiteral("Escoger parámetros de la Chapa VALDORA KORVENT"),
+                   "fraEspesor", FrameMargins::Tight);
+    slab_.cboEspesorXapa = sheet.cboEspesorXapa;
+    slab_.cboFyap = sheet.cboFyap;
 
     // Shear-bond test parameters, shown and not editable.
     const ShearBondBoxes shearBond = shearBondFrame(this, "fraAssaig");
@@ -68,62 +38,60 @@ FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
     // Slab.
     QGroupBox* fraLlosa = frame(this, "fraLlosa", QStringLiteral("Características de Losa"),
                                 QStringLiteral("Escoger Tipología de LOSA"));
-    txtLlum_ = numericBox(fraLlosa, "txtLlum", 5, DecimalKey::ToPoint);
-    txtLlum_->setToolTip(QStringLiteral("L útiles entre 1 m y 5 m"));
+    slab_.txtLlum = numericBox(fraLlosa, "txtLlum", 5, DecimalKey::ToPoint);
+    slab_.txtLlum->setToolTip(QStringLiteral("L útiles entre 1 m y 5 m"));
     const SpanOptions spans = spanOptions(fraLlosa, 48);
     QGroupBox* fraTrams = spans.fraTrams;
-    optSimple_ = spans.optSimple;
-    optDoble_ = spans.optDoble;
-    optTriple_ = spans.optTriple;
-    cboFck_ = dropDownList(fraLlosa, "cboFck", catalogueItems(kConcretes));
-    cboH_ = editableList(fraLlosa, "cboH", catalogueItems(kDepths), DecimalKey::ToPoint);
-    cboH_->setToolTip(QStringLiteral("H comprendida entre 110-180 mm"));
-    cboFoc_ = dropDownList(fraLlosa, "cboFoc", catalogueItems(kFireClasses));
-    cboFyk_ = dropDownList(fraLlosa, "cboFyk", catalogueItems(kFykGrades));
+    slab_.optSimple = spans.optSimple;
+    slab_.optDoble = spans.optDoble;
+    slab_.optTriple = spans.optTriple;
+    slab_.cboFck = dropDownList(fraLlosa, "cboFck", catalogueItems(kConcretes));
+    slab_.cboH = editableList(fraLlosa, "cboH", catalogueItems(kDepths), DecimalKey::ToPoint);
+    slab_.cboH->setToolTip(QStringLiteral("H comprendida entre 110-180 mm"));
+    slab_.cboFoc = dropDownList(fraLlosa, "cboFoc", catalogueItems(kFireClasses));
+    slab_.cboFyk = dropDownList(fraLlosa, "cboFyk", catalogueItems(kFykGrades));
     auto* llosaLayout = new QGridLayout(fraLlosa);
-    llosaLayout->addWidget(
-        framed(fraLlosa, "fraLlum", QStringLiteral("Luz (L)"), txtLlum_, QStringLiteral("m")), 0,
-        0);
+    llosaLayout->addWidget(controlFrame(fraLlosa, "fraLlum", QStringLiteral("Luz (L)"),
+                                        slab_.txtLlum, FrameMargins::Tight, QStringLiteral("m")),
+                           0, 0);
     llosaLayout->addWidget(fraTrams, 0, 1, 3, 1);
-    llosaLayout->addWidget(framed(fraLlosa, "fraFck",
-                                  QStringLiteral("Resistencia Característica del hormigón (fck)"),
-                                  cboFck_),
-                           1, 0);
-    llosaLayout->addWidget(framed(fraLlosa, "fraH", QStringLiteral("Altura total de losa (H)"),
-                                  cboH_, QStringLiteral("mm")),
+    llosaLayout->addWidget(
+        controlFrame(fraLlosa, "fraFck",
+                     QStringLiteral("Resistencia Característica del hormigón (fck)"), slab_.cboFck,
+                     FrameMargins::Tight),
+        1, 0);
+    llosaLayout->addWidget(controlFrame(fraLlosa, "fraH",
+                                        QStringLiteral("Altura total de losa (H)"), slab_.cboH,
+                                        FrameMargins::Tight, QStringLiteral("mm")),
                            2, 0);
-    llosaLayout->addWidget(
-        framed(fraLlosa, "fraRF", QStringLiteral("Estabilidad al Fuego (R)"), cboFoc_), 3, 0);
-    llosaLayout->addWidget(
-        framed(fraLlosa, "fraFyk", QStringLiteral("Límite elástico de la armadura (fyk)"), cboFyk_),
-        3, 1);
+    llosaLayout->addWidget(controlFrame(fraLlosa, "fraRF",
+                                        QStringLiteral("Estabilidad al Fuego (R)"), slab_.cboFoc,
+                                        FrameMargins::Tight),
+                           3, 0);
+    llosaLayout->addWidget(controlFrame(fraLlosa, "fraFyk",
+                                        QStringLiteral("Límite elástico de la armadura (fyk)"),
+                                        slab_.cboFyk, FrameMargins::Tight),
+                           3, 1);
 
     // Floor finish.
     QGroupBox* fraPaviment =
         frame(this, "fraPaviment", QStringLiteral("Características del Pavimento"));
-    txtPAV_ = numericBox(fraPaviment, "txtPAV", 4, DecimalKey::ToPoint);
-    txtPAV_->setAlignment(Qt::AlignCenter);
+    slab_.txtPAV = numericBox(fraPaviment, "txtPAV", 4, DecimalKey::ToPoint);
+    slab_.txtPAV->setAlignment(Qt::AlignCenter);
     auto* pavimentLayout = new QVBoxLayout(fraPaviment);
-    pavimentLayout->addWidget(framed(fraPaviment, "fraPAV",
-                                     QStringLiteral("Peso Propio del Pavimento"), txtPAV_,
-                                     QStringLiteral("kN/m²")));
+    pavimentLayout->addWidget(
+        controlFrame(fraPaviment, "fraPAV", QStringLiteral("Peso Propio del Pavimento"),
+                     slab_.txtPAV, FrameMargins::Tight, QStringLiteral("kN/m²")));
 
     // Building category.
     QGroupBox* fraEdifici =
         frame(this, "fraEdifici", QStringLiteral("Características del Edificio"));
     QGroupBox* fraH3 =
         frame(fraEdifici, "fraH3", QStringLiteral("Tipo de Edificio según ENV 1991-1"));
-    const auto caption = [](Category c) {
-        const auto text = categoryEntry(c).caption;
-        return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    };
-    optAB_ = option(fraH3, "optAB", caption(Category::AB));
-    optCD_ = option(fraH3, "optCD", caption(Category::CD));
-    optE_ = option(fraH3, "optE", caption(Category::E));
-    auto* h3Layout = new QVBoxLayout(fraH3);
-    h3Layout->addWidget(optAB_);
-    h3Layout->addWidget(optCD_);
-    h3Layout->addWidget(optE_);
+    const CategoryOptions categories = categoryOptions(fraH3);
+    slab_.optAB = categories.optAB;
+    slab_.optCD = categories.optCD;
+    slab_.optE = categories.optE;
     (new QVBoxLayout(fraEdifici))->addWidget(fraH3);
 
     // Load factors and admissible deflections used by the calculation.
@@ -139,8 +107,7 @@ FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
         picture(fraCoeficients, "Picture1", QStringLiteral("Coef.bmp"), {}, 100));
     coeficientsLayout->addWidget(txtFire);
 
-    auto* cmdUndo =
-        button(this, "cmdUndo", QStringLiteral("<< Atrás"), QStringLiteral("Pantalla Anterior"));
+    auto* cmdUndo = backButton(this);
     auto* cmdExit =
         button(this, "cmdExit", QStringLiteral("SALIR"), QStringLiteral("FINALIZAR EL PROGRAMA"));
     auto* cmdOK = button(this, "cmdOK", QStringLiteral(">>> OK >>>"),
@@ -156,7 +123,7 @@ FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(title, 0, 0, 1, 3);
-    grid->addWidget(fraXapa, 1, 0);
+    grid->addWidget(sheet.fraXapa, 1, 0);
     grid->addWidget(fraAssaig, 1, 1);
     grid->addWidget(picture(this, "imgLlosa", QStringLiteral("Losa.bmp"),
                             QStringLiteral("Croquis de la LOSA MIXTA"), 110),
@@ -168,13 +135,7 @@ FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
     grid->addLayout(pavimentColumn, 3, 0);
     grid->addWidget(fraEdifici, 3, 1);
     grid->addWidget(fraCoeficients, 3, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdUndo);
-    buttons->addStretch();
-    buttons->addWidget(cmdExit);
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    grid->addLayout(buttons, 4, 0, 1, 3);
+    grid->addLayout(buttonRow(cmdUndo, cmdExit, cmdOK), 4, 0, 1, 3);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 4);
     grid->setColumnStretch(2, 3);
@@ -182,21 +143,7 @@ FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
 
 calc::SingleCaseForm FrmCasParticular::inputs() const {
     calc::SingleCaseForm f;
-    f.cboEspesorXapa = cboEspesorXapa_->currentIndex();
-    f.cboFyap = cboFyap_->currentIndex();
-    f.cboFck = cboFck_->currentIndex();
-    f.optSimple = optSimple_->isChecked();
-    f.optDoble = optDoble_->isChecked();
-    f.optTriple = optTriple_->isChecked();
-    f.cboH = cboH_->findText(cboH_->currentText(), Qt::MatchExactly);
-    f.cboHText = cboH_->currentText().toStdString();
-    f.txtLlum = txtLlum_->text().toStdString();
-    f.txtPAV = txtPAV_->text().toStdString();
-    f.cboFoc = cboFoc_->currentIndex();
-    f.optAB = optAB_->isChecked();
-    f.optCD = optCD_->isChecked();
-    f.optE = optE_->isChecked();
-    f.cboFyk = cboFyk_->currentIndex();
+    readSlab(slab_, f);
     f.txtM = txtM_->text().toStdString();
     f.txtK = txtK_->text().toStdString();
     return f;
@@ -211,11 +158,7 @@ void FrmCasParticular::cmdOKClick() {
         result.resultFormLoaded
             ? &nav.loadAs<FrmResultCasParticular>(form_name::frmResultCasParticular)
             : nullptr;
-    for (const std::string& text : result.outcome.messages) {
-        messages().show(text);
-    }
-    if (result.outcome.stop) {
-        applyStopToForm(*this, *result.outcome.stop);
+    if (showMessagesAndStop(*this, result.outcome)) {
         return;
     }
     KORVENT_ASSERT(results != nullptr, "a calculation that did not stop loaded its result form");

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "calc/single_case.h"
+#include "ui/controls.h"
 #include "ui/form.h"
-
-class QComboBox;
-class QLineEdit;
-class QRadioButton;
 
 namespace korvent::ui {
 
@@ -22,22 +19,9 @@ public:
 private:
     void cmdOKClick();
 
-    QComboBox* cboEspesorXapa_;
-    QComboBox* cboFyap_;
-    QComboBox* cboFck_;
-    QComboBox* cboH_;
-    QComboBox* cboFoc_;
-    QComboBox* cboFyk_;
-    QLineEdit* txtLlum_;
-    QLineEdit* txtPAV_;
+    SlabControls slab_;
     QLineEdit* txtM_;
     QLineEdit* txtK_;
-    QRadioButton* optSimple_;
-    QRadioButton* optDoble_;
-    QRadioButton* optTriple_;
-    QRadioButton* optAB_;
-    QRadioButton* optCD_;
-    QRadioButton* optE_;
 };
 
 } // namespace korvent::ui

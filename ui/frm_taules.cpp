@@ -5,52 +5,27 @@
 #include "ui/form_names.h"
 #include "ui/frm_taula.h"
 #include "ui/image.h"
-#include "ui/message_box.h"
 #include "ui/navigator.h"
-#include "ui/stop.h"
 #include "ui/twips.h"
 
-#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace korvent::ui {
-namespace {
-
-QGroupBox* framed(QWidget* parent, const char* name, const QString& caption, QWidget* content) {
-    QGroupBox* box = frame(parent, name, caption);
-    (new QHBoxLayout(box))->addWidget(content);
-    return box;
-}
-
-} // namespace
 
 FrmTaules::FrmTaules(Navigator& navigator) : Form(navigator) {
     place(285, 650, 14640, 9315);
     setWindowTitle(QStringLiteral("TABLA DE SOBRECARGAS: Parámetros de Losa"));
-    auto* title =
-        label(this, "lblTitol", QStringLiteral("CÁLCULO DE TABLAS DE SOBRECARGAS Y ARMADURAS"));
-    QFont titleFont = title->font();
-    titleFont.setBold(true);
-    titleFont.setPointSize(titleFont.pointSize() + 6);
-    title->setFont(titleFont);
-    title->setAlignment(Qt::AlignCenter);
+    QLabel* title =
+        titleLabel(this, QStringLiteral("CÁLCULO DE TABLAS DE SOBRECARGAS Y ARMADURAS"));
 
-    // Sheet.
-    QGroupBox* fraXapa = frame(this, "fraXapa", QStringLiteral("Características de Chapa"));
-    cboEspesorXapa_ = dropDownList(fraXapa, "cboEspesorXapa", catalogueItems(kSheets));
-    cboFyap_ = dropDownList(fraXapa, "cboFyap", catalogueItems(kFyapGrades));
-    auto* xapaLayout = new QVBoxLayout(fraXapa);
-    xapaLayout->addWidget(framed(
-        fraXapa, "Frame3", QStringLiteral("Espesor bruto de la chapa (tp)"), cboEspesorXapa_));
-    xapaLayout->addWidget(
-        framed(fraXapa, "fraFyap", QStringLiteral("Límite elástico de la chapa (fyap)"), cboFyap_));
+    const SheetLists sheet = sheetFrame(this, {}, "Frame3", FrameMargins::Style);
+    controls_.cboEspesorXapa = sheet.cboEspesorXapa;
+    controls_.cboFyap = sheet.cboFyap;
 
     // Shear-bond test parameters, shown and not editable.
     const ShearBondBoxes shearBond = shearBondFrame(this, "Frame1");
@@ -65,22 +40,26 @@ FrmTaules::FrmTaules(Navigator& navigator) : Form(navigator) {
     QGroupBox* fraLlosa = frame(this, "fraLlosa", QStringLiteral("Características de Losa"));
     const SpanOptions spans = spanOptions(fraLlosa, 60);
     QGroupBox* fraTrams = spans.fraTrams;
-    optSimple_ = spans.optSimple;
-    optDoble_ = spans.optDoble;
-    optTriple_ = spans.optTriple;
-    cboFck_ = dropDownList(fraLlosa, "cboFck", catalogueItems(kConcretes));
-    cboFoc_ = dropDownList(fraLlosa, "cboFoc", catalogueItems(kFireClassesToR120));
-    cboFyk_ = dropDownList(fraLlosa, "cboFyk", catalogueItems(kFykGrades));
+    controls_.optSimple = spans.optSimple;
+    controls_.optDoble = spans.optDoble;
+    controls_.optTriple = spans.optTriple;
+    controls_.cboFck = dropDownList(fraLlosa, "cboFck", catalogueItems(kConcretes));
+    controls_.cboFoc = dropDownList(fraLlosa, "cboFoc", catalogueItems(kFireClassesToR120));
+    controls_.cboFyk = dropDownList(fraLlosa, "cboFyk", catalogueItems(kFykGrades));
     auto* llosaLayout = new QGridLayout(fraLlosa);
-    llosaLayout->addWidget(framed(fraLlosa, "fraFck",
-                                  QStringLiteral("Resistencia Característica del hormigón (fck)"),
-                                  cboFck_),
-                           0, 0);
     llosaLayout->addWidget(
-        framed(fraLlosa, "fraRF", QStringLiteral("Estabilidad al Fuego (R)"), cboFoc_), 1, 0);
-    llosaLayout->addWidget(
-        framed(fraLlosa, "fraFyk", QStringLiteral("Límite elástico de armadura (fyk)"), cboFyk_), 2,
-        0);
+        controlFrame(fraLlosa, "fraFck",
+                     QStringLiteral("Resistencia Característica del hormigón (fck)"),
+                     controls_.cboFck, FrameMargins::Style),
+        0, 0);
+    llosaLayout->addWidget(controlFrame(fraLlosa, "fraRF",
+                                        QStringLiteral("Estabilidad al Fuego (R)"),
+                                        controls_.cboFoc, FrameMargins::Style),
+                           1, 0);
+    llosaLayout->addWidget(controlFrame(fraLlosa, "fraFyk",
+                                        QStringLiteral("Límite elástico de armadura (fyk)"),
+                                        controls_.cboFyk, FrameMargins::Style),
+                           2, 0);
     llosaLayout->addWidget(fraTrams, 0, 1, 3, 1);
 
     // Load factors and admissible deflections used by the calculation.
@@ -89,8 +68,7 @@ FrmTaules::FrmTaules(Navigator& navigator) : Form(navigator) {
     (new QVBoxLayout(frame2))
         ->addWidget(picture(frame2, "Picture2", QStringLiteral("Coef.bmp")), 0, Qt::AlignCenter);
 
-    auto* cmdUndo =
-        button(this, "cmdUndo", QStringLiteral("<< Atrás"), QStringLiteral("Pantalla Anterior"));
+    auto* cmdUndo = backButton(this);
     auto* cmdEXIT =
         button(this, "cmdEXIT", QStringLiteral("SALIR"), QStringLiteral("FINALIZAR EL PROGRAMA"));
     auto* cmdOK = button(this, "cmdOK", QStringLiteral(">>> OK >>>"));
@@ -105,32 +83,19 @@ FrmTaules::FrmTaules(Navigator& navigator) : Form(navigator) {
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(title, 0, 0, 1, 3);
-    grid->addWidget(fraXapa, 1, 0);
+    grid->addWidget(sheet.fraXapa, 1, 0);
     grid->addWidget(frame1, 1, 1);
     grid->addWidget(frame2, 1, 2, 2, 1);
     grid->addWidget(fraLlosa, 2, 0, 1, 2);
     grid->setRowStretch(3, 1);
     grid->setColumnStretch(2, 1);
     frame1->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdUndo);
-    buttons->addStretch();
-    buttons->addWidget(cmdEXIT);
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
-    grid->addLayout(buttons, 4, 0, 1, 3);
+    grid->addLayout(buttonRow(cmdUndo, cmdEXIT, cmdOK), 4, 0, 1, 3);
 }
 
 calc::LoadTableForm FrmTaules::inputs() const {
     calc::LoadTableForm f;
-    f.cboEspesorXapa = cboEspesorXapa_->currentIndex();
-    f.cboFyap = cboFyap_->currentIndex();
-    f.cboFck = cboFck_->currentIndex();
-    f.optSimple = optSimple_->isChecked();
-    f.optDoble = optDoble_->isChecked();
-    f.optTriple = optTriple_->isChecked();
-    f.cboFoc = cboFoc_->currentIndex();
-    f.cboFyk = cboFyk_->currentIndex();
+    readSheetAndConcrete(controls_, f);
     f.txtM = txtM_->text().toStdString();
     f.txtK = txtK_->text().toStdString();
     return f;
@@ -139,11 +104,7 @@ calc::LoadTableForm FrmTaules::inputs() const {
 void FrmTaules::cmdOKClick() {
     Navigator& nav = navigator();
     const calc::LoadTableResult result = calc::CalculateLoadTable(inputs(), nav.state());
-    for (const std::string& text : result.outcome.messages) {
-        messages().show(text);
-    }
-    if (result.outcome.stop) {
-        applyStopToForm(*this, *result.outcome.stop);
+    if (showMessagesAndStop(*this, result.outcome)) {
         return;
     }
     // Each calculation fills four tables loaded afresh, so no cell keeps anything of an earlier

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "calc/load_table.h"
+#include "ui/controls.h"
 #include "ui/form.h"
-
-class QComboBox;
-class QLineEdit;
-class QRadioButton;
 
 namespace korvent::ui {
 
@@ -22,16 +19,9 @@ public:
 private:
     void cmdOKClick();
 
-    QComboBox* cboEspesorXapa_;
-    QComboBox* cboFyap_;
-    QComboBox* cboFck_;
-    QComboBox* cboFoc_;
-    QComboBox* cboFyk_;
+    SheetAndConcrete controls_;
     QLineEdit* txtM_;
     QLineEdit* txtK_;
-    QRadioButton* optSimple_;
-    QRadioButton* optDoble_;
-    QRadioButton* optTriple_;
 };
 
 } // namespace korvent::ui

@@ -10,9 +10,7 @@
 #include "ui/navigator.h"
 #include "ui/pictures.h"
 #include "ui/report_window.h"
-#include "ui/stop.h"
 
-#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,7 +19,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace korvent::ui {
@@ -36,11 +33,6 @@ void addRow(QGridLayout* grid, int row, int column, const QString& caption, QWid
     if (!unit.isEmpty()) {
         grid->addWidget(new QLabel(unit, parent), row, column + 2);
     }
-}
-
-QString categoryCaption(Category category) {
-    const auto text = categoryEntry(category).caption;
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // A frame holding one result label, shown bold and centred, and its unit.
@@ -60,8 +52,6 @@ QGroupBox* resultFrame(QWidget* parent, const QString& caption, const QString& t
     return box;
 }
 
-const QString kBack = QStringLiteral("<< Atrás");
-const QString kBackToolTip = QStringLiteral("Pantalla Anterior");
 const QString kExit = QStringLiteral("SALIR");
 const QString kExitToolTip = QStringLiteral("FINALIZAR PROGRAMA");
 
@@ -75,58 +65,57 @@ LostFormworkInputForm::LostFormworkInputForm(Navigator& navigator, Design design
     // Sheet.
     QGroupBox* fraXapa = frame(this, "fraXapa", QStringLiteral("Características de Chapa"),
                                QStringLiteral("Escoger parámetros de la Chapa VALDORA KORVENT"));
-    cboEspesorXapa_ = dropDownList(fraXapa, "cboEspesorXapa", catalogueItems(kSheets));
-    cboFyap_ = dropDownList(fraXapa, "cboFyap", catalogueItems(kFyapGrades));
+    slab_.cboEspesorXapa = dropDownList(fraXapa, "cboEspesorXapa", catalogueItems(kSheets));
+    slab_.cboFyap = dropDownList(fraXapa, "cboFyap", catalogueItems(kFyapGrades));
     auto* xapaLayout = new QGridLayout(fraXapa);
-    addRow(xapaLayout, 0, 0, QStringLiteral("Espesor bruto (tp)"), cboEspesorXapa_);
-    addRow(xapaLayout, 1, 0, QStringLiteral("Límite elástico (fyap)"), cboFyap_);
+    addRow(xapaLayout, 0, 0, QStringLiteral("Espesor bruto (tp)"), slab_.cboEspesorXapa);
+    addRow(xapaLayout, 1, 0, QStringLiteral("Límite elástico (fyap)"), slab_.cboFyap);
 
     // Floor finish.
     QGroupBox* fraPaviment =
         frame(this, "fraPaviment", QStringLiteral("Características del Pavimento"));
-    txtPAV_ = numericBox(fraPaviment, "txtPAV", 4, key);
-    addRow(new QGridLayout(fraPaviment), 0, 0, QStringLiteral("Peso Propio del Pavimento"), txtPAV_,
-           QStringLiteral("kN/m²"));
+    slab_.txtPAV = numericBox(fraPaviment, "txtPAV", 4, key);
+    addRow(new QGridLayout(fraPaviment), 0, 0, QStringLiteral("Peso Propio del Pavimento"),
+           slab_.txtPAV, QStringLiteral("kN/m²"));
 
     // Building category.
     QGroupBox* fraEdifici =
         frame(this, "fraEdifici", QStringLiteral("Tipo de Edificio según ENV 1991-1"));
-    optAB_ = option(fraEdifici, "optAB", categoryCaption(Category::AB));
-    optCD_ = option(fraEdifici, "optCD", categoryCaption(Category::CD));
-    optE_ = option(fraEdifici, "optE", categoryCaption(Category::E));
-    auto* edificiLayout = new QVBoxLayout(fraEdifici);
-    edificiLayout->addWidget(optAB_);
-    edificiLayout->addWidget(optCD_);
-    edificiLayout->addWidget(optE_);
+    const CategoryOptions categories = categoryOptions(fraEdifici);
+    slab_.optAB = categories.optAB;
+    slab_.optCD = categories.optCD;
+    slab_.optE = categories.optE;
 
     // Slab.
     QGroupBox* fraLlosa = frame(this, "fraLlosa", QStringLiteral("Características de Losa"),
                                 QStringLiteral("Escoger Tipología de LOSA"));
     QGroupBox* fraTrams = frame(fraLlosa, "fraTrams", QStringLiteral("Número de Tramos"));
-    optSimple_ = option(fraTrams, "optSimple", QStringLiteral("Simple"), QStringLiteral("1 Tramo"));
-    optDoble_ =
+    slab_.optSimple =
+        option(fraTrams, "optSimple", QStringLiteral("Simple"), QStringLiteral("1 Tramo"));
+    slab_.optDoble =
         option(fraTrams, "optDoble", QStringLiteral("Doble"), QStringLiteral("2 Tramos Continuos"));
-    optTriple_ = option(fraTrams, "optTriple", QStringLiteral("Triple"),
-                        QStringLiteral("3 o más Tramos Continuos"));
+    slab_.optTriple = option(fraTrams, "optTriple", QStringLiteral("Triple"),
+                             QStringLiteral("3 o más Tramos Continuos"));
     auto* tramsLayout = new QHBoxLayout(fraTrams);
-    tramsLayout->addWidget(optSimple_);
-    tramsLayout->addWidget(optDoble_);
-    tramsLayout->addWidget(optTriple_);
-    txtLlum_ = numericBox(fraLlosa, "txtLlum", 5, key);
-    txtLlum_->setToolTip(QStringLiteral("L útiles entre 1 m y 5 m"));
-    cboH_ = design_.depthFiltered ? editableList(fraLlosa, "cboH", catalogueItems(kDepths), key)
-                                  : editableList(fraLlosa, "cboH", catalogueItems(kDepths));
-    cboH_->setToolTip(QStringLiteral("H comprendida entre 110-180 mm"));
-    cboFck_ = dropDownList(fraLlosa, "cboFck", catalogueItems(kConcretes));
-    cboFoc_ = dropDownList(fraLlosa, "cboFoc", catalogueItems(kFireClassesToR120));
-    cboFyk_ = dropDownList(fraLlosa, "cboFyk", catalogueItems(kFykGrades));
+    tramsLayout->addWidget(slab_.optSimple);
+    tramsLayout->addWidget(slab_.optDoble);
+    tramsLayout->addWidget(slab_.optTriple);
+    slab_.txtLlum = numericBox(fraLlosa, "txtLlum", 5, key);
+    slab_.txtLlum->setToolTip(QStringLiteral("L útiles entre 1 m y 5 m"));
+    slab_.cboH = design_.depthFiltered
+                     ? editableList(fraLlosa, "cboH", catalogueItems(kDepths), key)
+                     : editableList(fraLlosa, "cboH", catalogueItems(kDepths));
+    slab_.cboH->setToolTip(QStringLiteral("H comprendida entre 110-180 mm"));
+    slab_.cboFck = dropDownList(fraLlosa, "cboFck", catalogueItems(kConcretes));
+    slab_.cboFoc = dropDownList(fraLlosa, "cboFoc", catalogueItems(kFireClassesToR120));
+    slab_.cboFyk = dropDownList(fraLlosa, "cboFyk", catalogueItems(kFykGrades));
     auto* llosaLayout = new QGridLayout(fraLlosa);
     llosaLayout->addWidget(fraTrams, 0, 0, 1, 6);
-    addRow(llosaLayout, 1, 0, QStringLiteral("Luz (L)"), txtLlum_, QStringLiteral("m"));
-    addRow(llosaLayout, 2, 0, QStringLiteral("Canto total (H)"), cboH_, QStringLiteral("mm"));
-    addRow(llosaLayout, 3, 0, QStringLiteral("Hormigón (fck)"), cboFck_);
-    addRow(llosaLayout, 1, 3, QStringLiteral("Resistencia al Fuego"), cboFoc_);
-    addRow(llosaLayout, 2, 3, QStringLiteral("Acero de armar (fyk)"), cboFyk_);
+    addRow(llosaLayout, 1, 0, QStringLiteral("Luz (L)"), slab_.txtLlum, QStringLiteral("m"));
+    addRow(llosaLayout, 2, 0, QStringLiteral("Canto total (H)"), slab_.cboH, QStringLiteral("mm"));
+    addRow(llosaLayout, 3, 0, QStringLiteral("Hormigón (fck)"), slab_.cboFck);
+    addRow(llosaLayout, 1, 3, QStringLiteral("Resistencia al Fuego"), slab_.cboFoc);
+    addRow(llosaLayout, 2, 3, QStringLiteral("Acero de armar (fyk)"), slab_.cboFyk);
     llosaLayout->setColumnMinimumWidth(2, 30);
 
     // Admissible deflection L / X.
@@ -159,7 +148,7 @@ LostFormworkInputForm::LostFormworkInputForm(Navigator& navigator, Design design
     coeficientsLayout->addWidget(picture(fraCoeficients, "Picture1", QStringLiteral("CoefEP.bmp")));
     coeficientsLayout->addWidget(txtFire);
 
-    auto* cmdUndo = button(this, "cmdUndo", kBack, kBackToolTip);
+    auto* cmdUndo = backButton(this);
     auto* cmdEXIT = button(this, "cmdEXIT", kExit, kExitToolTip);
     auto* cmdOK = button(this, "cmdOK", QStringLiteral(">> OK >>"));
     setDefaultButton(cmdOK);
@@ -186,19 +175,13 @@ LostFormworkInputForm::LostFormworkInputForm(Navigator& navigator, Design design
     pictures->addWidget(fraCoeficients);
     pictures->addStretch();
     pictures->addWidget(picture(this, "imgXapa", QStringLiteral("Xapa.bmp")), 0, Qt::AlignBottom);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdUndo);
-    buttons->addStretch();
-    buttons->addWidget(cmdEXIT);
-    buttons->addStretch();
-    buttons->addWidget(cmdOK);
 
     auto* grid = new QGridLayout(this);
     grid->addLayout(leftColumn, 0, 0);
     grid->addLayout(middleColumn, 0, 1);
     grid->setRowStretch(0, 1);
     grid->addLayout(pictures, 1, 0, 1, 2);
-    grid->addLayout(buttons, 2, 0, 1, 2);
+    grid->addLayout(buttonRow(cmdUndo, cmdEXIT, cmdOK), 2, 0, 1, 2);
 }
 
 void LostFormworkInputForm::addOwnFrame(QGroupBox* frame) {
@@ -213,21 +196,7 @@ void LostFormworkInputForm::addOwnFrame(QGroupBox* frame) {
 
 calc::LostFormworkSlabControls LostFormworkInputForm::slabControls() const {
     calc::LostFormworkSlabControls f;
-    f.cboEspesorXapa = cboEspesorXapa_->currentIndex();
-    f.cboFyap = cboFyap_->currentIndex();
-    f.cboFck = cboFck_->currentIndex();
-    f.optSimple = optSimple_->isChecked();
-    f.optDoble = optDoble_->isChecked();
-    f.optTriple = optTriple_->isChecked();
-    f.cboH = cboH_->findText(cboH_->currentText(), Qt::MatchExactly);
-    f.cboHText = cboH_->currentText().toStdString();
-    f.txtLlum = txtLlum_->text().toStdString();
-    f.txtPAV = txtPAV_->text().toStdString();
-    f.cboFoc = cboFoc_->currentIndex();
-    f.optAB = optAB_->isChecked();
-    f.optCD = optCD_->isChecked();
-    f.optE = optE_->isChecked();
-    f.cboFyk = cboFyk_->currentIndex();
+    readSlab(slab_, f);
     f.txtDeform = txtDeform_->text().toStdString();
     return f;
 }
@@ -242,11 +211,7 @@ void LostFormworkInputForm::showOutcome(const calc::LostFormworkResult& result) 
     if (results != nullptr && !result.outcome.picture.empty()) {
         results->showBarPicture(result.outcome.picture);
     }
-    for (const std::string& text : result.outcome.messages) {
-        messages().show(text);
-    }
-    if (result.outcome.stop) {
-        applyStopToForm(*this, *result.outcome.stop);
+    if (showMessagesAndStop(*this, result.outcome)) {
         return;
     }
     KORVENT_ASSERT(results != nullptr, "a calculation that did not stop loaded its result form");
@@ -308,7 +273,7 @@ LostFormworkResultForm::LostFormworkResultForm(Navigator& navigator, Design desi
     aposLayout->addLayout(aposRow);
     aposLayout->addWidget(imgApos_, 1);
 
-    auto* cmdUndo = button(this, "cmdUndo", kBack, kBackToolTip);
+    auto* cmdUndo = backButton(this);
     auto* cmdEXIT = button(this, "cmdEXIT", kExit, kExitToolTip);
     auto* cmdInforme = button(this, "cmdInforme", QStringLiteral("Memoria de Cálculo"),
                               QStringLiteral("Ver Informe Detallado de Cálculo"));
@@ -349,13 +314,7 @@ LostFormworkResultForm::LostFormworkResultForm(Navigator& navigator, Design desi
                     3, 1);
     grid->addWidget(fraApos, 4, 0, 1, 2);
     grid->setRowStretch(4, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdUndo);
-    buttons->addStretch();
-    buttons->addWidget(cmdEXIT);
-    buttons->addStretch();
-    buttons->addWidget(cmdInforme);
-    grid->addLayout(buttons, 5, 0, 1, 2);
+    grid->addLayout(buttonRow(cmdUndo, cmdEXIT, cmdInforme), 5, 0, 1, 2);
 }
 
 void LostFormworkResultForm::showBarPicture(const std::string& file) {

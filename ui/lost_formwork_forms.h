@@ -4,18 +4,17 @@
 #include "engine/key_filter.h"
 #include "engine/messages.h"
 #include "reports/report.h"
+#include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/form_names.h"
 
 #include <map>
 #include <string>
 
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
-class QRadioButton;
 class QHBoxLayout;
 
 // What the forms of the two lost-formwork calculations share. Both input forms hold the same
@@ -57,21 +56,8 @@ private:
 
     Design design_;
     QHBoxLayout* ownRow_;
-    QComboBox* cboEspesorXapa_;
-    QComboBox* cboFyap_;
-    QComboBox* cboFck_;
-    QComboBox* cboH_;
-    QComboBox* cboFoc_;
-    QComboBox* cboFyk_;
-    QLineEdit* txtLlum_;
-    QLineEdit* txtPAV_;
+    SlabControls slab_;
     QLineEdit* txtDeform_;
-    QRadioButton* optSimple_;
-    QRadioButton* optDoble_;
-    QRadioButton* optTriple_;
-    QRadioButton* optAB_;
-    QRadioButton* optCD_;
-    QRadioButton* optE_;
 };
 
 class LostFormworkResultForm : public Form {
