@@ -204,7 +204,7 @@ calc::SingleCaseForm FrmCasParticular::inputs() const {
 
 void FrmCasParticular::cmdOKClick() {
     Navigator& nav = navigator();
-    const calc::SingleCaseResult result = calc::CalculateSingleCase(inputs(), nav.state());
+    const calc::SingleCaseResult result = calc::calculateSingleCase(inputs(), nav.state());
     // The result form is loaded by the calculation before its last checks, so it exists (hidden)
     // even when the calculation ends at the message about a load below 1 kN/m².
     FrmResultCasParticular* results =

@@ -37,7 +37,7 @@ calc::LostFormworkForm FrmEncofratPerdut::inputs() const {
 }
 
 calc::LostFormworkResult FrmEncofratPerdut::calculate() {
-    return calc::CalculateLostFormwork(inputs(), navigator().state());
+    return calc::calculateLostFormwork(inputs(), navigator().state());
 }
 
 } // namespace korvent::ui

@@ -60,7 +60,7 @@ void FrmPreusUt::cmdContinuarClick() {
     Navigator& nav = navigator();
     const calc::PriceForm prices{txtXapa_->text().toStdString(), txtArmadura_->text().toStdString(),
                                  txtFormigo_->text().toStdString()};
-    const calc::CostResult result = calc::EstimateCost(prices, nav.state());
+    const calc::CostResult result = calc::estimateCost(prices, nav.state());
     for (const std::string& text : result.outcome.messages) {
         messages().show(text);
     }

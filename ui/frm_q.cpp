@@ -45,7 +45,7 @@ calc::MaximumLoadForm FrmQ::inputs() const {
 }
 
 calc::LostFormworkResult FrmQ::calculate() {
-    return calc::CalculateMaximumLoad(inputs(), navigator().state());
+    return calc::calculateMaximumLoad(inputs(), navigator().state());
 }
 
 } // namespace korvent::ui

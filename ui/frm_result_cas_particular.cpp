@@ -177,7 +177,7 @@ void FrmResultCasParticular::setCentralRowVisible(bool visible) {
 
 void FrmResultCasParticular::cmdInformeClick() {
     Navigator& nav = navigator();
-    const reports::Report report = reports::WriteSingleCaseReport(nav.state(), shown_, messages());
+    const reports::Report report = reports::writeSingleCaseReport(nav.state(), shown_, messages());
     nav.loadAs<ReportWindow>(form_name::frmInforme)
         .showReport(report, fromUtf8(fireFactorText(nav.state().v.FactorFoc)));
     nav.hide(form_name::frmResultCasParticular);

@@ -10,7 +10,7 @@ FrmResultEncofratPerdut::FrmResultEncofratPerdut(Navigator& navigator)
           navigator, {.name = form_name::frmResultEncofratPerdut,
                       .inputForm = form_name::frmEncofratPerdut,
                       .reportForm = form_name::frmInformeEncPerdut,
-                      .writeReport = reports::WriteLostFormworkReport,
+                      .writeReport = reports::writeLostFormworkReport,
                       .caption = QStringLiteral(
                           "CASO PARTICULAR ENCOFRADO PERDIDO: Resultados para la Losa Proyectada"),
                       .toolTipG = {},

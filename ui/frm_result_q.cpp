@@ -10,7 +10,7 @@ FrmResultQ::FrmResultQ(Navigator& navigator)
           navigator, {.name = form_name::frmResultQ,
                       .inputForm = form_name::frmQ,
                       .reportForm = form_name::frmInformQ,
-                      .writeReport = reports::WriteMaximumLoadReport,
+                      .writeReport = reports::writeMaximumLoadReport,
                       .caption = QStringLiteral(
                           "SOBRECARGA MÁXIMA ENCOFRADO PERDIDO: Resultado Sobrecarga Máxima "),
                       .toolTipG = QStringLiteral("Peso propio total de la losa por m² útil"),

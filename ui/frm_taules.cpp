@@ -138,7 +138,7 @@ calc::LoadTableForm FrmTaules::inputs() const {
 
 void FrmTaules::cmdOKClick() {
     Navigator& nav = navigator();
-    const calc::LoadTableResult result = calc::CalculateLoadTable(inputs(), nav.state());
+    const calc::LoadTableResult result = calc::calculateLoadTable(inputs(), nav.state());
     for (const std::string& text : result.outcome.messages) {
         messages().show(text);
     }

@@ -179,8 +179,8 @@ void ReportWindow::saveClick() {
     // The save shows its own failures and throws nothing; what may still throw here is the
     // conversion of the chosen name, and the window stays with its report in any case.
     try {
-        reports::SaveReport(report_, choice->file.toStdString(),
-                            reports::FormatForFilterIndex(choice->filterIndex),
+        reports::saveReport(report_, choice->file.toStdString(),
+                            reports::formatForFilterIndex(choice->filterIndex),
                             korvent::pictureFolder(), messages());
     } catch (const std::bad_alloc&) {
         messages().show("No se ha podido guardar el informe: no queda memoria suficiente.");
