@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -76,6 +77,7 @@ private slots:
     void firstMissingInputGetsTheMessageAndTheFocus();
     void keyFilterAlsoOnPaste();
     void spanSketchSelectsItsOption();
+    void spanSketchesShowWhole();
     void centralRowFollowsEachRun();
     void meshesCloseBackToTheResults();
     void costEstimate();
@@ -145,6 +147,22 @@ void SingleCaseScreensTest::spanSketchSelectsItsOption() {
     Form* input = shell.startAt(kInput);
     QTest::mouseClick(child<QLabel>(input, "Image2"), Qt::LeftButton);
     QVERIFY(child<QRadioButton>(input, "optDoble")->isChecked());
+}
+
+// The form's controls fit in its place, and each span sketch shows its whole picture, at least as
+// large as the table form shows it.
+void SingleCaseScreensTest::spanSketchesShowWhole() {
+    Shell shell(1024, 768, programForms());
+    Form* input = shell.startAt(kInput);
+    QVERIFY(input->layout()->minimumSize().height() <= input->height());
+    Form* tables = shell.navigator().show(QStringLiteral("frmTaules"));
+    for (const char* name : {"Image1", "Image2", "Image3"}) {
+        const QLabel* sketch = child<QLabel>(input, name);
+        const QSize picture = sketch->pixmap().size();
+        QVERIFY2(picture.height() >= child<QLabel>(tables, name)->pixmap().height(), name);
+        QVERIFY2(sketch->contentsRect().height() >= picture.height(), name);
+        QVERIFY2(sketch->contentsRect().width() >= picture.width(), name);
+    }
 }
 
 void SingleCaseScreensTest::centralRowFollowsEachRun() {
