@@ -129,6 +129,7 @@ void LostFormworkScreensTest::designFromInputToResultsAndBack() {
     QCOMPARE(child<QPlainTextEdit>(result, "txtDades")->toPlainText().section('\n', 2, 2),
              QStringLiteral("Peso propio pavimento = 1 kN/m²\tCoef. Fuego = 0,55 ( Edificio "
                             "Categoría A o B )"));
+    QVERIFY(showsLinesWhole(*child<QPlainTextEdit>(result, "txtDades")));
     QCOMPARE(child<QLabel>(result, "imgApos")->pixmap().size(), QSize(30, 20));
 
     // The report window and back.
@@ -285,6 +286,7 @@ void LostFormworkScreensTest::maximumLoadWithTheDiameterMessages() {
     QCOMPARE(caption(result, "lblAneg"), QStringLiteral("300,"));
     QCOMPARE(caption(result, "lblApos"), QStringLiteral("388,81"));
     QCOMPARE(caption(result, "lblDpos"), QStringLiteral("10"));
+    QVERIFY(showsLinesWhole(*child<QPlainTextEdit>(result, "txtDades")));
 
     click(result, "cmdInforme");
     QVERIFY(!nav.isShown(kMaximumResult));

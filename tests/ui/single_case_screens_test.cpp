@@ -100,6 +100,7 @@ void SingleCaseScreensTest::fromInputToResultsAndBack() {
     QCOMPARE(caption(result, "lblDpos"), QStringLiteral("8"));
     QCOMPARE(child<QPlainTextEdit>(result, "txtDades")->toPlainText().section('\n', 0, 0),
              QStringLiteral("L = 3 m          H = 120 mm          t = ,8 mm\tfyap = 280 N/mm²"));
+    QVERIFY(showsLinesWhole(*child<QPlainTextEdit>(result, "txtDades")));
 
     click(result, "cmdUndo");
     QVERIFY(!shell.navigator().isLoaded(kResult));

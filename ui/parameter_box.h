@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace korvent::ui {
+
+// A locked box of parameter lines, each shown whole on one line: its type is made smaller, down
+// to a readable floor, until the widest line fits the box's width; only a line still too wide
+// then wraps.
+class ParameterBox final : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit ParameterBox(QWidget* parent);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void fitLines();
+
+    QFont formFont_;
+};
+
+} // namespace korvent::ui
