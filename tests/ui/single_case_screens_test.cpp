@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -62,6 +63,30 @@ public:
 QByteArray fileContents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Whether every cell of the grid shows its text whole on one line, inside the cell's margins, and
+// the grid shows every column whole inside the form.
+bool cellsShowWhole(const QTableWidget& grid, const Form& form) {
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    int columns = 0;
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        columns += grid.columnWidth(c);
+    }
+    if (columns + 2 * grid.frameWidth() > grid.width() || !form.rect().contains(grid.geometry())) {
+        return false;
+    }
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            const QTableWidgetItem* item = grid.item(r, c);
+            const QRect cell = grid.visualItemRect(item).adjusted(margin, 0, -margin - 1, -1);
+            const QSize text = QFontMetrics(grid.font()).size(0, item->text());
+            if (text.width() > cell.width() || text.height() > cell.height()) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 const QString kInput = QStringLiteral("frmCasParticular");
@@ -239,6 +264,9 @@ void SingleCaseScreensTest::costEstimate() {
     QCOMPARE(total->item(0, 1)->text(), QStringLiteral("23,78"));
     QCOMPARE(child<QTableWidget>(costs, "MSFlexGrid1")->item(1, 5)->text(),
              QStringLiteral("14,01"));
+    for (const char* grid : {"MSFlexGrid1", "MSFlexGrid2"}) {
+        QVERIFY2(cellsShowWhole(*child<QTableWidget>(costs, grid), *costs), grid);
+    }
 
     // The prices stay for the next estimate.
     click(shell.navigator().form(kResult), "cmdCost");
