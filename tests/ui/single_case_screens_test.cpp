@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -233,6 +234,17 @@ void SingleCaseScreensTest::meshesCloseBackToTheResults() {
     Form* meshes = shell.navigator().form(QStringLiteral("frmMalles"));
     QVERIFY(meshes != nullptr);
     QCOMPARE(meshes->windowTitle(), QStringLiteral("MALLAS ELECTROSOLDADAS ESTÁNDAR"));
+    // A window of the frame, placed inside the frame's 1024 x 768 and off its corner, with its
+    // whole picture.
+    const auto* placed = qobject_cast<QMdiSubWindow*>(meshes->parentWidget());
+    QVERIFY(placed != nullptr);
+    QVERIFY(placed->isVisible());
+    QVERIFY(QRect(0, 0, 1024, 768).contains(placed->geometry()));
+    QVERIFY(placed->geometry().topLeft() != QPoint(0, 0));
+    const QLabel* table = child<QLabel>(meshes, "imgMalles");
+    QVERIFY(!table->pixmap().isNull());
+    QVERIFY(table->contentsRect().width() >= table->pixmap().width());
+    QVERIFY(table->contentsRect().height() >= table->pixmap().height());
     QTest::keyClick(meshes, Qt::Key_Space);
     QVERIFY(!shell.navigator().isLoaded(QStringLiteral("frmMalles")));
     QVERIFY(shell.navigator().isShown(kResult));
