@@ -6,7 +6,7 @@ namespace korvent::ui {
 
 // A locked box of parameter lines, each shown whole on one line: its type is made smaller, down
 // to a readable floor, until the widest line fits the box's width; only a line still too wide
-// then wraps.
+// then wraps. Its tab stops follow the type and leave every tab a visible gap.
 class ParameterBox final : public QPlainTextEdit {
     Q_OBJECT
 
@@ -17,6 +17,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A type with the tab stops it takes and the width of the widest line then, pixels.
+    struct Fit {
+        QFont type;
+        int tabStop;
+        int width;
+    };
+    Fit fitFor(const QFont& type) const;
     void fitLines();
 
     QFont formFont_;
