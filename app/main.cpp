@@ -1,13 +1,16 @@
 #include "engine/design_state.h"
+#include "ui/application.h"
 #include "ui/display_mode.h"
+#include "ui/focus_frame_style.h"
 #include "ui/forms.h"
 #include "ui/mdi_fons.h"
 #include "ui/qt_screen.h"
-
-#include <QApplication>
+#include "ui/qt_translation.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    korvent::ui::Application app(argc, argv);
+    korvent::ui::installFocusFrameStyle();
+    korvent::ui::installQtSpanishTexts(app);
     // The program ends only through the frame's end routine, not when a message box closes
     // before the frame is shown.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,6 @@
 #include "calc/load_table.h"
 #include "calc/lost_formwork_design.h"
+#include "calc/lost_formwork_slab.h"
 #include "calc/maximum_load.h"
 #include "calc/single_case.h"
 
@@ -44,28 +45,10 @@ void BM_LoadTable(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadTable)->Unit(benchmark::kMicrosecond);
 
-// The slab controls of the lost-formwork forms: three spans of 3.5 m, 170 mm, R120, with a
+// The lost-formwork reinforcement design for 4 kN/m² over three spans of 3.5 m, R120, with a
 // floor finish; the sheet needs a prop and the fire design runs.
-template <class Form> Form threeSpansR120(const char* span, const char* finish) {
-    Form form;
-    form.cboEspesorXapa = 1;
-    form.cboFyap = 2;
-    form.cboFck = 1;
-    form.optTriple = true;
-    form.cboH = 5;
-    form.txtLlum = span;
-    form.txtPAV = finish;
-    form.cboFoc = 3;
-    form.optE = true;
-    form.cboFyk = 1;
-    form.txtDeform = "500";
-    return form;
-}
-
-// The lost-formwork reinforcement design for 4 kN/m².
 void BM_LostFormworkDesign(benchmark::State& state) {
-    auto form = threeSpansR120<LostFormworkForm>("3.5", "1.5");
-    form.txtQmax = "4";
+    const LostFormworkForm form = testing::deck09C30H170ThreeSpans3m5R120Q4();
     DesignState design;
     for (auto _ : state) {
         benchmark::DoNotOptimize(CalculateLostFormwork(form, design));
@@ -75,9 +58,7 @@ BENCHMARK(BM_LostFormworkDesign);
 
 // The maximum load for a 12 mm bar per rib and 400 mm²/m over the supports; fire raises the bar.
 void BM_MaximumLoad(benchmark::State& state) {
-    auto form = threeSpansR120<MaximumLoadForm>("4", "1,5");
-    form.txtFipos = "12";
-    form.txtAneg = "400";
+    const MaximumLoadForm form = testing::deck09C30H170ThreeSpans4mR120Bar12Aneg400();
     DesignState design;
     for (auto _ : state) {
         benchmark::DoNotOptimize(CalculateMaximumLoad(form, design));

@@ -31,10 +31,11 @@ void store(const Funcions::SheetCheck& sheet, Variables& v) {
 
 } // namespace
 
-void CompositeStiffness(Variables& v) {
+CompositeInertias CompositeStiffness(Variables& v) {
     const double Icu = Funcions::InerciaNoFisurada(v.H, v.N, v.Ap, v.IpMixta);
     const double Icc = Funcions::InerciaFisurada(v.N, v.Ap, v.H, v.IpMixta);
     v.Ilosa = (Icc + Icu) / 2.0;
+    return {Icu, Icc};
 }
 
 Funcions::SaggingFire SaggingFireOf(const Variables& v) {

@@ -6,9 +6,15 @@
 // Stages that the single case and the load table run alike on the design state.
 namespace korvent::calc {
 
+// Second moments of the composite section, mm⁴/m in steel units.
+struct CompositeInertias {
+    double Icu = 0.0; // uncracked
+    double Icc = 0.0; // cracked
+};
+
 // Ilosa = (Icu + Icc) / 2, the mean composite stiffness for deflections (prEN 1994-1-1:2003,
-// 9.8.2).
-void CompositeStiffness(Variables& v);
+// 9.8.2); returns Icu and Icc.
+CompositeInertias CompositeStiffness(Variables& v);
 
 struct Propping {
     bool NecessitaPuntal = false; // one prop at mid-span during construction

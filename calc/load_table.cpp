@@ -6,7 +6,6 @@
 #include "engine/composite_fire.h"
 #include "engine/composite_section.h"
 #include "engine/number_format.h"
-#include "engine/number_reading.h"
 
 #include <cmath>
 
@@ -23,13 +22,8 @@ bool readInputs(const LoadTableForm& form, Variables& v, Outcome& out) {
            readShearBond(form.txtM, form.txtK, v, out);
 }
 
-// Nominal thickness as the tables write it, "#.##" of Tp + 0.04.
-std::string nominalThickness(const Variables& v) {
-    return format2(static_cast<double>(v.Tp) + 0.04);
-}
-
 std::array<std::string, 4> formCaptions(const Variables& v) {
-    const std::string common = nominalThickness(v) + " mm   fyap=" + numberText(v.Fyap) +
+    const std::string common = nominalThicknessText(v.Tp) + " mm   fyap=" + numberText(v.Fyap) +
                                " N/mm²   fck=" + numberText(v.Fck) + " N/mm²   R" +
                                numberText(v.Foc) + " min ";
     const std::string tail =
@@ -48,7 +42,7 @@ std::string parameterText(const Variables& v) {
     if (v.Foc >= 60) {
         fire += "\t   u3 = " + numberText(v.U3) + " mm";
     }
-    return "PARÁMETROS DE LOSA:\r\n\r\nt= " + nominalThickness(v) +
+    return "PARÁMETROS DE LOSA:\r\n\r\nt= " + nominalThicknessText(v.Tp) +
            " mm\r\n\r\nfyap= " + numberText(v.Fyap) + " N/mm²\r\n\r\nfck = " + numberText(v.Fck) +
            " N/mm²\r\n\r\nTramos = " + numberText(v.Trams) + "\r\n\r\n" + fire +
            "\r\n\r\nfyk =" + numberText(v.Fyk) + " N/mm²";
@@ -192,7 +186,7 @@ void calculateCell(DesignState& state, TableCell& cell, std::string& parameters,
         return;
     }
     v.Aneg = *loads.Aneg;
-    cell.load = numberText(readProgramNumber(format2(loads.Qadm)));
+    cell.load = numberText(roundedAsShown(loads.Qadm, 2));
     cell.negative = numberText(static_cast<std::int64_t>(std::floor(*loads.Aneg)));
     cell.state = p.NecessitaPuntal ? CellState::OneProp : CellState::Normal;
     const bool insulates = v.Foc < 60 || !(Funcions::Tins(v.H) < static_cast<float>(v.Foc));
@@ -225,8 +219,8 @@ LoadTableResult CalculateLoadTable(const LoadTableForm& form, DesignState& state
     float headingOffset = 0.0f;
     for (std::size_t r = 0; r < kTableRows; ++r) {
         result.rowHeadings[r] = numberText(2.0f + headingOffset);
-        headingOffset = static_cast<float>(readProgramNumber(
-            format2(static_cast<double>(headingOffset) + static_cast<double>(0.2f))));
+        headingOffset = static_cast<float>(
+            roundedAsShown(static_cast<double>(headingOffset) + static_cast<double>(0.2f), 2));
     }
     for (std::size_t c = 0; c < kTableColumns; ++c) {
         result.columnHeadings[c] = numberText(static_cast<std::int64_t>(120 + 10 * c));

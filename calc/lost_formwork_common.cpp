@@ -74,14 +74,13 @@ bool saggingBlockFits(double Xbloc, double d, float H) {
 std::string parametersText(const DesignState& s) {
     const Variables& v = s.v;
     return "L = " + numberText(v.Llum) + " m" + std::string(10, ' ') + "H = " + numberText(v.H) +
-           " mm" + std::string(10, ' ') + "t = " + format2(static_cast<double>(v.Tp) + 0.04) +
-           " mm" + "\t" + "fyp = " + numberText(v.Fyap) + " N/mm²" + "\r\n" +
-           "Nº Vanos = " + numberText(v.Trams) + std::string(9, ' ') +
-           "fck = " + numberText(v.Fck) + " N/mm²" + std::string(9, ' ') +
+           " mm" + std::string(10, ' ') + "t = " + nominalThicknessText(v.Tp) + " mm" + "\t" +
+           "fyp = " + numberText(v.Fyap) + " N/mm²" + "\r\n" + "Nº Vanos = " + numberText(v.Trams) +
+           std::string(9, ' ') + "fck = " + numberText(v.Fck) + " N/mm²" + std::string(9, ' ') +
            "fyk = " + numberText(v.Fyk) + " N/mm²" + std::string(10, ' ') + "R" +
            numberText(v.Foc) + " min" + "\r\n" +
            "Peso propio pavimento = " + numberText(v.PesPaviment) + " kN/m²" + "\t" +
-           "Coef. Fuego = 0" + format2(v.FactorFoc.value()) + " ( Edificio " + v.Categoria + " )";
+           "Coef. Fuego = " + fireFactorText(v.FactorFoc) + " ( Edificio " + v.Categoria + " )";
 }
 
 } // namespace
@@ -292,11 +291,16 @@ std::string barPicture(std::int16_t Foc) {
     }
 }
 
-double slabStiffness(const DesignState& s) {
+double slabStiffness(const DesignState& s, RibFigures& figures) {
     using namespace FuncionsEncofratPerdut;
     const Variables& v = s.v;
-    return (IcuArmada(v.H, v.N, v.U3, s.v2.FiposRC) + IccArmada(v.N, v.H, v.U3, s.v2.FiposRC)) /
-           2.0;
+    figures.Icu = IcuArmada(v.H, v.N, v.U3, s.v2.FiposRC);
+    figures.Icc = IccArmada(v.N, v.H, v.U3, s.v2.FiposRC);
+    return (figures.Icu + figures.Icc) / 2.0;
+}
+
+double admissibleDeflection(float Llum, float RatioFlecha) {
+    return static_cast<double>(Llum * 1000.0f / RatioFlecha);
 }
 
 bool deflectionExceeds(float Llum, float RatioFlecha, double Flecha) {

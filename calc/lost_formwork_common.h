@@ -35,9 +35,22 @@ struct LostFormworkSlabControls {
     std::string txtDeform;
 };
 
+// Values a lost-formwork calculation finds on its way that the design state does not keep, for
+// the report.
+struct RibFigures {
+    double Icu = 0.0;  // uncracked second moment of the slab with its bars, mm⁴/m in steel units
+    double Icc = 0.0;  // cracked second moment (sagging), mm⁴/m in steel units
+    double Ec = 0.0;   // concrete modulus of the modular ratio, N/mm²
+    double VvRd = 0.0; // vertical shear resistance of the ribs with the final bars, kN/m
+    // Admissible deflection L / RatioFlecha, mm (single precision, as the span and the ratio are
+    // held).
+    double FlechaAdmissible = 0.0;
+};
+
 // What a lost-formwork calculation hands back to its form.
 struct LostFormworkResult {
     Outcome outcome;
+    RibFigures figures;
     bool resultFormLoaded = false; // the result form was loaded (invisible) by this run
 };
 
@@ -115,12 +128,17 @@ std::int16_t barPerRib(double area, Outcome& out);
 // Picture of the bottom-bar position for fire class Foc.
 std::string barPicture(std::int16_t Foc);
 
-// Mean of the uncracked and cracked second moments of the slab with its bars, mm⁴/m.
-double slabStiffness(const DesignState& s);
+// Mean of the uncracked and cracked second moments of the slab with its bars, mm⁴/m; the two
+// go into `figures` (Icu, Icc).
+double slabStiffness(const DesignState& s, RibFigures& figures);
 
 // Whether a span of Llum (m) with deflection Flecha (mm) exceeds L / RatioFlecha, compared in
 // single precision.
 bool deflectionExceeds(float Llum, float RatioFlecha, double Flecha);
+
+// The admissible deflection L / RatioFlecha as the report prints it, mm: worked in single
+// precision from the span Llum (m).
+double admissibleDeflection(float Llum, float RatioFlecha);
 
 // Fills the captions of the result form from the design state.
 void fillResultCaptions(const DesignState& s, bool NecessitaPuntal, Outcome& out);

@@ -1,6 +1,7 @@
 #include "calc/lost_formwork_design.h"
 
 #include "calc/input_stage.h"
+#include "engine/catalogue.h"
 #include "engine/construction_stage.h"
 #include "engine/lost_formwork_fire.h"
 #include "engine/number_reading.h"
@@ -30,6 +31,8 @@ bool design(const LostFormworkForm& form, DesignState& s, LostFormworkResult& re
     if (!runConstructionStage(s, NecessitaPuntal, out)) {
         return false;
     }
+    RibFigures& figures = result.figures;
+    figures.Ec = ConcreteModulus(v.Ecm);
 
     // Design actions on one rib (ULS: 1.35 permanent, 1.5 imposed).
     const SpanCoefficients c = spanCoefficients(v.Trams);
@@ -95,13 +98,13 @@ bool design(const LostFormworkForm& form, DesignState& s, LostFormworkResult& re
     }
 
     // Vertical shear of the ribs at the design load, deflection under the unfactored loads.
-    const double VvRd = FuncionsEncofratPerdut::CortantNervi(v.U3, v.Fctk, v.Trams, v2.FiposRC,
-                                                             v.Aneg.value(), v.H);
-    if (VvRd < v2.VvSd) {
+    figures.VvRd = FuncionsEncofratPerdut::CortantNervi(v.U3, v.Fctk, v.Trams, v2.FiposRC,
+                                                        v.Aneg.value(), v.H);
+    if (figures.VvRd < v2.VvSd) {
         return stopAt(out, "El Cortante Vertical de Solicitación es superior al Resistente",
                       Stop{});
     }
-    v.Ilosa = slabStiffness(s);
+    v.Ilosa = slabStiffness(s, figures);
     // Without props the sheet carried the wet concrete, so only later loads bend the ribs.
     double qs = v2.Qus + v.PesPaviment;
     if (NecessitaPuntal) {
@@ -109,6 +112,7 @@ bool design(const LostFormworkForm& form, DesignState& s, LostFormworkResult& re
     }
     const double L4 = (1000.0 * L) * (1000.0 * L) * (1000.0 * L) * (1000.0 * L);
     v2.Flecha = L4 * qs / (c.k * Funcions::kSteelModulus * v.Ilosa);
+    figures.FlechaAdmissible = admissibleDeflection(v.Llum, v2.RatioFlecha);
     if (deflectionExceeds(v.Llum, v2.RatioFlecha, v2.Flecha)) {
         return stopAt(out, "La Flecha del forjado es superior a la admissible", Stop{});
     }

@@ -1,6 +1,7 @@
 #include "calc/maximum_load.h"
 
 #include "calc/input_stage.h"
+#include "engine/catalogue.h"
 #include "engine/construction_stage.h"
 #include "engine/lost_formwork_fire.h"
 #include "engine/number_format.h"
@@ -92,7 +93,7 @@ bool maximumLoad(const MaximumLoadForm& form, DesignState& s, LostFormworkResult
         out.stop->setTexts.emplace_back("txtFipos", numberText(minimumBar));
         return false;
     }
-    v2.AnegMinRC = readProgramNumber(format2((static_cast<double>(v.H) - 60.0) * 960.0 / v.Fyk));
+    v2.AnegMinRC = roundedAsShown((static_cast<double>(v.H) - 60.0) * 960.0 / v.Fyk, 2);
     if (v.Aneg.value() < v2.AnegMinRC) {
         return stopAt(out, "Armadura NEGATIVOS (-) Capacidad mecánica inferior a la mínima",
                       Stop{.focus = {},
@@ -104,6 +105,8 @@ bool maximumLoad(const MaximumLoadForm& form, DesignState& s, LostFormworkResult
     if (!runConstructionStage(s, NecessitaPuntal, out)) {
         return false;
     }
+    RibFigures& figures = result.figures;
+    figures.Ec = ConcreteModulus(v.Ecm);
 
     // The load limits by positive moment, negative moment and vertical shear.
     const SpanCoefficients c = spanCoefficients(v.Trams);
@@ -166,7 +169,7 @@ bool maximumLoad(const MaximumLoadForm& form, DesignState& s, LostFormworkResult
     }
 
     // The deflection limit with the final bar.
-    v.Ilosa = slabStiffness(s);
+    v.Ilosa = slabStiffness(s, figures);
     const double L3 = (1000.0 * L) * (1000.0 * L) * (1000.0 * L);
     v.Qlim[3] =
         c.k * Funcions::kSteelModulus * v.Ilosa / (static_cast<double>(v2.RatioFlecha) * L3) -
@@ -190,13 +193,13 @@ bool maximumLoad(const MaximumLoadForm& form, DesignState& s, LostFormworkResult
     if (!saggingSection(s, d, fcd, out)) {
         return false;
     }
-    v3.AposNecessaria = readProgramNumber(
-        format3(v2.CapacitatArmaduraPos.value() * 1000.0 * (1000.0 / 202.0) / fyd));
-    const double VRd = FuncionsEncofratPerdut::CortantNervi(v.U3, v.Fctk, v.Trams, v2.FiposRC,
-                                                            v.Aneg.value(), v.H);
+    v3.AposNecessaria =
+        roundedAsShown(v2.CapacitatArmaduraPos.value() * 1000.0 * (1000.0 / 202.0) / fyd, 3);
+    figures.VvRd = FuncionsEncofratPerdut::CortantNervi(v.U3, v.Fctk, v.Trams, v2.FiposRC,
+                                                        v.Aneg.value(), v.H);
     // When shear set the maximum load, VvSd equals VRd but for the rounding of the last digits:
     // only a real excess stops.
-    if (VRd < v2.VvSd * (1.0 - kRoundingTolerance)) {
+    if (figures.VvRd < v2.VvSd * (1.0 - kRoundingTolerance)) {
         return stopAt(out, "El Cortante Vertical de Solicitación es superior al Resistente",
                       Stop{});
     }
@@ -205,6 +208,7 @@ bool maximumLoad(const MaximumLoadForm& form, DesignState& s, LostFormworkResult
         qs += v.G;
     }
     v2.Flecha = L3 * (1000.0 * L) * qs / (c.k * Funcions::kSteelModulus * v.Ilosa);
+    figures.FlechaAdmissible = admissibleDeflection(v.Llum, v2.RatioFlecha);
     if (v2.Qus < 1.0) {
         return stopAt(out, "La Sobrecarga de Uso del forjado es inferior a 1,00 kN/m²", Stop{});
     }

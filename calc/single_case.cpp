@@ -15,11 +15,14 @@ namespace korvent::calc {
 namespace {
 
 constexpr double kOneSixMillimetreBarPerRib = 139.95; // mm²/m
+// The sheet as formwork may deflect L/180 (prEN 1994-1-1:2003, 9.6(2)).
+constexpr float kSheetDeflectionRatio = 180.0f;
 
 struct Run {
-    explicit Run(DesignState& s) : state(s) {}
+    Run(DesignState& s, const FireDesign& f) : state(s), fire(f) {}
 
     DesignState& state;
+    const FireDesign& fire;
     SingleCaseResult result;
     float Psi1 = 0.0f;
     Propping propping;
@@ -92,19 +95,24 @@ bool readInputs(const SingleCaseForm& form, Run& run) {
            readShearBond(form.txtM, form.txtK, v, out);
 }
 
-double verticalShearLimit(const Variables& v, const Variables3& v3, double Gt) {
-    const double VvRd = Funcions::CortantVertical(v.Fctk, v.Trams, v3.ArmaduraCortant, v.Tp, v.H);
-    return VerticalShearLimit(v.Trams, VvRd, v.Llum, v.H, Gt);
+// Q3 with the tension steel ArmaduraCortant; the resistance is kept for the report.
+void verticalShearLimit(Run& run) {
+    Variables& v = run.v();
+    SingleCaseFigures& figures = run.result.figures;
+    figures.VvRd =
+        Funcions::CortantVertical(v.Fctk, v.Trams, run.state.v3.ArmaduraCortant, v.Tp, v.H);
+    v.Qlim[2] = VerticalShearLimit(v.Trams, figures.VvRd, v.Llum, v.H, v.G + v.PesPaviment);
 }
 
 void loadLimits(Run& run) {
     Variables& v = run.v();
+    SingleCaseFigures& figures = run.result.figures;
     const double Gt = v.G + v.PesPaviment;
-    const double MpRd = Funcions::MomentPlastic(v.Ap, v.Fyap, v.Fck, v.H);
-    const double VlRd = Funcions::CortantLongitudinal(v.H, v.M, v.Ap, v.Llum, v.K);
-    v.Qlim[0] = BendingLimit(v.Trams, MpRd, v.Llum, Gt);
-    v.Qlim[1] = LongitudinalShearLimit(v.Trams, VlRd, v.Llum, Gt);
-    v.Qlim[2] = verticalShearLimit(v, run.state.v3, Gt);
+    figures.MpRd = Funcions::MomentPlastic(v.Ap, v.Fyap, v.Fck, v.H);
+    figures.VlRd = Funcions::CortantLongitudinal(v.H, v.M, v.Ap, v.Llum, v.K);
+    v.Qlim[0] = BendingLimit(v.Trams, figures.MpRd, v.Llum, Gt);
+    v.Qlim[1] = LongitudinalShearLimit(v.Trams, figures.VlRd, v.Llum, Gt);
+    verticalShearLimit(run);
     v.Qlim[3] =
         DeflectionLimit(v.Trams, v.Llum, v.Ilosa, run.propping.NecessitaPuntal, v.G, v.PesPaviment);
     run.Qadm = v.Qlim[GoverningLimit(v.Qlim)];
@@ -115,8 +123,8 @@ bool negativeReinforcement(Run& run) {
     Variables& v = run.v();
     Funcions::HoggingFire hogging{run.state.v2.CapacitatNegFoc, run.state.v2.MnegFoc.value(),
                                   run.state.v3.XFoc};
-    const auto required = Funcions::NegatiusFoc(v.Trams, run.Qadm, v.G, v.PesPaviment, v.Llum, v.Tp,
-                                                v.H, v.Fyap, v.Fck, v.Fyk, hogging);
+    const auto required = run.fire.NegatiusFoc(v.Trams, run.Qadm, v.G, v.PesPaviment, v.Llum, v.Tp,
+                                               v.H, v.Fyap, v.Fck, v.Fyk, hogging);
     run.state.v2.CapacitatNegFoc = hogging.CapacitatNegFoc;
     run.state.v2.MnegFoc = hogging.MnegFoc;
     run.state.v3.XFoc = hogging.XFoc;
@@ -146,7 +154,7 @@ void verticalShearWithTensionSteel(Run& run) {
                        static_cast<double>(v.Tp) * (1000.0 / 202.0);
         v3.ArmaduraCortant = static_cast<float>(v3.ApTraccio.value() + v.Aneg.value());
     }
-    v.Qlim[2] = verticalShearLimit(v, v3, v.G + v.PesPaviment);
+    verticalShearLimit(run);
     run.Qadm = v.Qlim[GoverningLimit(v.Qlim)];
 }
 
@@ -172,8 +180,8 @@ bool bottomReinforcement(Run& run) {
     }
     Funcions::SaggingFire fire = SaggingFireOf(v);
     const bool solved =
-        Funcions::PositiusFoc(v.Foc, v.Aneg.value(), run.Qadm, v.G, v.Llum, v.H, v.Fyk, v.Fck,
-                              v.Trams, v.Heff.value(), v.FactorFoc.value(), v.PesPaviment, fire);
+        run.fire.PositiusFoc(v.Foc, v.Aneg.value(), run.Qadm, v.G, v.Llum, v.H, v.Fyk, v.Fck,
+                             v.Trams, v.Heff.value(), v.FactorFoc.value(), v.PesPaviment, fire);
     StoreSaggingFire(fire, v);
     return solved;
 }
@@ -192,12 +200,12 @@ std::string slabParameters(const Variables& v) {
     const std::string tenSpaces(10, ' ');
     const std::string nineSpaces(9, ' ');
     return "L = " + numberText(v.Llum) + " m" + tenSpaces + "H = " + numberText(v.H) + " mm" +
-           tenSpaces + "t = " + format2(static_cast<double>(v.Tp) + 0.04) +
-           " mm\tfyap = " + numberText(v.Fyap) + " N/mm²\r\n" + "Tramos = " + numberText(v.Trams) +
-           nineSpaces + "fck = " + numberText(v.Fck) + " N/mm²" + nineSpaces +
-           "fyk = " + numberText(v.Fyk) + " N/mm²" + tenSpaces + "R" + numberText(v.Foc) +
-           " min\r\n" + "Peso Propio Pavimento = " + numberText(v.PesPaviment) +
-           " kN/m²\tCoef. Fuego = 0" + format2(v.FactorFoc.value()) + " ( Edificio " + v.Categoria +
+           tenSpaces + "t = " + nominalThicknessText(v.Tp) + " mm\tfyap = " + numberText(v.Fyap) +
+           " N/mm²\r\n" + "Tramos = " + numberText(v.Trams) + nineSpaces +
+           "fck = " + numberText(v.Fck) + " N/mm²" + nineSpaces + "fyk = " + numberText(v.Fyk) +
+           " N/mm²" + tenSpaces + "R" + numberText(v.Foc) + " min\r\n" +
+           "Peso Propio Pavimento = " + numberText(v.PesPaviment) +
+           " kN/m²\tCoef. Fuego = " + fireFactorText(v.FactorFoc) + " ( Edificio " + v.Categoria +
            " )";
 }
 
@@ -229,14 +237,18 @@ void fillResultForm(Run& run, Messages& messages) {
 
 } // namespace
 
-SingleCaseResult CalculateSingleCase(const SingleCaseForm& form, DesignState& state) {
-    Run run(state);
+SingleCaseResult CalculateSingleCase(const SingleCaseForm& form, DesignState& state,
+                                     const FireDesign& fire) {
+    Run run(state, fire);
     Variables& v = state.v;
     if (!readInputs(form, run)) {
         return run.result;
     }
     deriveDeckValues(v);
-    CompositeStiffness(v);
+    const CompositeInertias inertias = CompositeStiffness(v);
+    run.result.figures.Icu = inertias.Icu;
+    run.result.figures.Icc = inertias.Icc;
+    run.result.figures.Ec = ConcreteModulus(v.Ecm);
 
     run.propping = ConstructionStage(v);
     if (run.propping.MesDunPuntal) {
@@ -244,6 +256,8 @@ SingleCaseResult CalculateSingleCase(const SingleCaseForm& form, DesignState& st
         return run.result;
     }
     v.LlumOriginal = v.Llum;
+    run.result.figures.FlechaXapaAdmissible =
+        static_cast<double>(v.LlumOriginal * 1000.0f / kSheetDeflectionRatio);
     if (run.propping.NecessitaPuntal) {
         v.Trams = static_cast<std::int16_t>(v.Trams / 2);
         v.Llum = v.Llum * 2.0f;

@@ -2,6 +2,7 @@
 
 #include "calc/outcome.h"
 #include "engine/catalogue.h"
+#include "engine/composite_fire.h"
 #include "engine/design_state.h"
 
 #include <string>
@@ -31,14 +32,39 @@ struct SingleCaseForm {
     std::string txtK{kShearBondKText};
 };
 
+// Values the calculation finds on its way that the design state does not keep, for the report.
+struct SingleCaseFigures {
+    double Icu = 0.0; // uncracked composite second moment, mm⁴/m in steel units
+    double Icc = 0.0; // cracked composite second moment, mm⁴/m in steel units
+    double Ec = 0.0;  // concrete modulus of the modular ratio, N/mm²
+    // Admissible deflection of the sheet as formwork, LlumOriginal / 180, mm (single precision,
+    // as the span is held).
+    double FlechaXapaAdmissible = 0.0;
+    double MpRd = 0.0; // plastic moment of the composite section, kNm/m
+    double VlRd = 0.0; // longitudinal shear resistance, kN/m
+    // Vertical shear resistance, kN/m, with the tension steel of the last Q3 computed: the
+    // anti-crack minimum, or the negative bars (with the sheet in tension for continuous slabs)
+    // when vertical shear governed.
+    double VvRd = 0.0;
+};
+
 struct SingleCaseResult {
     Outcome outcome;
+    SingleCaseFigures figures;
     bool resultFormLoaded = false;  // the result form was loaded by this run
     bool centralRowVisible = false; // the central-span row of the result form, for this run
 };
 
+// The fire design procedures the calculation calls. No slab the form accepts leaves their
+// quadratics without a real root, so the tests give others to reach the stops that follow.
+struct FireDesign {
+    decltype(&Funcions::NegatiusFoc) NegatiusFoc = &Funcions::NegatiusFoc;
+    decltype(&Funcions::PositiusFoc) PositiusFoc = &Funcions::PositiusFoc;
+};
+
 // Runs the whole calculation on `state`, as the OK button of the form does.
-SingleCaseResult CalculateSingleCase(const SingleCaseForm& form, DesignState& state);
+SingleCaseResult CalculateSingleCase(const SingleCaseForm& form, DesignState& state,
+                                     const FireDesign& fire = {});
 
 // Messages of the fire design when its quadratics have no real root.
 inline constexpr const char* kNoFireHoggingSolution =

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -48,15 +49,16 @@ reports::ReportFormat reportFormatFor(const std::filesystem::path& file) {
     return extension == ".txt" ? reports::ReportFormat::PlainText : reports::ReportFormat::RichText;
 }
 
-// A report writer of a result form: the design state the calculation left and the captions it
-// returned.
-using ReportWriter = reports::Report (*)(const DesignState&,
-                                         const std::map<std::string, std::string>&, Messages&);
+// A report writer of a result form: the design state the calculation left and what it returned.
+template <class Result>
+using ReportWriter = reports::Report (*)(const DesignState&, const Result&, Messages&);
 
-// Writes the report of the calculation that ended in `outcome` to `file`; false, with the reason
+// Writes the report of the calculation that ended in `result` to `file`; false, with the reason
 // on `err`, when there is no report to write or the file could not be saved.
-bool writeReport(const std::string& file, const calc::Outcome& outcome, const DesignState& state,
-                 ReportWriter write, std::ostream& err) {
+template <class Result>
+bool writeReport(const std::string& file, const Result& result, const DesignState& state,
+                 ReportWriter<Result> write, std::ostream& err) {
+    const calc::Outcome& outcome = result.outcome;
     if (!outcome.reachedResult()) {
         err << "korvent-cli: --informe: el cálculo se detuvo";
         if (!outcome.messages.empty()) {
@@ -66,9 +68,15 @@ bool writeReport(const std::string& file, const calc::Outcome& outcome, const De
         return false;
     }
     RecordedMessages messages;
-    const reports::Report report = write(state, outcome.captions, messages);
-    const bool saved =
-        reports::SaveReport(report, file, reportFormatFor(file), pictureFolder(), messages);
+    const reports::Report report = write(state, result, messages);
+    std::vector<reports::LeftOutPicture> leftOut;
+    const bool saved = reports::SaveReport(report, file, reportFormatFor(file), pictureFolder(),
+                                           messages, &leftOut);
+    for (const reports::LeftOutPicture& picture : leftOut) {
+        err << "korvent-cli: --informe: la imagen \"" << picture.file.string()
+            << "\" queda fuera del informe: " << reports::PictureProblemText(picture.problem)
+            << '\n';
+    }
     for (const std::string& text : messages.texts()) {
         err << "korvent-cli: --informe: " << text << '\n';
     }
@@ -87,25 +95,14 @@ std::optional<calc::PriceForm> prices(const Flags& flags) {
                            typedText(flags, "coste-hormigon")};
 }
 
-void writeCosts(JsonWriter& json, const calc::CostResult& cost) {
-    json.key("costes").beginObject();
-    writeOutcomeKeys(json, cost.outcome);
+void writeCosts(Json& object, const calc::CostResult& cost) {
+    Json costs = Json::object();
+    writeOutcomeKeys(costs, cost.outcome);
     if (cost.outcome.reachedResult()) {
-        json.key("MSFlexGrid1").beginArray();
-        for (const auto& row : cost.table.grid) {
-            json.beginArray();
-            for (const std::string& cell : row) {
-                json.value(cell);
-            }
-            json.endArray();
-        }
-        json.endArray().key("MSFlexGrid2").beginArray();
-        for (const std::string& cell : cost.table.total) {
-            json.value(cell);
-        }
-        json.endArray();
+        costs["MSFlexGrid1"] = cost.table.grid;
+        costs["MSFlexGrid2"] = cost.table.total;
     }
-    json.endObject();
+    object["costes"] = costs;
 }
 
 // The slab controls the single case and both lost-formwork forms share, by the same control
@@ -150,20 +147,17 @@ int runSingleCase(const std::vector<std::string>& args, std::ostream& out, std::
     if (priceForm && result.outcome.reachedResult()) {
         cost = calc::EstimateCost(*priceForm, state);
     }
-    JsonWriter json;
-    json.beginObject();
+    Json json = Json::object();
     writeOutcomeKeys(json, result.outcome);
-    json.key("estado");
-    writeDesignState(json, state);
+    json["estado"] = designStateJson(state);
     writeCaptions(json, result.outcome, "imgApos");
-    json.key("filaCentralVisible").value(result.centralRowVisible);
+    json["filaCentralVisible"] = result.centralRowVisible;
     if (cost) {
         writeCosts(json, *cost);
     }
-    json.endObject();
-    out << json.text() << '\n';
+    out << jsonText(json) << '\n';
     if (const auto file = flags.get("informe");
-        file && !writeReport(*file, result.outcome, state, reports::WriteSingleCaseReport, err)) {
+        file && !writeReport(*file, result, state, reports::WriteSingleCaseReport, err)) {
         return 1;
     }
     if (cost && result.outcome.reachedResult()) {
@@ -188,42 +182,34 @@ const char* cellStateName(calc::CellState state) {
     return "vacia";
 }
 
-void writeTable(JsonWriter& json, const calc::LoadTableResult& table) {
-    json.key("resultado").beginObject();
+void writeTable(Json& object, const calc::LoadTableResult& table) {
+    Json captions = Json::object();
     for (std::size_t form = 0; form < calc::kTableFormNames.size(); ++form) {
-        json.key(calc::kTableFormNames[form]).value(table.captions[form]);
+        captions[calc::kTableFormNames[form]] = table.captions[form];
     }
-    json.key("txtDades").value(table.parameters);
-    json.key("MSFlexGridFileres").beginArray();
-    for (const std::string& heading : table.rowHeadings) {
-        json.value(heading);
-    }
-    json.endArray().key("MSFlexGridColumnes").beginArray();
-    for (const std::string& heading : table.columnHeadings) {
-        json.value(heading);
-    }
-    json.endArray();
-    json.key("imgTrams").value(table.spansPicture);
-    json.key("imgAneg").value(table.reinforcementPictures[0]);
-    json.key("imgPositius").value(table.reinforcementPictures[1]);
-    json.key("imgPosició").value(table.reinforcementPictures[2]);
-    json.key("disposicionAncha").value(table.wideLayout);
-    json.endObject();
+    captions["txtDades"] = table.parameters;
+    captions["MSFlexGridFileres"] = table.rowHeadings;
+    captions["MSFlexGridColumnes"] = table.columnHeadings;
+    captions["imgTrams"] = table.spansPicture;
+    captions["imgAneg"] = table.reinforcementPictures[0];
+    captions["imgPositius"] = table.reinforcementPictures[1];
+    captions["imgPosició"] = table.reinforcementPictures[2];
+    captions["disposicionAncha"] = table.wideLayout;
+    object["resultado"] = captions;
 
-    json.key("celdas").beginArray();
+    Json rows = Json::array();
     for (const auto& row : table.cells) {
-        json.beginArray();
+        Json cells = Json::array();
         for (const calc::TableCell& cell : row) {
-            json.beginObject().key("estado").value(cellStateName(cell.state));
-            json.key("frmResultSobreQ").value(cell.load);
-            json.key("frmArmNeg").value(cell.negative);
-            json.key("frmPositius").value(cell.positive);
-            json.key("frmApos").value(cell.diameter);
-            json.endObject();
+            cells.push_back({{"estado", cellStateName(cell.state)},
+                             {"frmResultSobreQ", cell.load},
+                             {"frmArmNeg", cell.negative},
+                             {"frmPositius", cell.positive},
+                             {"frmApos", cell.diameter}});
         }
-        json.endArray();
+        rows.push_back(cells);
     }
-    json.endArray();
+    object["celdas"] = rows;
 }
 
 int runLoadTable(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
@@ -244,14 +230,11 @@ int runLoadTable(const std::vector<std::string>& args, std::ostream& out, std::o
 
     DesignState state;
     const calc::LoadTableResult table = calc::CalculateLoadTable(form, state);
-    JsonWriter json;
-    json.beginObject();
+    Json json = Json::object();
     writeOutcomeKeys(json, table.outcome);
-    json.key("estado");
-    writeDesignState(json, state);
+    json["estado"] = designStateJson(state);
     writeTable(json, table);
-    json.endObject();
-    out << json.text() << '\n';
+    out << jsonText(json) << '\n';
     return exitCode(table.outcome);
 }
 
@@ -267,18 +250,15 @@ std::set<std::string> withFlags(std::set<std::string> flags,
 
 // Prints the result of a lost-formwork calculation and, with --informe, saves its report.
 int writeLostFormwork(const calc::LostFormworkResult& result, const DesignState& state,
-                      const Flags& flags, ReportWriter writeReportText, std::ostream& out,
-                      std::ostream& err) {
-    JsonWriter json;
-    json.beginObject();
+                      const Flags& flags, ReportWriter<calc::LostFormworkResult> writeReportText,
+                      std::ostream& out, std::ostream& err) {
+    Json json = Json::object();
     writeOutcomeKeys(json, result.outcome);
-    json.key("estado");
-    writeDesignState(json, state);
+    json["estado"] = designStateJson(state);
     writeCaptions(json, result.outcome, "imgApos");
-    json.endObject();
-    out << json.text() << '\n';
+    out << jsonText(json) << '\n';
     if (const auto file = flags.get("informe");
-        file && !writeReport(*file, result.outcome, state, writeReportText, err)) {
+        file && !writeReport(*file, result, state, writeReportText, err)) {
         return 1;
     }
     return exitCode(result.outcome);
@@ -335,6 +315,10 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     } catch (const UsageError& error) {
         err << "korvent-cli: " << error.what() << '\n' << kUsage << '\n';
         return 2;
+    } catch (const std::exception& error) {
+        // No failure may end the tool abnormally: a script gets the reason and exit code 1.
+        err << "korvent-cli: error inesperado del programa: " << error.what() << '\n';
+        return 1;
     }
 }
 

@@ -6,7 +6,7 @@
 
 // korvent-cli: the calculations of the desktop program for scripts and batches. Prints one JSON
 // object; exit code 0 when the calculation reached its result, 1 when it stopped at a message,
-// 2 for a usage error.
+// its report could not be saved or the program failed unexpectedly, 2 for a usage error.
 namespace korvent::cli {
 
 inline constexpr const char* kUsage =

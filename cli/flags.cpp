@@ -13,7 +13,9 @@ Flags::Flags(const std::vector<std::string>& args, const std::set<std::string>& 
         if (i + 1 >= args.size()) {
             throw UsageError("falta el valor de " + arg);
         }
-        values_[arg.substr(2)] = args[i + 1];
+        if (!values_.emplace(arg.substr(2), args[i + 1]).second) {
+            throw UsageError("opción repetida: " + arg);
+        }
     }
 }
 

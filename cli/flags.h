@@ -20,7 +20,7 @@ public:
 
 class Flags {
 public:
-    // Reads "--name value" pairs; every name must be one of `known`.
+    // Reads "--name value" pairs; every name must be one of `known` and given at most once.
     Flags(const std::vector<std::string>& args, const std::set<std::string>& known);
 
     std::optional<std::string> get(const std::string& name) const;

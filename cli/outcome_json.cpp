@@ -2,41 +2,29 @@
 
 namespace korvent::cli {
 
-void writeOutcomeKeys(JsonWriter& json, const calc::Outcome& outcome) {
-    json.key("mensajes").beginArray();
-    for (const std::string& message : outcome.messages) {
-        json.value(message);
-    }
-    json.endArray();
-    json.key("detenido").value(outcome.stop.has_value());
-    json.key("foco");
-    if (outcome.stop && !outcome.stop->focus.empty()) {
-        json.value(outcome.stop->focus);
-    } else {
-        json.null();
-    }
+void writeOutcomeKeys(Json& object, const calc::Outcome& outcome) {
+    object["mensajes"] = outcome.messages;
+    object["detenido"] = outcome.stop.has_value();
+    object["foco"] =
+        outcome.stop && !outcome.stop->focus.empty() ? Json(outcome.stop->focus) : Json(nullptr);
     if (outcome.stop) {
-        json.key("limpieza").beginObject().key("textos").beginObject();
+        Json texts = Json::object();
         for (const auto& [control, text] : outcome.stop->setTexts) {
-            json.key(control).value(text);
+            texts[control] = text;
         }
-        json.endObject().key("listas").beginArray();
-        for (const std::string& list : outcome.stop->clearedLists) {
-            json.value(list);
-        }
-        json.endArray().endObject();
+        object["limpieza"] = {{"textos", texts}, {"listas", outcome.stop->clearedLists}};
     }
 }
 
-void writeCaptions(JsonWriter& json, const calc::Outcome& outcome, const char* pictureControl) {
-    json.key("resultado").beginObject();
+void writeCaptions(Json& object, const calc::Outcome& outcome, const char* pictureControl) {
+    Json captions = Json::object();
     for (const auto& [control, caption] : outcome.captions) {
-        json.key(control).value(caption);
+        captions[control] = caption;
     }
     if (!outcome.picture.empty()) {
-        json.key(pictureControl).value(outcome.picture);
+        captions[pictureControl] = outcome.picture;
     }
-    json.endObject();
+    object["resultado"] = captions;
 }
 
 } // namespace korvent::cli

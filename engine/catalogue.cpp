@@ -2,6 +2,10 @@
 
 namespace korvent {
 
+double ConcreteModulus(std::int32_t Ecm) {
+    return (2.0 / 3.0) * static_cast<double>(Ecm);
+}
+
 void deriveDeckValues(Variables& v) {
     const double Tp = static_cast<double>(v.Tp);
     const double H = static_cast<double>(v.H);
@@ -9,7 +13,7 @@ void deriveDeckValues(Variables& v) {
     v.PesXapa = Tp * 954.68 / 610.0 * (7.85 / 100.0);
     v.PesFormigo = ((H * 202.0 + 3420.0 - 12120.0) / 202.0) * (2.5 / 100.0);
     v.G = v.PesFormigo + v.PesXapa;
-    v.N = 210000.0 / ((2.0 / 3.0) * static_cast<double>(v.Ecm));
+    v.N = 210000.0 / ConcreteModulus(v.Ecm);
     v.Ip = Tp * 899965.63;
     v.IpMixta = v.Ip;
     v.W = Tp * 20427.084;

@@ -108,6 +108,10 @@ std::optional<Entry> listEntry(const std::array<Entry, Size>& list, int index) {
     return list[static_cast<std::size_t>(index)];
 }
 
+// Modulus of the concrete that the composite section is made homogeneous with, N/mm²: two
+// thirds of the secant modulus Ecm (N/mm²), the short-term value the modular ratio N uses.
+double ConcreteModulus(std::int32_t Ecm);
+
 // Derives Ap, PesXapa, PesFormigo, G, N, IpMixta, Ip, Weff and W from Tp, H and Ecm, in that
 // order (the deck: 954.68 mm of sheet per 610 mm of cover, 60 mm ribs at 202 mm pitch holding
 // 3420 mm² of concrete each, steel 78.5 kN/m³, concrete 25 kN/m³, Es = 210000 N/mm²).

@@ -1,7 +1,6 @@
 #include "engine/composite_section.h"
 
 #include "engine/number_format.h"
-#include "engine/number_reading.h"
 
 #include <array>
 #include <cmath>
@@ -68,7 +67,7 @@ double InerciaNoFisurada(float H, double N, double Ap, double IpMixta) {
 float ArmaduraMinima(bool propped, float H) {
     const double topping = static_cast<double>(H) - kRibHeight;
     const double area = propped ? topping * 4.0 : topping * 2.0;
-    return static_cast<float>(readProgramNumber(format2(area)));
+    return static_cast<float>(roundedAsShown(area, 2));
 }
 
 std::int16_t DiametreRodo(double area, Messages& messages) {

@@ -142,4 +142,17 @@ std::string numberText(std::int64_t value) {
     return std::to_string(value);
 }
 
+double roundedAsShown(double value, int decimals) {
+    return readProgramNumber(formatDecimals(value, decimals));
+}
+
+std::string nominalThicknessText(float Tp) {
+    constexpr double kNominalOverDesignThickness = 0.04; // mm
+    return format2(static_cast<double>(Tp) + kNominalOverDesignThickness);
+}
+
+std::string fireFactorText(const Slot<double>& FactorFoc) {
+    return FactorFoc.isEmpty() ? std::string("0") : "0" + format2(FactorFoc.value());
+}
+
 } // namespace korvent

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/slot.h"
+
 #include <cstdint>
 #include <string>
 
@@ -34,5 +36,18 @@ inline std::string numberText(std::int32_t value) {
 inline std::string numberText(std::int16_t value) {
     return numberText(std::int64_t{value});
 }
+
+// A value as the program shows it in "#.##", "#.###" or "#.#" (`decimals` 2, 3 or 1), read back
+// as a number: the figure the next step works with when the program keeps the shown value.
+double roundedAsShown(double value, int decimals);
+
+// The nominal thickness of the sheet, mm, as the forms and reports write it: the design
+// thickness Tp plus 0.04 mm, in "#.##" (0.76 gives ",8").
+std::string nominalThicknessText(float Tp);
+
+// The fire utilisation factor as the forms, reports and report windows write it: "0" followed by
+// FactorFoc in "#.##", since the factor is below 1 and the format writes no digit before the
+// comma (0.4544 gives "0,45"). A factor not yet computed gives "0".
+std::string fireFactorText(const Slot<double>& FactorFoc);
 
 } // namespace korvent

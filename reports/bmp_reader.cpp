@@ -1,8 +1,14 @@
 #include "reports/bmp_reader.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <cstddef>
+#include <fcntl.h>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace korvent::reports {
 namespace {
@@ -82,24 +88,19 @@ bool readPalette(std::span<const std::uint8_t> file, std::uint32_t headerSize,
 }
 
 std::optional<Layout> readLayout(std::span<const std::uint8_t> file) {
-    if (file.size() < kFileHeaderSize + 40 || file[0] != 'B' || file[1] != 'M') {
+    const std::optional<BmpSides> sides = ReadBmpSides(file);
+    if (!sides || sides->width > kMaxPictureSide || sides->height > kMaxPictureSide) {
         return std::nullopt;
     }
     const std::uint32_t headerSize = readU32(file, 14);
-    const auto width = static_cast<std::int32_t>(readU32(file, 18));
-    const auto height = static_cast<std::int32_t>(readU32(file, 22));
     const std::uint32_t compression = readU32(file, 30);
     Layout layout;
+    layout.width = sides->width;
+    layout.height = sides->height;
+    layout.topDown = static_cast<std::int32_t>(readU32(file, 22)) < 0;
     layout.bits = readU16(file, 28);
     layout.pixels = readU32(file, 10);
-    if (headerSize < 40 || headerSize > file.size() || width <= 0 || height == 0 ||
-        height == INT32_MIN) {
-        return std::nullopt;
-    }
-    layout.width = static_cast<std::uint32_t>(width);
-    layout.topDown = height < 0;
-    layout.height = static_cast<std::uint32_t>(height < 0 ? -height : height);
-    if (layout.width > kMaxPictureSide || layout.height > kMaxPictureSide) {
+    if (headerSize > file.size()) {
         return std::nullopt;
     }
     const bool paletted = layout.bits == 1 || layout.bits == 4 || layout.bits == 8;
@@ -151,7 +152,119 @@ std::array<std::uint8_t, 3> pixelAt(std::span<const std::uint8_t> row, std::size
     }
 }
 
+// Reads from `fd` into `bytes` until it is full or the file ends; the errno of a failed read,
+// or 0.
+int readUpTo(int fd, std::vector<std::uint8_t>& bytes, std::size_t& filled) {
+    while (filled < bytes.size()) {
+        const ssize_t got = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return errno;
+        }
+        if (got == 0) {
+            break;
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    return 0;
+}
+
+PictureProblem problemOfType(const struct stat& status) {
+    if (S_ISDIR(status.st_mode)) {
+        return PictureProblem::Folder;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return PictureProblem::NotAFile;
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > kMaxPictureFileBytes) {
+        return PictureProblem::TooLarge;
+    }
+    return PictureProblem::None;
+}
+
+// Closes the descriptor on every path.
+struct OpenFile {
+    explicit OpenFile(int descriptor) : fd(descriptor) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+    int fd;
+};
+
+PictureRead readBmpFile(const std::filesystem::path& file) {
+    // The type is checked before the file is opened, so that no device is opened at all, and
+    // again on the open file, which may have been replaced in between. O_NONBLOCK keeps the open
+    // of a pipe from waiting for a writer.
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) {
+        return {std::nullopt, errno == ENOENT || errno == ENOTDIR ? PictureProblem::Missing
+                                                                  : PictureProblem::Unreadable};
+    }
+    if (const PictureProblem problem = problemOfType(status); problem != PictureProblem::None) {
+        return {std::nullopt, problem};
+    }
+    const OpenFile in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (in.fd < 0) {
+        return {std::nullopt,
+                errno == ENOENT ? PictureProblem::Missing : PictureProblem::Unreadable};
+    }
+    if (::fstat(in.fd, &status) != 0) {
+        return {std::nullopt, PictureProblem::Unreadable};
+    }
+    if (const PictureProblem problem = problemOfType(status); problem != PictureProblem::None) {
+        return {std::nullopt, problem};
+    }
+    std::vector<std::uint8_t> bytes(kBmpHeaderBytes);
+    std::size_t filled = 0;
+    if (readUpTo(in.fd, bytes, filled) != 0) {
+        return {std::nullopt, PictureProblem::Unreadable};
+    }
+    const std::optional<BmpSides> sides =
+        ReadBmpSides(std::span<const std::uint8_t>(bytes).first(filled));
+    if (!sides) {
+        return {std::nullopt, PictureProblem::NotABitmap};
+    }
+    if (sides->width > kMaxPictureSide || sides->height > kMaxPictureSide) {
+        return {std::nullopt, PictureProblem::TooLarge};
+    }
+    // One byte more than the limit tells a file that grew past it since fstat.
+    bytes.resize(std::max<std::size_t>(static_cast<std::size_t>(status.st_size), kBmpHeaderBytes) +
+                 1);
+    if (readUpTo(in.fd, bytes, filled) != 0) {
+        return {std::nullopt, PictureProblem::Unreadable};
+    }
+    if (filled > kMaxPictureFileBytes) {
+        return {std::nullopt, PictureProblem::TooLarge};
+    }
+    bytes.resize(filled);
+    std::optional<RgbImage> image = ReadBmp(bytes);
+    if (!image) {
+        return {std::nullopt, PictureProblem::NotABitmap};
+    }
+    return {std::move(image), PictureProblem::None};
+}
+
 } // namespace
+
+std::optional<BmpSides> ReadBmpSides(std::span<const std::uint8_t> head) {
+    if (head.size() < kBmpHeaderBytes || head[0] != 'B' || head[1] != 'M') {
+        return std::nullopt;
+    }
+    const std::uint32_t headerSize = readU32(head, 14);
+    const auto width = static_cast<std::int32_t>(readU32(head, 18));
+    const auto height = static_cast<std::int32_t>(readU32(head, 22));
+    if (headerSize < 40 || width <= 0 || height == 0 || height == INT32_MIN) {
+        return std::nullopt;
+    }
+    return BmpSides{static_cast<std::uint32_t>(width),
+                    static_cast<std::uint32_t>(height < 0 ? -height : height)};
+}
 
 std::optional<RgbImage> ReadBmp(std::span<const std::uint8_t> file) {
     const std::optional<Layout> layout = readLayout(file);
@@ -171,6 +284,34 @@ std::optional<RgbImage> ReadBmp(std::span<const std::uint8_t> file) {
         }
     }
     return image;
+}
+
+PictureRead ReadBmpFile(const std::filesystem::path& file) noexcept {
+    try {
+        return readBmpFile(file);
+    } catch (const std::bad_alloc&) {
+        return {std::nullopt, PictureProblem::TooLarge};
+    }
+}
+
+std::string PictureProblemText(PictureProblem problem) {
+    switch (problem) {
+    case PictureProblem::None:
+        return {};
+    case PictureProblem::Missing:
+        return "no existe";
+    case PictureProblem::Folder:
+        return "es una carpeta";
+    case PictureProblem::NotAFile:
+        return "no es un fichero normal";
+    case PictureProblem::TooLarge:
+        return "es demasiado grande (más de 16 MiB o de 4000 × 4000 píxeles)";
+    case PictureProblem::NotABitmap:
+        return "no es una imagen BMP que el programa sepa leer";
+    case PictureProblem::Unreadable:
+        return "no se puede leer";
+    }
+    return {};
 }
 
 } // namespace korvent::reports

@@ -1,7 +1,6 @@
 #include "reports/lost_formwork_blocks.h"
 
 #include "engine/number_format.h"
-#include "engine/rc_ribs.h"
 
 namespace korvent::reports {
 
@@ -23,7 +22,7 @@ void writeLostFormworkParameters(LostFormworkWriter& w) {
     ReportText& r = w.out;
     r.line("PARÁMETROS DEL FORJADO:");
     r.emptyLines(1);
-    r.line(" Espesor bruto de la Chapa: tp = " + format2(static_cast<double>(v.Tp) + 0.04) + " mm");
+    r.line(" Espesor bruto de la Chapa: tp = " + nominalThicknessText(v.Tp) + " mm");
     r.line(" Límite elástico del acero de la Chapa: fyp = " + numberText(v.Fyap) + " N/mm²");
     r.line(" Distancia entre apoyos: L = " + numberText(v.Llum) + " m");
     r.line(" Espesor total de la losa: H = " + numberText(v.H) + " mm");
@@ -49,14 +48,13 @@ void writeLostFormworkPerformance(LostFormworkWriter& w, std::string_view loadLa
     r.line("\t Diámetro barra/onda: " + barDiameterText(v.Apos.value(), w.messages) + " mm");
     r.line("\t Recubrimiento de " + numberText(v.U3) + " mm");
     r.line(" Peso Propio Forjado: \t" + caption("lblG") + " kN/m²");
-    r.line(" Volumen de Hormigón:      \t" + caption("lblVolum") + " m³/m");
+    r.line(" Volumen de Hormigón:      \t" + caption("lblVolum") + " m³/m²");
     r.emptyLines(2);
 }
 
 void writeLostFormworkStatics(LostFormworkWriter& w) {
-    using namespace FuncionsEncofratPerdut;
     const Variables& v = w.state.v;
-    const double FiposRC = w.state.v2.FiposRC;
+    const calc::RibFigures& f = w.figures;
     ReportText& r = w.out;
     r.line("PROCESO DE CÁLCULO:");
     r.emptyLines(1);
@@ -72,15 +70,13 @@ void writeLostFormworkStatics(LostFormworkWriter& w) {
     r.line("     0.2.- Características de la Losa: ");
     r.emptyLines(1);
     r.line("        Módulo de elasticidad de la armadura:  Es = 210000 N/mm²");
-    r.line("        Módulo de elasticidad del hormigón:  Ec = " +
-           integerPart(2.0 / 3.0 * static_cast<double>(v.Ecm)) + " N/mm²");
+    r.line("        Módulo de elasticidad del hormigón:  Ec = " + integerPart(f.Ec) + " N/mm²");
     r.line("        Módulo de elasticidad secante del hormigón:  Ecm = " + numberText(v.Ecm) +
            "N/mm²");
     r.line("        Coeficiente de equivalencia:  n = " + format2(v.N));
-    r.line("        Inercia losa NO Fisurada: \tIcu = " +
-           integerPart(IcuArmada(v.H, v.N, v.U3, FiposRC)) + " mm4/m");
-    r.line("        Inercia losa Fisurada (en zona de M+): \tIcc = " +
-           integerPart(IccArmada(v.N, v.H, v.U3, FiposRC)) + " mm4/m");
+    r.line("        Inercia losa NO Fisurada: \tIcu = " + integerPart(f.Icu) + " mm4/m");
+    r.line("        Inercia losa Fisurada (en zona de M+): \tIcc = " + integerPart(f.Icc) +
+           " mm4/m");
     r.line("        Inercia LOSA: \tI(losa) = " + integerPart(v.Ilosa) + " mm4/m");
     r.emptyLines(1);
     r.line("1. VERIFICACIÓN DEL PERFIL EN LA PUESTA EN OBRA");
@@ -111,13 +107,8 @@ void writeRibHeading(LostFormworkWriter& w, std::string_view title) {
 }
 
 void writeRibChecks(LostFormworkWriter& w, const RibReinforcementShown& shown) {
-    const Variables& v = w.state.v;
     const Variables2& v2 = w.state.v2;
     ReportText& r = w.out;
-    const double VvRd = FuncionsEncofratPerdut::CortantNervi(v.U3, v.Fctk, v.Trams, v2.FiposRC,
-                                                             v.Aneg.value(), v.H);
-    // The admissible deflection in single precision, as the span and the ratio are held.
-    const float admissible = v.Llum * 1000.0f / v2.RatioFlecha;
     r.line("        Momento Positivo de Solicitación:  MSd(+) = " + fieldFormat2(v2.MSdPos) +
            " kN·m/onda   ");
     r.line("\tCapacidad mecánica Armadura necesaria : " + fieldFormat2(v2.CapacitatArmaduraPos) +
@@ -132,25 +123,26 @@ void writeRibChecks(LostFormworkWriter& w, const RibReinforcementShown& shown) {
     r.line("\tProfundidad del bloque de compresiones : " + format2(v2.XblocNeg) + " mm ");
     r.line("\tArmadura Negativos = " + format2(shown.Aneg) + " mm²/m   ");
     r.line("        Cortante de Solicitación:  Vv.Sd = " + format2(v2.VvSd) + " kN/m  ");
-    r.line("        Cortante Resistente:  Vv.Rd = " + format2(VvRd) +
+    r.line("        Cortante Resistente:  Vv.Rd = " + format2(w.figures.VvRd) +
            " kN/m  \t     (UNE-ENV 1994-1-1:1992. 7.6.1.5)");
     r.emptyLines(1);
     r.line("     2.2- ELS:   prEN 1992-1-1:2002. Sección 7");
     r.emptyLines(1);
     r.line("        Flecha: " + format2(v2.Flecha) + " mm  ");
     r.line("        Deformada máxima =  L/" + deflectionRatioText(v2.RatioFlecha) + " = " +
-           format2(static_cast<double>(admissible)) + " mm");
+           format2(w.figures.FlechaAdmissible) + " mm");
     r.emptyLines(1);
 }
 
-void writeLostFormworkFire(LostFormworkWriter& w, std::string_view bottomLabel) {
+void writeLostFormworkFire(LostFormworkWriter& w) {
     const Variables& v = w.state.v;
     ReportText& r = w.out;
     r.line("3. ESTABILIDAD AL FUEGO.  Draft prEN 1994-1-2:2003. 4.3.1, 4.3.2 y Anejo B");
     r.emptyLines(1);
     if (v.Foc == 30) {
         r.line("     Temperatura Armadura Inferior:  Ts = 346ºC < 400ºC \t  (Anejo B: B2(3))");
-        r.line("     Límite elástico Armadura a Ts:  fsmax,T = 500 N/mm²\t (tabla 3.4, 3.2.3)");
+        r.line("     Límite elástico Armadura a Ts:  fsmax,T = " + numberText(v.Fyk) +
+               " N/mm²\t (tabla 3.4, 3.2.3)");
         r.line("     Espesor efectivo de la losa:  heff = " + fieldFormat2(v.Heff) +
                " mm\t (Anejo B: B4(2))");
         r.append("     No es necesaria armadura adicional para asegurar una Resistencia al "
@@ -175,7 +167,7 @@ void writeLostFormworkFire(LostFormworkWriter& w, std::string_view bottomLabel) 
         r.line("     Momento Negativo:  MT,Rd- = " + fieldFormat2(v.MTRdNeg) +
                " kN·m/m\t (Anejo B: B2 y B3)");
     }
-    r.line("     Armadura Inferior:  " + std::string(bottomLabel) + format2(AposFoc) +
+    r.line("     Armadura Inferior:  Apos = " + format2(AposFoc) +
            " mm²/m\t  ;  u3 = " + numberText(v.U3) + " mm");
     r.append("\t     Diámetro barra/onda: " + barDiameterText(AposFoc, w.messages) + " mm");
 }

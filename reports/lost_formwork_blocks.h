@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/lost_formwork_common.h"
 #include "engine/design_state.h"
 #include "engine/messages.h"
 #include "reports/report_text.h"
@@ -13,11 +14,13 @@
 // reinforced-concrete ribs at 202 mm pitch.
 namespace korvent::reports {
 
-// A lost-formwork report under construction: the design state and the captions of the result
-// form it is written from, and where the bar diameters show their message.
+// A lost-formwork report under construction: the design state, the captions of the result form
+// and the figures of the calculation it is written from, and where the bar diameters show their
+// message.
 struct LostFormworkWriter {
     const DesignState& state;
     const std::map<std::string, std::string>& captions;
+    const calc::RibFigures& figures;
     Messages& messages;
     ReportText out;
 };
@@ -33,9 +36,9 @@ void writeLostFormworkParameters(LostFormworkWriter& w);
 // empty lines.
 void writeLostFormworkPerformance(LostFormworkWriter& w, std::string_view loadLabel);
 
-// Static properties of the sheet (UNE ENV 1993-1-3:1996) and of the slab with its bars, the
-// second moments computed again (prEN 1992-1-1:2002, 7.4.3), and the sheet as formwork under
-// the wet concrete (prEN 1994-1-1:2003, 9.3 to 9.6), each block closed by an empty line.
+// Static properties of the sheet (UNE ENV 1993-1-3:1996) and of the slab with its bars
+// (prEN 1992-1-1:2002, 7.4.3), and the sheet as formwork under the wet concrete
+// (prEN 1994-1-1:2003, 9.3 to 9.6), each block closed by an empty line.
 void writeLostFormworkStatics(LostFormworkWriter& w);
 
 // The heading of the ribs' checks, under the report's own `title`, and of their ultimate limit
@@ -50,15 +53,15 @@ struct RibReinforcementShown {
     double Aneg;
 };
 
-// The ribs at the ultimate limit state, sagging and hogging sections and vertical shear (the
-// resistance computed again, UNE-ENV 1994-1-1:1992, 7.6.1.5), and at the serviceability limit
-// state (prEN 1992-1-1:2002, Section 7), then an empty line.
+// The ribs at the ultimate limit state, sagging and hogging sections and vertical shear
+// (UNE-ENV 1994-1-1:1992, 7.6.1.5), and at the serviceability limit state (prEN 1992-1-1:2002,
+// Section 7), then an empty line.
 void writeRibChecks(LostFormworkWriter& w, const RibReinforcementShown& shown);
 
-// Fire design on lost formwork (Draft prEN 1994-1-2:2003, 4.3.1, 4.3.2 and Annex B): the fixed
-// text of R30, or the bar temperature and strength, the resisting moments (with the hogging
-// section for continuous slabs) and the bottom reinforcement fire needs, introduced by
-// `bottomLabel`. The last line is not ended.
-void writeLostFormworkFire(LostFormworkWriter& w, std::string_view bottomLabel);
+// Fire design on lost formwork (Draft prEN 1994-1-2:2003, 4.3.1, 4.3.2 and Annex B): for R30
+// the bar below 400 °C with its full strength fyk and no added reinforcement, otherwise the bar
+// temperature and strength, the resisting moments (with the hogging section for continuous
+// slabs) and the bottom reinforcement fire needs. The last line is not ended.
+void writeLostFormworkFire(LostFormworkWriter& w);
 
 } // namespace korvent::reports

@@ -5,10 +5,9 @@
 
 namespace korvent::reports {
 
-Report WriteLostFormworkReport(const DesignState& state,
-                               const std::map<std::string, std::string>& captions,
+Report WriteLostFormworkReport(const DesignState& state, const calc::LostFormworkResult& result,
                                Messages& messages) {
-    LostFormworkWriter w{state, captions, messages, {}};
+    LostFormworkWriter w{state, result.outcome.captions, result.figures, messages, {}};
     ReportText& r = w.out;
     writeLostFormworkHeader(
         w, "PERFIL VALDORA KORVENT (CASO PARTICULAR ENCOFRADO PERDIDO) - TREVALIS");
@@ -19,7 +18,7 @@ Report WriteLostFormworkReport(const DesignState& state,
     writeLostFormworkStatics(w);
     writeRibHeading(w, "2. VERIFICACIÓN DE LA LOSA COMO ENCOFRADO PERDIDO");
     writeRibChecks(w, {state.v2.AposRC, "Diámetro barra/onda = ", state.v.Aneg.value()});
-    writeLostFormworkFire(w, "Apos = ");
+    writeLostFormworkFire(w);
     return Report{r.text(), {}};
 }
 

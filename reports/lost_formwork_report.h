@@ -1,25 +1,23 @@
 #pragma once
 
+#include "calc/lost_formwork_common.h"
 #include "engine/design_state.h"
 #include "engine/messages.h"
 #include "reports/report.h"
-
-#include <map>
-#include <string>
 
 // The detailed calculation report of the lost-formwork reinforcement design (ENCOFRADO PERDIDO,
 // CÁLCULO ARMADURAS).
 namespace korvent::reports {
 
-// Writes the report from the design state the reinforcement design left and the captions of
-// its result form (control name -> caption, as the calculation returned them): header and
-// safety factors, the slab entered with the imposed load asked for, the final results, static
-// properties, the sheet as formwork, the ribs (bending, shear, deflection) and the fire design,
-// with the shear resistance, the second moments and the bar diameters computed again. The
-// report has no pictures and no line break after its last line. Every call builds it from the
-// start; a bar thicker than 32 mm shows its message through `messages`.
-Report WriteLostFormworkReport(const DesignState& state,
-                               const std::map<std::string, std::string>& captions,
+// Writes the report from the design state the reinforcement design left and what it returned
+// (the captions of its result form, control name -> caption, and the second moments, shear
+// resistance and admissible deflection it found): header and safety factors, the slab entered
+// with the imposed load asked for, the final results, static properties, the sheet as formwork,
+// the ribs (bending, shear, deflection) and the fire design, with the bar diameters chosen again
+// from the areas printed. The report has no pictures and no line break after its last line.
+// Every call builds it from the start; a bar thicker than 32 mm shows its message through
+// `messages`.
+Report WriteLostFormworkReport(const DesignState& state, const calc::LostFormworkResult& result,
                                Messages& messages);
 
 } // namespace korvent::reports

@@ -5,11 +5,10 @@
 
 namespace korvent::reports {
 
-Report WriteMaximumLoadReport(const DesignState& state,
-                              const std::map<std::string, std::string>& captions,
+Report WriteMaximumLoadReport(const DesignState& state, const calc::LostFormworkResult& result,
                               Messages& messages) {
     const Variables& v = state.v;
-    LostFormworkWriter w{state, captions, messages, {}};
+    LostFormworkWriter w{state, result.outcome.captions, result.figures, messages, {}};
     ReportText& r = w.out;
     writeLostFormworkHeader(
         w, "PERFIL VALDORA KORVENT (CASO SOBRECARGA MÁXIMA ENCOFRADO PERDIDO) - TREVALIS");
@@ -31,7 +30,7 @@ Report WriteMaximumLoadReport(const DesignState& state,
     r.emptyLines(1);
     writeRibChecks(w, {state.v3.AposNecessaria,
                        "Diámetro barra/onda imprescindible = ", state.v3.AnegNecessaria});
-    writeLostFormworkFire(w, "");
+    writeLostFormworkFire(w);
     return Report{r.text(), {}};
 }
 

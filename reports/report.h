@@ -17,6 +17,11 @@ struct PictureMark {
     bool operator==(const PictureMark&) const = default;
 };
 
+// Distance between the tab stops of a report, in pixels at 96 per inch. The report window sets it
+// on its text box and a saved rich-text report sets the same stops in twips, so that a word
+// processor lays the tab-separated columns out as the window does.
+inline constexpr int kReportTabStopPixels = 80;
+
 struct Report {
     std::string text;                  // UTF-8; lines end with CR LF, columns are tab-separated
     std::vector<PictureMark> pictures; // in the order they are placed

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/messages.h"
+#include "reports/bmp_reader.h"
+#include "reports/file_save.h"
 #include "reports/report.h"
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // Saving a report to the file the user chose, as plain text or as rich text.
 namespace korvent::reports {
@@ -18,18 +21,30 @@ ReportFormat FormatForFilterIndex(int filterIndex);
 // The bytes of the plain-text file: the report text as it stands (UTF-8, CR LF), no pictures.
 std::string PlainTextFile(const Report& report);
 
+// A picture of the report that its rich-text file goes without, and why.
+struct LeftOutPicture {
+    std::filesystem::path file;
+    PictureProblem problem = PictureProblem::Missing;
+
+    bool operator==(const LeftOutPicture&) const = default;
+};
+
 // The bytes of the rich-text file: the report text with its pictures, read from
 // `pictureFolder` and embedded as PNG at their marks. A picture that is missing or cannot be
-// read is left out; the text stays whole.
-std::string RichTextFile(const Report& report, const std::filesystem::path& pictureFolder);
+// used (see ReadBmpFile) is left out, and added to `leftOut` when given; the text stays whole.
+// Never throws but std::bad_alloc.
+std::string RichTextFile(const Report& report, const std::filesystem::path& pictureFolder,
+                         std::vector<LeftOutPicture>* leftOut = nullptr);
 
-// Saves the report under exactly `file` (no extension is added). The new content is written to
-// a temporary file in the same folder, which then replaces `file`, so a failed save leaves an
-// existing file as it was. On failure shows the reason through `messages` and returns false.
+// Saves the report under exactly `file` (no extension is added) through SaveFile, so a failed
+// save leaves an existing file as it was. On failure shows the reason through `messages` and
+// returns false. The pictures the rich text goes without are added to `leftOut` when given.
+// Never throws.
 bool SaveReport(const Report& report, const std::filesystem::path& file, ReportFormat format,
-                const std::filesystem::path& pictureFolder, Messages& messages);
+                const std::filesystem::path& pictureFolder, Messages& messages,
+                std::vector<LeftOutPicture>* leftOut = nullptr);
 
-// The message of a save that failed with the system error `error` (an errno value).
-std::string SaveFailureMessage(const std::filesystem::path& file, int error);
+// The message of a save to `file` that failed with `failure`.
+std::string SaveFailureMessage(const std::filesystem::path& file, const SaveFailure& failure);
 
 } // namespace korvent::reports

@@ -27,10 +27,6 @@ std::string integerPart(double value) {
     return numberText(std::floor(value));
 }
 
-std::string fireFactorText(const Slot<double>& FactorFoc) {
-    return "0" + fieldFormat2(FactorFoc);
-}
-
 std::string deflectionRatioText(float RatioFlecha) {
     return numberText(RatioFlecha);
 }

@@ -46,10 +46,6 @@ template <class Num> std::string fieldNumberText(const Slot<Num>& field) {
 // The integer part of a value (rounded down), as plain number text.
 std::string integerPart(double value);
 
-// The fire utilisation factor as the reports and their windows show it: "0" followed by
-// FactorFoc in "#.##" (the factor is below 1, and the format writes no digit before the comma).
-std::string fireFactorText(const Slot<double>& FactorFoc);
-
 // X of the admissible deflection L/X of the ribs, as the lost-formwork reports write it and
 // their windows show it on the picture of the admissible deflections (lblRati).
 std::string deflectionRatioText(float RatioFlecha);

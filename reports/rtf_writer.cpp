@@ -1,15 +1,34 @@
 #include "reports/rtf_writer.h"
 
+#include "reports/report.h"
+
 #include <algorithm>
 
 namespace korvent::reports {
 namespace {
 
-// Western code page, Spanish as the default language, Arial 10 pt, tab stops every half inch.
-constexpr std::string_view kDocumentStart =
-    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang3082\\deftab720\\uc1"
-    "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\r\n"
-    "\\viewkind4\\pard\\plain\\f0\\fs20 ";
+// Explicit tab stops of the paragraphs: as far as the text of the page is wide (ten inches); the
+// default distance continues them beyond.
+constexpr int kExplicitTabStops = 12;
+
+// Western code page, Spanish as the default language, an A4 page on its side with margins of
+// 0.75 inch (a text width of ten inches, about what the report window shows, so that the lines
+// with their columns are not wrapped), Arial 10 pt, tab stops every kReportTabStopPixels both as
+// the document's default and on its paragraphs (a word processor may lay the default stops out
+// differently, explicit ones it keeps).
+std::string documentStart() {
+    const int tab = kReportTabStopPixels * static_cast<int>(kTwipsPerPixel);
+    std::string start =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang3082\\deftab" + std::to_string(tab) +
+        "\\uc1{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\r\n"
+        "\\paperw16838\\paperh11906\\margl1080\\margr1080\\margt1080\\margb1080\\landscape"
+        "\\viewkind4\\pard\\plain";
+    for (int stop = 1; stop <= kExplicitTabStops; ++stop) {
+        start += "\\tx" + std::to_string(stop * tab);
+    }
+    return start + "\\f0\\fs20 ";
+}
+
 constexpr char32_t kReplacement = 0xFFFD;
 
 bool continuesCharacter(char byte) {
@@ -117,7 +136,7 @@ void appendPicture(std::string& out, const RtfPicture& picture) {
 std::string RtfDocument(std::string_view text, std::vector<RtfPicture> pictures) {
     std::stable_sort(pictures.begin(), pictures.end(),
                      [](const RtfPicture& a, const RtfPicture& b) { return a.offset < b.offset; });
-    std::string out(kDocumentStart);
+    std::string out = documentStart();
     auto next = pictures.cbegin();
     std::size_t offset = 0; // characters written so far
     std::size_t i = 0;

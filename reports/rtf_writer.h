@@ -20,10 +20,12 @@ struct RtfPicture {
 // Twips per pixel of a picture: pictures are shown at 96 pixels per inch.
 inline constexpr std::uint32_t kTwipsPerPixel = 15;
 
-// The RTF document of a UTF-8 report text: backslash and braces escaped, tabs as \tab, each
-// line break (CR LF, or a lone CR or LF) as \par, every character beyond ASCII as \uN? with its
-// UTF-16 code units (N negative above 32767; a malformed byte sequence gives U+FFFD), other
-// control characters as \'hh. Each picture is embedded at its offset as
+// The RTF document of a UTF-8 report text, in Arial 10 pt with tab stops every
+// kReportTabStopPixels (at kTwipsPerPixel) set on its paragraphs and as the default: backslash and
+// braces escaped, tabs as \tab, each line break (CR LF, or a lone CR or LF) as \par, every
+// character beyond ASCII as \uN? with its UTF-16 code units (N negative above 32767; a malformed
+// byte sequence gives U+FFFD), other control characters as \'hh. Each picture is embedded at its
+// offset as
 // {\pict\pngblip\picwW\pichH\picwgoalW'\pichgoalH' <hex>}; pictures at one offset keep their
 // order, and offsets past the end of the text place them at its end.
 std::string RtfDocument(std::string_view text, std::vector<RtfPicture> pictures);

@@ -1,6 +1,5 @@
 #include "reports/single_case_report.h"
 
-#include "engine/composite_section.h"
 #include "engine/number_format.h"
 #include "reports/report_text.h"
 
@@ -14,6 +13,7 @@ namespace {
 struct Writer {
     const DesignState& state;
     const std::map<std::string, std::string>& captions;
+    const calc::SingleCaseFigures& figures;
     Messages& messages;
     ReportText out;
     std::array<std::size_t, 7> marks{};
@@ -45,7 +45,7 @@ void writeSlabParameters(Writer& w) {
     r.emptyLines(3);
     r.line("PARÁMETROS DE LA LOSA:");
     r.emptyLines(1);
-    r.line(" Espesor bruto de la Chapa: tp = " + format2(static_cast<double>(v.Tp) + 0.04) + " mm");
+    r.line(" Espesor bruto de la Chapa: tp = " + nominalThicknessText(v.Tp) + " mm");
     r.line(" Límite elástico del acero de la Chapa: fyap = " + numberText(v.Fyap) + " N/mm²");
     r.line(" Distancia entre apoyos: L = " + numberText(v.Llum) + " m");
     r.line(" Espesor total de la Losa: H = " + numberText(v.H) + " mm");
@@ -84,17 +84,15 @@ void writeFinalPerformance(Writer& w) {
     }
     r.line(" Peso Propio de la losa: \t" + w.caption("lblG") + " kN/m²");
     r.line(" Peso Propio del Pavimento:    " + numberText(v.PesPaviment) + " kN/m²");
-    r.line(" Volumen de hormigón:        \t" + w.caption("lblVolum") + " m³/m");
+    r.line(" Volumen de hormigón:        \t" + w.caption("lblVolum") + " m³/m²");
     r.emptyLines(2);
 }
 
-// Sheet and composite-section properties; the inertias of the composite section are computed
-// again (prEN 1994-1-1:2003, 9.8.2).
+// Sheet and composite-section properties (prEN 1994-1-1:2003, 9.8.2).
 void writeStaticProperties(Writer& w) {
     const Variables& v = w.v();
+    const calc::SingleCaseFigures& f = w.figures;
     ReportText& r = w.out;
-    const double Icu = Funcions::InerciaNoFisurada(v.H, v.N, v.Ap, v.IpMixta);
-    const double Icc = Funcions::InerciaFisurada(v.N, v.Ap, v.H, v.IpMixta);
     r.line("PROCESO DE CÁLCULO:");
     r.emptyLines(1);
     r.line("0. Características Estáticas");
@@ -111,13 +109,12 @@ void writeStaticProperties(Writer& w) {
     r.line("        Parámetros empíricos: \tm = " + numberText(v.M) +
            " N/mm²  \tk = " + numberText(v.K) + " N/mm²");
     r.line("        Módulo de elasticidad del acero:     \tEs = 210000 N/mm²");
-    r.line("        Módulo de elasticidad del hormigón:\tEc = " +
-           integerPart(2.0 / 3.0 * static_cast<double>(v.Ecm)) + " N/mm²");
+    r.line("        Módulo de elasticidad del hormigón:\tEc = " + integerPart(f.Ec) + " N/mm²");
     r.line("        Módulo de elasticidad secante del hormigón:\tEcm = " + numberText(v.Ecm) +
            " N/mm²");
     r.line("        Coeficiente de equivalencia sección homogénea:\tn = " + format2(v.N));
-    r.line("        Inercia Sección NO fisurada: \tIcu = " + integerPart(Icu) + " mm4/m");
-    r.line("        Inercia Sección fisurada:      \tIcc = " + integerPart(Icc) + " mm4/m");
+    r.line("        Inercia Sección NO fisurada: \tIcu = " + integerPart(f.Icu) + " mm4/m");
+    r.line("        Inercia Sección fisurada:      \tIcc = " + integerPart(f.Icc) + " mm4/m");
     r.line(std::string("        Inercia media:          \t") +
            (w.threeSpans() ? "I(llosa) = " : "I(losa) = ") + integerPart(v.Ilosa) + " mm4/m");
     r.emptyLines(1);
@@ -152,23 +149,19 @@ void writeSheetVerification(Writer& w) {
     r.line("     1.2- ELS:  prEN 1994-1-1:2003. 9.6");
     r.emptyLines(1);
     r.line("        Flecha = " + format2(v.FlechaXapa) + " mm");
-    const float admissible = v.LlumOriginal * 1000.0f / 180.0f; // single precision, mm
-    r.line("        Flecha Máxima admisible: " + format2(static_cast<double>(admissible)) +
+    r.line("        Flecha Máxima admisible: " + format2(w.figures.FlechaXapaAdmissible) +
            " mm\t( L/180 ò 20 mm )");
     r.emptyLines(1);
 }
 
-// The composite slab: bending with the negative reinforcement, longitudinal and vertical shear,
-// deflection. The resistances are computed again (prEN 1994-1-1:2003, 9.7.2, 9.7.3;
-// UNE-ENV 1994-1-1:1992, 7.6.1.5), the vertical shear with the anti-crack minimum as tension
-// steel. Marks 3 to 6 are taken here.
+// The composite slab: bending with the negative reinforcement, longitudinal and vertical shear
+// (prEN 1994-1-1:2003, 9.7.2, 9.7.3; UNE-ENV 1994-1-1:1992, 7.6.1.5), each resistance the one
+// that gave its load limit, and deflection. Marks 3 to 6 are taken here.
 void writeCompositeSlabChecks(Writer& w) {
     const Variables& v = w.v();
     const Variables2& v2 = w.state.v2;
+    const calc::SingleCaseFigures& f = w.figures;
     ReportText& r = w.out;
-    const double MpRd = Funcions::MomentPlastic(v.Ap, v.Fyap, v.Fck, v.H);
-    const double VlRd = Funcions::CortantLongitudinal(v.H, v.M, v.Ap, v.Llum, v.K);
-    const double VvRd = Funcions::CortantVertical(v.Fctk, v.Trams, v.AnegMin.value(), v.Tp, v.H);
     const std::string fourteenBlanks(14, ' ');
     r.line("2. VERIFICACIÓN DE LA LOSA MIXTA");
     r.emptyLines(1);
@@ -181,7 +174,7 @@ void writeCompositeSlabChecks(Writer& w) {
                             "una redistribución del 30% de los negativos ");
     r.emptyLines(1);
     w.marks[2] = r.length();
-    r.line("        Comprobación por FLEXIÓN:   Mp.Rd = " + format2(MpRd) +
+    r.line("        Comprobación por FLEXIÓN:   Mp.Rd = " + format2(f.MpRd) +
            " kN·m/m   \tQ1 = " + format2(v.Qlim[0]) + " kN/m²  \t(9.7.2)");
     r.emptyLines(2);
     w.marks[3] = r.length();
@@ -193,11 +186,11 @@ void writeCompositeSlabChecks(Writer& w) {
     r.line("\t\t" + fourteenBlanks + "Armadura a Colocar: " + fieldFormat2(v.Aneg) +
            " mm²/m  \t\t");
     r.emptyLines(1);
-    r.line("        Comprobación por RASANTE:   VL.Rd = " + format2(VlRd) +
+    r.line("        Comprobación por RASANTE:   VL.Rd = " + format2(f.VlRd) +
            " kN/m   \tQ2 = " + format2(v.Qlim[1]) + " kN/m²  \t(9.7.3)");
     r.emptyLines(2);
     w.marks[4] = r.length();
-    r.line("        Comprobación por CORTANTE VERTICAL:   Vv.Rd = " + format2(VvRd) +
+    r.line("        Comprobación por CORTANTE VERTICAL:   Vv.Rd = " + format2(f.VvRd) +
            " kN/m  \tQ3 = " + format2(v.Qlim[2]) + " kN/m²   \t(UNE-ENV 1994-1-1:1992. 7.6.1.5)");
     r.emptyLines(2);
     w.marks[5] = r.length();
@@ -324,10 +317,9 @@ void placePictures(const Writer& w, Report& report) {
 
 } // namespace
 
-Report WriteSingleCaseReport(const DesignState& state,
-                             const std::map<std::string, std::string>& captions,
+Report WriteSingleCaseReport(const DesignState& state, const calc::SingleCaseResult& result,
                              Messages& messages) {
-    Writer w{state, captions, messages, {}, {}};
+    Writer w{state, result.outcome.captions, result.figures, messages, {}, {}};
     writeHeaderAndCoefficients(w);
     if (state.v.Trams < 1 || state.v.Trams > 3) {
         // No span arrangement the report knows: the header alone, and no pictures, since the

@@ -4,13 +4,18 @@
 #include "ui/image.h"
 #include "ui/pictures.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionMenuItem>
+#include <QStyledItemDelegate>
 #include <QValidator>
 
 namespace korvent::ui {
@@ -55,6 +60,81 @@ public:
 private:
     QComboBox* list_;
     NumericFilter typed_;
+};
+
+// Enter on an editable list that shows an inline completion (typed "130", shown "130 mm" with
+// " mm" selected) would only accept the completion and stop there. The filter takes the shown
+// entry as it is, so the same Enter goes on to the form and presses its default button.
+class EnterTakesCompletion final : public QObject {
+public:
+    explicit EnterTakesCompletion(QComboBox* list) : QObject(list), list_(list) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            QLineEdit* edit = list_->lineEdit();
+            if ((key == Qt::Key_Return || key == Qt::Key_Enter) && edit != nullptr) {
+                edit->deselect();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QComboBox* list_;
+};
+
+// Draws the entries of an editable list's drop-down as the style draws those of a drop-down
+// list (a menu item each, with its height and margins), so both kinds of list read alike.
+class MenuItemDelegate final : public QStyledItemDelegate {
+public:
+    explicit MenuItemDelegate(QComboBox* list) : QStyledItemDelegate(list), list_(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const QStyleOptionMenuItem item = menuItem(option, index);
+        painter->fillRect(option.rect, item.palette.window());
+        list_->style()->drawControl(QStyle::CE_MenuItem, &item, painter, list_);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QStyleOptionMenuItem item = menuItem(option, index);
+        return list_->style()->sizeFromContents(QStyle::CT_MenuItem, &item, option.rect.size(),
+                                                list_);
+    }
+
+private:
+    QStyleOptionMenuItem menuItem(const QStyleOptionViewItem& option,
+                                  const QModelIndex& index) const {
+        QStyleOptionMenuItem item;
+        item.palette = option.palette.resolve(QApplication::palette("QMenu"));
+        item.state = QStyle::State_None;
+        if (list_->window()->isActiveWindow()) {
+            item.state |= QStyle::State_Active;
+        }
+        if ((option.state & QStyle::State_Enabled) != 0 &&
+            (index.flags() & Qt::ItemIsEnabled) != 0) {
+            item.state |= QStyle::State_Enabled;
+        } else {
+            item.palette.setCurrentColorGroup(QPalette::Disabled);
+        }
+        if ((option.state & QStyle::State_Selected) != 0) {
+            item.state |= QStyle::State_Selected;
+        }
+        item.checkType = QStyleOptionMenuItem::NonExclusive;
+        item.checked = list_->currentIndex() == index.row();
+        item.menuItemType = QStyleOptionMenuItem::Normal;
+        item.text = index.data(Qt::DisplayRole).toString().replace(u'&', QStringLiteral("&&"));
+        item.reservedShortcutWidth = 0;
+        item.maxIconWidth = option.decorationSize.width() + 4;
+        item.menuRect = option.rect;
+        item.rect = option.rect;
+        item.font = list_->font();
+        item.fontMetrics = QFontMetrics(item.font);
+        return item;
+    }
+
+    QComboBox* list_;
 };
 
 template <class W> W* named(W* widget, const char* name) {
@@ -102,6 +182,8 @@ QComboBox* editableList(QWidget* parent, const char* name, const QStringList& it
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);
     list->setCurrentIndex(-1);
+    list->setItemDelegate(new MenuItemDelegate(list));
+    list->installEventFilter(new EnterTakesCompletion(list));
     return list;
 }
 

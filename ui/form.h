@@ -34,6 +34,8 @@ public:
     Border border() const { return border_; }
     bool opensMaximised() const { return maximised_; }
     bool isSeparateWindow() const { return separateWindow_; }
+    // The button Enter presses when no other button has the focus; nullptr when none.
+    QPushButton* defaultButton() const { return defaultButton_; }
 
 protected:
     // Left, top, width and height in twips; a form already in the frame moves there at once.

@@ -1,5 +1,6 @@
 #include "ui/forms.h"
 
+#include "ui/form_names.h"
 #include "ui/frm_brenic.h"
 #include "ui/frm_cas_particular.h"
 #include "ui/frm_costos.h"
@@ -21,31 +22,31 @@ namespace korvent::ui {
 
 FormRegistry shellForms() {
     FormRegistry forms;
-    forms.add<FrmXapa4>(QStringLiteral("frmXapa4"));
-    forms.add<FrmEsquema>(QStringLiteral("frmEsquema"));
-    forms.add<FrmBrenic>(QStringLiteral("frmBrenic"));
-    forms.add<FrmDecidir>(QStringLiteral("frmDecidir"));
+    forms.add<FrmXapa4>(form_name::frmXapa4);
+    forms.add<FrmEsquema>(form_name::frmEsquema);
+    forms.add<FrmBrenic>(form_name::frmBrenic);
+    forms.add<FrmDecidir>(form_name::frmDecidir);
     return forms;
 }
 
 FormRegistry programForms() {
     FormRegistry forms = shellForms();
-    forms.add<FrmCasParticular>(QStringLiteral("frmCasParticular"));
-    forms.add<FrmResultCasParticular>(QStringLiteral("frmResultCasParticular"));
-    forms.add<FrmMalles>(QStringLiteral("frmMalles"));
-    forms.add<FrmPreusUt>(QStringLiteral("frmPreusUt"));
-    forms.add<FrmCostos>(QStringLiteral("frmCostos"));
-    forms.add<FrmEncofratPerdut>(QStringLiteral("frmEncofratPerdut"));
-    forms.add<FrmResultEncofratPerdut>(QStringLiteral("frmResultEncofratPerdut"));
-    forms.add<FrmQ>(QStringLiteral("frmQ"));
-    forms.add<FrmResultQ>(QStringLiteral("frmResultQ"));
+    forms.add<FrmCasParticular>(form_name::frmCasParticular);
+    forms.add<FrmResultCasParticular>(form_name::frmResultCasParticular);
+    forms.add<FrmMalles>(form_name::frmMalles);
+    forms.add<FrmPreusUt>(form_name::frmPreusUt);
+    forms.add<FrmCostos>(form_name::frmCostos);
+    forms.add<FrmEncofratPerdut>(form_name::frmEncofratPerdut);
+    forms.add<FrmResultEncofratPerdut>(form_name::frmResultEncofratPerdut);
+    forms.add<FrmQ>(form_name::frmQ);
+    forms.add<FrmResultQ>(form_name::frmResultQ);
     for (const ReportWindowDesign& design :
          {frmInformeDesign(), frmInformeEncPerdutDesign(), frmInformQDesign()}) {
         forms.add(QString::fromUtf8(design.name), [design](Navigator& navigator) {
             return std::make_unique<ReportWindow>(navigator, design);
         });
     }
-    forms.add<FrmTaules>(QStringLiteral("frmTaules"));
+    forms.add<FrmTaules>(form_name::frmTaules);
     for (const calc::TableForm table :
          {calc::kLoadForm, calc::kNegativeForm, calc::kPositiveForm, calc::kDiameterForm}) {
         forms.add(

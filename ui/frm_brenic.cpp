@@ -1,6 +1,7 @@
 #include "ui/frm_brenic.h"
 
 #include "art/form_drawings.h"
+#include "ui/form_names.h"
 #include "ui/image.h"
 #include "ui/navigator.h"
 
@@ -71,8 +72,8 @@ FrmBrenic::FrmBrenic(Navigator& navigator) : Form(navigator) {
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     setDefaultButton(cmdOK);
     connect(cmdOK, &QPushButton::clicked, this, [this] {
-        this->navigator().unload(QStringLiteral("frmBrenic"));
-        this->navigator().show(QStringLiteral("frmDecidir"));
+        this->navigator().unload(form_name::frmBrenic);
+        this->navigator().show(form_name::frmDecidir);
     });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

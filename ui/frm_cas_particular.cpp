@@ -1,7 +1,9 @@
 #include "ui/frm_cas_particular.h"
 
+#include "engine/assert.h"
 #include "engine/catalogue.h"
 #include "ui/controls.h"
+#include "ui/form_names.h"
 #include "ui/frm_result_cas_particular.h"
 #include "ui/image.h"
 #include "ui/message_box.h"
@@ -155,8 +157,8 @@ FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
     setCancelButton(cmdExit);
     connect(cmdOK, &QPushButton::clicked, this, &FrmCasParticular::cmdOKClick);
     connect(cmdUndo, &QPushButton::clicked, this, [this] {
-        this->navigator().unload(QStringLiteral("frmCasParticular"));
-        this->navigator().show(QStringLiteral("frmDecidir"));
+        this->navigator().unload(form_name::frmCasParticular);
+        this->navigator().show(form_name::frmDecidir);
     });
     connect(cmdExit, &QPushButton::clicked, this, [this] { this->navigator().endProgram(); });
 
@@ -213,9 +215,10 @@ void FrmCasParticular::cmdOKClick() {
     const calc::SingleCaseResult result = calc::CalculateSingleCase(inputs(), nav.state());
     // The result form is loaded by the calculation before its last checks, so it exists (hidden)
     // even when the calculation ends at the message about a load below 1 kN/m².
-    auto* results = result.resultFormLoaded ? static_cast<FrmResultCasParticular*>(nav.load(
-                                                  QStringLiteral("frmResultCasParticular")))
-                                            : nullptr;
+    FrmResultCasParticular* results =
+        result.resultFormLoaded
+            ? &nav.loadAs<FrmResultCasParticular>(form_name::frmResultCasParticular)
+            : nullptr;
     for (const std::string& text : result.outcome.messages) {
         messages().show(text);
     }
@@ -223,9 +226,10 @@ void FrmCasParticular::cmdOKClick() {
         applyStopToForm(*this, *result.outcome.stop);
         return;
     }
+    KORVENT_ASSERT(results != nullptr, "a calculation that did not stop loaded its result form");
     results->showResult(result);
-    nav.hide(QStringLiteral("frmCasParticular"));
-    nav.show(QStringLiteral("frmResultCasParticular"));
+    nav.hide(form_name::frmCasParticular);
+    nav.show(form_name::frmResultCasParticular);
 }
 
 } // namespace korvent::ui

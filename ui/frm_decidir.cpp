@@ -1,5 +1,6 @@
 #include "ui/frm_decidir.h"
 
+#include "ui/form_names.h"
 #include "ui/message_box.h"
 #include "ui/navigator.h"
 
@@ -74,10 +75,10 @@ void FrmDecidir::cmdContinuarClick() {
         const char* calculation;
     };
     const Choice choices[] = {
-        {optCasParticular_, "frmCasParticular", "CASO PARTICULAR"},
-        {optEncofratPerdut_, "frmEncofratPerdut", "ENCOFRADO PERDIDO, CÁLCULO ARMADURAS"},
-        {optQ_, "frmQ", "ENCOFRADO PERDIDO, CÁLCULO SOBRECARGA MÁXIMA"},
-        {optTaules_, "frmTaules", "TABLA DE SOBRECARGAS"},
+        {optCasParticular_, form_name::frmCasParticular, "CASO PARTICULAR"},
+        {optEncofratPerdut_, form_name::frmEncofratPerdut, "ENCOFRADO PERDIDO, CÁLCULO ARMADURAS"},
+        {optQ_, form_name::frmQ, "ENCOFRADO PERDIDO, CÁLCULO SOBRECARGA MÁXIMA"},
+        {optTaules_, form_name::frmTaules, "TABLA DE SOBRECARGAS"},
     };
     for (const Choice& choice : choices) {
         if (!choice.option->isChecked()) {
@@ -89,7 +90,7 @@ void FrmDecidir::cmdContinuarClick() {
                             " todavía no está disponible en esta versión del programa.");
             return;
         }
-        navigator().unload(QStringLiteral("frmDecidir"));
+        navigator().unload(form_name::frmDecidir);
         navigator().show(form);
         return;
     }

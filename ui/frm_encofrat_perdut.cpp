@@ -1,6 +1,7 @@
 #include "ui/frm_encofrat_perdut.h"
 
 #include "ui/controls.h"
+#include "ui/form_names.h"
 #include "ui/navigator.h"
 
 #include <QGroupBox>
@@ -12,8 +13,8 @@ namespace korvent::ui {
 
 FrmEncofratPerdut::FrmEncofratPerdut(Navigator& navigator)
     : LostFormworkInputForm(
-          navigator, {.name = "frmEncofratPerdut",
-                      .resultForm = "frmResultEncofratPerdut",
+          navigator, {.name = form_name::frmEncofratPerdut,
+                      .resultForm = form_name::frmResultEncofratPerdut,
                       .caption = QStringLiteral("CÁLCULO DEL FORJADO COMO ENCOFRADO PERDIDO"),
                       .decimalKey = DecimalKey::ToPoint,
                       .depthFiltered = true}) {

@@ -1,6 +1,7 @@
 #include "ui/frm_esquema.h"
 
 #include "art/form_drawings.h"
+#include "ui/form_names.h"
 #include "ui/image.h"
 #include "ui/navigator.h"
 
@@ -66,8 +67,8 @@ FrmEsquema::FrmEsquema(Navigator& navigator) : Form(navigator), timer1_(new QTim
 }
 
 void FrmEsquema::leave() {
-    navigator().unload(QStringLiteral("frmEsquema"));
-    navigator().show(QStringLiteral("frmBrenic"));
+    navigator().unload(form_name::frmEsquema);
+    navigator().show(form_name::frmBrenic);
 }
 
 bool FrmEsquema::event(QEvent* event) {

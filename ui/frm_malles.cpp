@@ -1,6 +1,7 @@
 #include "ui/frm_malles.h"
 
 #include "ui/controls.h"
+#include "ui/form_names.h"
 #include "ui/image.h"
 #include "ui/navigator.h"
 
@@ -17,14 +18,14 @@ FrmMalles::FrmMalles(Navigator& navigator) : Form(navigator) {
     Image* imgMalles = picture(this, "imgMalles", QStringLiteral("Malles.bmp"));
     imgMalles->setAlignment(Qt::AlignCenter);
     connect(imgMalles, &Image::clicked, this,
-            [this] { this->navigator().unload(QStringLiteral("frmMalles")); });
+            [this] { this->navigator().unload(form_name::frmMalles); });
     (new QVBoxLayout(this))->addWidget(imgMalles);
 }
 
 void FrmMalles::backToResults() {
     Navigator& nav = navigator();
-    nav.unload(QStringLiteral("frmMalles"));
-    nav.show(QStringLiteral("frmResultCasParticular"));
+    nav.unload(form_name::frmMalles);
+    nav.show(form_name::frmResultCasParticular);
 }
 
 void FrmMalles::keyPressEvent(QKeyEvent* event) {

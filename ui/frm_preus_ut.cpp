@@ -2,6 +2,7 @@
 
 #include "calc/cost_estimate.h"
 #include "ui/controls.h"
+#include "ui/form_names.h"
 #include "ui/frm_costos.h"
 #include "ui/message_box.h"
 #include "ui/navigator.h"
@@ -67,8 +68,8 @@ void FrmPreusUt::cmdContinuarClick() {
         applyStopToForm(*this, *result.outcome.stop);
         return;
     }
-    nav.hide(QStringLiteral("frmPreusUt"));
-    static_cast<FrmCostos*>(nav.show(QStringLiteral("frmCostos")))->showTable(result.table);
+    nav.hide(form_name::frmPreusUt);
+    nav.showAs<FrmCostos>(form_name::frmCostos).showTable(result.table);
 }
 
 } // namespace korvent::ui

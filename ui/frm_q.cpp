@@ -1,6 +1,7 @@
 #include "ui/frm_q.h"
 
 #include "ui/controls.h"
+#include "ui/form_names.h"
 #include "ui/navigator.h"
 
 #include <QGridLayout>
@@ -11,8 +12,8 @@
 namespace korvent::ui {
 
 FrmQ::FrmQ(Navigator& navigator)
-    : LostFormworkInputForm(navigator, {.name = "frmQ",
-                                        .resultForm = "frmResultQ",
+    : LostFormworkInputForm(navigator, {.name = form_name::frmQ,
+                                        .resultForm = form_name::frmResultQ,
                                         .caption = QStringLiteral(
                                             "CÁLCULO DE LA SOBRECARGA MÁXIMA ENCOFRADO PERDIDO"),
                                         .decimalKey = DecimalKey::ToComma,

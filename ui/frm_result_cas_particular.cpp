@@ -3,6 +3,7 @@
 #include "reports/report_text.h"
 #include "reports/single_case_report.h"
 #include "ui/controls.h"
+#include "ui/form_names.h"
 #include "ui/image.h"
 #include "ui/message_box.h"
 #include "ui/navigator.h"
@@ -119,17 +120,17 @@ FrmResultCasParticular::FrmResultCasParticular(Navigator& navigator) : Form(navi
     setCancelButton(cmdExit);
     connect(cmdUndo, &QPushButton::clicked, this, [this] {
         Navigator& nav = this->navigator();
-        nav.unload(QStringLiteral("frmResultCasParticular"));
-        nav.unload(QStringLiteral("frmCostos"));
-        nav.show(QStringLiteral("frmCasParticular"));
+        nav.unload(form_name::frmResultCasParticular);
+        nav.unload(form_name::frmCostos);
+        nav.show(form_name::frmCasParticular);
     });
     connect(cmdExit, &QPushButton::clicked, this, [this] { this->navigator().endProgram(); });
     connect(cmdCost, &QPushButton::clicked, this, [this] {
-        this->navigator().unload(QStringLiteral("frmCostos"));
-        this->navigator().show(QStringLiteral("frmPreusUt"));
+        this->navigator().unload(form_name::frmCostos);
+        this->navigator().show(form_name::frmPreusUt);
     });
     connect(cmdMalles, &QPushButton::clicked, this,
-            [this] { this->navigator().show(QStringLiteral("frmMalles")); });
+            [this] { this->navigator().show(form_name::frmMalles); });
     connect(cmdInforme, &QPushButton::clicked, this, &FrmResultCasParticular::cmdInformeClick);
 
     auto* grid = new QGridLayout(this);
@@ -180,14 +181,14 @@ void FrmResultCasParticular::setCentralRowVisible(bool visible) {
 void FrmResultCasParticular::cmdInformeClick() {
     Navigator& nav = navigator();
     const reports::Report report = reports::WriteSingleCaseReport(nav.state(), shown_, messages());
-    auto* window = static_cast<ReportWindow*>(nav.load(QStringLiteral("frmInforme")));
-    window->showReport(report, fromUtf8(reports::fireFactorText(nav.state().v.FactorFoc)));
-    nav.hide(QStringLiteral("frmResultCasParticular"));
-    nav.show(QStringLiteral("frmInforme"));
+    nav.loadAs<ReportWindow>(form_name::frmInforme)
+        .showReport(report, fromUtf8(fireFactorText(nav.state().v.FactorFoc)));
+    nav.hide(form_name::frmResultCasParticular);
+    nav.show(form_name::frmInforme);
 }
 
 void FrmResultCasParticular::showResult(const calc::SingleCaseResult& result) {
-    shown_ = result.outcome.captions;
+    shown_ = result;
     for (const auto& [control, caption] : result.outcome.captions) {
         if (control == "txtDades") {
             txtDades_->setPlainText(fromUtf8(caption));

@@ -26,8 +26,8 @@ private:
     void setCentralRowVisible(bool visible);
     void cmdInformeClick();
 
-    std::map<std::string, QLabel*> captions_;  // result labels by control name
-    std::map<std::string, std::string> shown_; // the captions of the last result, for the report
+    std::map<std::string, QLabel*> captions_; // result labels by control name
+    calc::SingleCaseResult shown_;            // the last result, for the report
     QPlainTextEdit* txtDades_;
     Image* imgApos_;
     std::vector<QWidget*> centralRow_;

@@ -1,14 +1,15 @@
 #include "ui/frm_result_encofrat_perdut.h"
 
 #include "reports/lost_formwork_report.h"
+#include "ui/form_names.h"
 
 namespace korvent::ui {
 
 FrmResultEncofratPerdut::FrmResultEncofratPerdut(Navigator& navigator)
     : LostFormworkResultForm(
-          navigator, {.name = "frmResultEncofratPerdut",
-                      .inputForm = "frmEncofratPerdut",
-                      .reportForm = "frmInformeEncPerdut",
+          navigator, {.name = form_name::frmResultEncofratPerdut,
+                      .inputForm = form_name::frmEncofratPerdut,
+                      .reportForm = form_name::frmInformeEncPerdut,
                       .writeReport = reports::WriteLostFormworkReport,
                       .caption = QStringLiteral(
                           "CASO PARTICULAR ENCOFRADO PERDIDO: Resultados para la Losa Proyectada"),

@@ -1,14 +1,15 @@
 #include "ui/frm_result_q.h"
 
 #include "reports/maximum_load_report.h"
+#include "ui/form_names.h"
 
 namespace korvent::ui {
 
 FrmResultQ::FrmResultQ(Navigator& navigator)
     : LostFormworkResultForm(
-          navigator, {.name = "frmResultQ",
-                      .inputForm = "frmQ",
-                      .reportForm = "frmInformQ",
+          navigator, {.name = form_name::frmResultQ,
+                      .inputForm = form_name::frmQ,
+                      .reportForm = form_name::frmInformQ,
                       .writeReport = reports::WriteMaximumLoadReport,
                       .caption = QStringLiteral(
                           "SOBRECARGA MÁXIMA ENCOFRADO PERDIDO: Resultado Sobrecarga Máxima "),

@@ -3,6 +3,7 @@
 #include "art/form_drawings.h"
 #include "ui/colours.h"
 #include "ui/controls.h"
+#include "ui/form_names.h"
 #include "ui/image.h"
 #include "ui/navigator.h"
 #include "ui/pictures.h"
@@ -319,7 +320,7 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
             for (const char* name : calc::kTableFormNames) {
                 nav.unload(QString::fromLatin1(name));
             }
-            nav.show(QStringLiteral("frmTaules"));
+            nav.show(form_name::frmTaules);
             return;
         }
         nav.hide(formName(table_));

@@ -2,6 +2,7 @@
 
 #include "engine/catalogue.h"
 #include "ui/controls.h"
+#include "ui/form_names.h"
 #include "ui/frm_taula.h"
 #include "ui/image.h"
 #include "ui/message_box.h"
@@ -104,8 +105,8 @@ FrmTaules::FrmTaules(Navigator& navigator) : Form(navigator) {
     setCancelButton(cmdEXIT);
     connect(cmdOK, &QPushButton::clicked, this, &FrmTaules::cmdOKClick);
     connect(cmdUndo, &QPushButton::clicked, this, [this] {
-        this->navigator().unload(QStringLiteral("frmTaules"));
-        this->navigator().show(QStringLiteral("frmDecidir"));
+        this->navigator().unload(form_name::frmTaules);
+        this->navigator().show(form_name::frmDecidir);
     });
     connect(cmdEXIT, &QPushButton::clicked, this, [this] { this->navigator().endProgram(); });
 
@@ -157,9 +158,9 @@ void FrmTaules::cmdOKClick() {
     for (const char* name : calc::kTableFormNames) {
         const QString table = QString::fromLatin1(name);
         nav.unload(table);
-        static_cast<FrmTaula*>(nav.load(table))->showTable(result);
+        nav.loadAs<FrmTaula>(table).showTable(result);
     }
-    nav.hide(QStringLiteral("frmTaules"));
+    nav.hide(form_name::frmTaules);
     nav.show(QString::fromLatin1(calc::kTableFormNames[calc::kLoadForm]));
 }
 

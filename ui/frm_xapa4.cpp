@@ -1,6 +1,7 @@
 #include "ui/frm_xapa4.h"
 
 #include "art/form_drawings.h"
+#include "ui/form_names.h"
 #include "ui/image.h"
 #include "ui/navigator.h"
 
@@ -31,14 +32,14 @@ FrmXapa4::FrmXapa4(Navigator& navigator) : Form(navigator), timer1_(new QTimer(t
 }
 
 void FrmXapa4::timer1Timer() {
-    navigator().unload(QStringLiteral("frmXapa4"));
-    navigator().show(QStringLiteral("frmEsquema"));
+    navigator().unload(form_name::frmXapa4);
+    navigator().show(form_name::frmEsquema);
 }
 
 void FrmXapa4::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        navigator().unload(QStringLiteral("frmXapa4"));
-        navigator().show(QStringLiteral("frmBrenic"));
+        navigator().unload(form_name::frmXapa4);
+        navigator().show(form_name::frmBrenic);
         return;
     }
     Form::keyPressEvent(event);

@@ -1,8 +1,10 @@
 #include "ui/lost_formwork_forms.h"
 
+#include "engine/assert.h"
 #include "engine/catalogue.h"
 #include "reports/report_text.h"
 #include "ui/controls.h"
+#include "ui/form_names.h"
 #include "ui/image.h"
 #include "ui/message_box.h"
 #include "ui/navigator.h"
@@ -168,7 +170,7 @@ LostFormworkInputForm::LostFormworkInputForm(Navigator& navigator, Design design
     connect(cmdOK, &QPushButton::clicked, this, [this] { showOutcome(calculate()); });
     connect(cmdUndo, &QPushButton::clicked, this, [this] {
         this->navigator().unload(QString::fromUtf8(design_.name));
-        this->navigator().show(QStringLiteral("frmDecidir"));
+        this->navigator().show(form_name::frmDecidir);
     });
     connect(cmdEXIT, &QPushButton::clicked, this, [this] { this->navigator().endProgram(); });
 
@@ -238,9 +240,8 @@ void LostFormworkInputForm::showOutcome(const calc::LostFormworkResult& result) 
     const QString resultName = QString::fromUtf8(design_.resultForm);
     // The calculation loads the result form, invisible, before its fire design and its last
     // checks: it stays loaded after a later stop, with the bar sketch it got.
-    auto* results = result.resultFormLoaded
-                        ? static_cast<LostFormworkResultForm*>(nav.load(resultName))
-                        : nullptr;
+    LostFormworkResultForm* results =
+        result.resultFormLoaded ? &nav.loadAs<LostFormworkResultForm>(resultName) : nullptr;
     if (results != nullptr && !result.outcome.picture.empty()) {
         results->showBarPicture(result.outcome.picture);
     }
@@ -251,7 +252,8 @@ void LostFormworkInputForm::showOutcome(const calc::LostFormworkResult& result) 
         applyStopToForm(*this, *result.outcome.stop);
         return;
     }
-    results->showCaptions(result.outcome.captions);
+    KORVENT_ASSERT(results != nullptr, "a calculation that did not stop loaded its result form");
+    results->showResult(result);
     nav.hide(QString::fromUtf8(design_.name));
     nav.show(resultName);
 }
@@ -359,9 +361,9 @@ void LostFormworkResultForm::showBarPicture(const std::string& file) {
     showPicture(*imgApos_, fromUtf8(file));
 }
 
-void LostFormworkResultForm::showCaptions(const std::map<std::string, std::string>& captions) {
-    shown_ = captions;
-    for (const auto& [control, caption] : captions) {
+void LostFormworkResultForm::showResult(const calc::LostFormworkResult& result) {
+    shown_ = result;
+    for (const auto& [control, caption] : result.outcome.captions) {
         if (control == "txtDades") {
             txtDades_->setPlainText(fromUtf8(caption));
         } else if (const auto found = captions_.find(control); found != captions_.end()) {
@@ -374,9 +376,9 @@ void LostFormworkResultForm::cmdInformeClick() {
     Navigator& nav = navigator();
     const DesignState& state = nav.state();
     const reports::Report report = design_.writeReport(state, shown_, messages());
-    auto* window = static_cast<ReportWindow*>(nav.load(QString::fromUtf8(design_.reportForm)));
-    window->showReport(report, fromUtf8(reports::fireFactorText(state.v.FactorFoc)),
-                       fromUtf8(reports::deflectionRatioText(state.v2.RatioFlecha)));
+    nav.loadAs<ReportWindow>(QString::fromUtf8(design_.reportForm))
+        .showReport(report, fromUtf8(fireFactorText(state.v.FactorFoc)),
+                    fromUtf8(reports::deflectionRatioText(state.v2.RatioFlecha)));
     nav.hide(QString::fromUtf8(design_.name));
     nav.show(QString::fromUtf8(design_.reportForm));
 }

@@ -5,6 +5,7 @@
 #include "engine/messages.h"
 #include "reports/report.h"
 #include "ui/form.h"
+#include "ui/form_names.h"
 
 #include <map>
 #include <string>
@@ -30,7 +31,7 @@ class LostFormworkInputForm : public Form {
 
 public:
     struct Design {
-        const char* name;       // the form's own name, e.g. "frmEncofratPerdut"
+        const char* name;       // the form's own name, e.g. form_name::frmEncofratPerdut
         const char* resultForm; // the result form its calculation fills
         QString caption;
         DecimalKey decimalKey; // what the numeric boxes make of a typed separator
@@ -78,12 +79,12 @@ class LostFormworkResultForm : public Form {
 
 public:
     struct Design {
-        const char* name;       // the form's own name, e.g. "frmResultEncofratPerdut"
+        const char* name;       // the form's own name, e.g. form_name::frmResultEncofratPerdut
         const char* inputForm;  // where "<< Atrás" leads
         const char* reportForm; // the report window of "Memoria de Cálculo"
-        // The report that window shows, from the design state and the captions shown.
-        reports::Report (*writeReport)(const DesignState&,
-                                       const std::map<std::string, std::string>&, Messages&);
+        // The report that window shows, from the design state and the result shown.
+        reports::Report (*writeReport)(const DesignState&, const calc::LostFormworkResult&,
+                                       Messages&);
         QString caption;
         QString toolTipG;     // tool tip of the self-weight frame
         QString toolTipVolum; // tool tip of the concrete volume frame
@@ -94,15 +95,15 @@ public:
     // The sketch of the bottom bar's position, by picture file name; nothing shown when the
     // file is missing.
     void showBarPicture(const std::string& file);
-    // The captions of the calculation, by control name.
-    void showCaptions(const std::map<std::string, std::string>& captions);
+    // The captions of the calculation, by control name; the result is kept for the report.
+    void showResult(const calc::LostFormworkResult& result);
 
 private:
     void cmdInformeClick();
 
     Design design_;
-    std::map<std::string, QLabel*> captions_;  // result labels by control name
-    std::map<std::string, std::string> shown_; // the captions of the last result, for the report
+    std::map<std::string, QLabel*> captions_; // result labels by control name
+    calc::LostFormworkResult shown_;          // the last result, for the report
     QPlainTextEdit* txtDades_;
     Image* imgApos_;
 };

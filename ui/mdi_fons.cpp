@@ -4,6 +4,7 @@
 #include "engine/messages.h"
 #include "engine/number_format.h"
 #include "engine/number_reading.h"
+#include "ui/form_names.h"
 #include "ui/message_box.h"
 #include "ui/twips.h"
 
@@ -95,7 +96,7 @@ void MdiFons::start() {
     } else {
         show();
     }
-    navigator_->show(QStringLiteral("frmXapa4"));
+    navigator_->show(form_name::frmXapa4);
 }
 
 void MdiFons::closeEvent(QCloseEvent* event) {
@@ -104,7 +105,7 @@ void MdiFons::closeEvent(QCloseEvent* event) {
         return;
     }
     ending_ = true;
-    navigator_->unload(QStringLiteral("frmXapa4"));
+    navigator_->unload(form_name::frmXapa4);
     if (started_ && !startedAtDesignSize()) {
         messages().show("Se procede a restaurar la Resolución Original de su PC",
                         "Restaurar Resolución");

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTimer>
 
 namespace korvent::ui {
@@ -22,8 +23,7 @@ std::unique_ptr<Form> FormRegistry::create(const QString& name, Navigator& navig
 
 namespace {
 
-// The control that takes the focus when a form is shown: the first one in tab order, else the
-// form itself.
+// The first control in tab order that can take the focus, else the form itself.
 QWidget* firstInTabOrder(Form& form) {
     for (QWidget* w = form.nextInFocusChain(); w != &form && form.isAncestorOf(w);
          w = w->nextInFocusChain()) {
@@ -32,6 +32,22 @@ QWidget* firstInTabOrder(Form& form) {
         }
     }
     return &form;
+}
+
+// The control that takes the focus when a hidden form is shown: the one the form chose, else the
+// first in tab order. Enter presses a focused button, so a button other than the default one
+// yields the focus to the default button: Enter on a form just shown presses its default button.
+QWidget* startingFocus(Form& form) {
+    QWidget* chosen = form.focusWidget();
+    if (chosen == nullptr || !chosen->isEnabled() || !chosen->isVisibleTo(&form)) {
+        chosen = firstInTabOrder(form);
+    }
+    QPushButton* defaultButton = form.defaultButton();
+    if (qobject_cast<QPushButton*>(chosen) != nullptr && defaultButton != nullptr &&
+        defaultButton->isEnabled() && defaultButton->isVisibleTo(&form)) {
+        return defaultButton;
+    }
+    return chosen;
 }
 
 } // namespace
@@ -117,6 +133,7 @@ Form* Navigator::show(const QString& name) {
     }
     const Loaded& entry = loaded_.at(name);
     QWidget* window = entry.window();
+    const bool wasHidden = window->isHidden();
     if (form->opensMaximised()) {
         window->showMaximized();
     } else {
@@ -128,7 +145,9 @@ Form* Navigator::show(const QString& name) {
     } else {
         window->activateWindow();
     }
-    if (!form->isAncestorOf(QApplication::focusWidget())) {
+    if (wasHidden) {
+        startingFocus(*form)->setFocus(Qt::OtherFocusReason);
+    } else if (!form->isAncestorOf(QApplication::focusWidget())) {
         firstInTabOrder(*form)->setFocus(Qt::OtherFocusReason);
     }
     return form;

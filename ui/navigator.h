@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assert.h"
 #include "engine/design_state.h"
 #include "ui/form.h"
 
@@ -59,6 +60,12 @@ public:
 
     // Loads form `name` if needed and brings it to the front; nullptr when not registered.
     Form* show(const QString& name);
+
+    // The form `name` as its class F, loaded (hidden) or shown. A name registered for another
+    // class, or not at all, is a fault of the program: it stops with the name rather than going
+    // on with a wrong pointer.
+    template <class F> F& loadAs(const QString& name) { return as<F>(load(name)); }
+    template <class F> F& showAs(const QString& name) { return as<F>(show(name)); }
     void hide(const QString& name);
     void unload(const QString& name);
     void unloadAll();
@@ -80,6 +87,12 @@ private:
     };
 
     QMdiSubWindow* frameInMdi(Form& form);
+
+    template <class F> static F& as(Form* form) {
+        auto* typed = dynamic_cast<F*>(form);
+        KORVENT_ASSERT(typed != nullptr, "form not registered under this name as this class");
+        return *typed;
+    }
 
     FormRegistry forms_;
     QMdiArea& area_;

@@ -1,9 +1,12 @@
 #include "ui/pictures.h"
 
 #include "art/picture_folder.h"
+#include "reports/bmp_reader.h"
 
 #include <QDir>
 #include <QLabel>
+#include <filesystem>
+#include <system_error>
 
 namespace korvent::ui {
 
@@ -16,6 +19,14 @@ QString picturePath(const QString& name) {
 }
 
 QPixmap loadPicture(const QString& name) {
+    // Only a regular file of a sane size is handed to the image reader, which would wait forever
+    // on a pipe and read a file of any size whole.
+    std::error_code error;
+    const std::filesystem::path file = picturePath(name).toStdString();
+    if (!std::filesystem::is_regular_file(file, error) ||
+        std::filesystem::file_size(file, error) > reports::kMaxPictureFileBytes || error) {
+        return {};
+    }
     return QPixmap(picturePath(name));
 }
 

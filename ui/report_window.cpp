@@ -6,6 +6,7 @@
 #include "art/pictures.h"
 #include "reports/report_file.h"
 #include "ui/controls.h"
+#include "ui/form_names.h"
 #include "ui/image.h"
 #include "ui/message_box.h"
 #include "ui/navigator.h"
@@ -24,6 +25,7 @@
 #include <QTextEdit>
 #include <QTextImageFormat>
 #include <QVBoxLayout>
+#include <new>
 
 namespace korvent::ui {
 namespace {
@@ -43,10 +45,10 @@ QString displayText(std::string_view text) {
 } // namespace
 
 ReportWindowDesign frmInformeDesign() {
-    return {"frmInforme",
+    return {form_name::frmInforme,
             QStringLiteral("Informe de Cálculo"),
             "cmdGuardarMemòria",
-            "frmResultCasParticular",
+            form_name::frmResultCasParticular,
             QStringLiteral("FINALIZAR EL PROGRAMA"),
             "Coef.bmp",
             true,
@@ -55,11 +57,11 @@ ReportWindowDesign frmInformeDesign() {
 }
 
 ReportWindowDesign frmInformeEncPerdutDesign() {
-    return {"frmInformeEncPerdut",
+    return {form_name::frmInformeEncPerdut,
             QStringLiteral("Informe de Cálculo Detallado: VALDORA KORVENT  CASO PARTICULAR "
                            "ENCOFRADO PERDIDO"),
             "cmdGuardarMem",
-            "frmResultEncofratPerdut",
+            form_name::frmResultEncofratPerdut,
             QStringLiteral("SALIR DEL PROGRAMA"),
             "CoefEP.bmp",
             false,
@@ -68,11 +70,11 @@ ReportWindowDesign frmInformeEncPerdutDesign() {
 }
 
 ReportWindowDesign frmInformQDesign() {
-    return {"frmInformQ",
+    return {form_name::frmInformQ,
             QStringLiteral("Informe de Cálculo Detallado: VALDORA KORVENT  CASO SOBRECARGA MÁXIMA "
                            "ENCOFRADO PERDIDO "),
             "cmdGuardarMem",
-            "frmResultQ",
+            form_name::frmResultQ,
             QStringLiteral("SALIR DEL PROGRAMA"),
             "CoefEP.bmp",
             false,
@@ -89,6 +91,7 @@ ReportWindow::ReportWindow(Navigator& navigator, ReportWindowDesign design)
     txtInforme_->setObjectName(QStringLiteral("txtInforme"));
     txtInforme_->setReadOnly(true);
     txtInforme_->setLineWrapMode(QTextEdit::NoWrap);
+    txtInforme_->setTabStopDistance(reports::kReportTabStopPixels);
 
     QGroupBox* fraCoef =
         frame(this, "fraCoeficients", QStringLiteral("Coeficientes ponderación/flechas máximas"));
@@ -140,10 +143,11 @@ ReportWindow::ReportWindow(Navigator& navigator, ReportWindowDesign design)
         connect(cmdOK, &QPushButton::clicked, this, [this] {
             Navigator& nav = this->navigator();
             for (const char* form :
-                 {"frmInforme", "frmCostos", "frmResultCasParticular", "frmCasParticular"}) {
+                 {form_name::frmInforme, form_name::frmCostos, form_name::frmResultCasParticular,
+                  form_name::frmCasParticular}) {
                 nav.unload(QString::fromUtf8(form));
             }
-            nav.show(QStringLiteral("frmCasParticular"));
+            nav.show(form_name::frmCasParticular);
         });
         side->addWidget(cmdOK);
     }
@@ -205,9 +209,15 @@ void ReportWindow::saveClick() {
     if (!choice) {
         return; // cancelled: nothing is saved
     }
-    reports::SaveReport(report_, choice->file.toStdString(),
-                        reports::FormatForFilterIndex(choice->filterIndex),
-                        korvent::pictureFolder(), messages());
+    // The save shows its own failures and throws nothing; what may still throw here is the
+    // conversion of the chosen name, and the window stays with its report in any case.
+    try {
+        reports::SaveReport(report_, choice->file.toStdString(),
+                            reports::FormatForFilterIndex(choice->filterIndex),
+                            korvent::pictureFolder(), messages());
+    } catch (const std::bad_alloc&) {
+        messages().show("No se ha podido guardar el informe: no queda memoria suficiente.");
+    }
 }
 
 } // namespace korvent::ui

@@ -12,7 +12,12 @@ class FileSaveDialog final : public SaveDialog {
 public:
     std::optional<SaveChoice> ask(QWidget* parent) override {
         QFileDialog dialog(parent);
+        // Qt's own dialog, which speaks the program's Spanish (a platform dialog speaks the
+        // desktop's language).
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // An existing file is replaced only when the user confirms it.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
         dialog.setNameFilters({kTextFilter, kRichTextFilter});
         dialog.selectNameFilter(kRichTextFilter);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

@@ -1,5 +1,6 @@
 #include "calc/cost_estimate.h"
 #include "calc/single_case.h"
+#include "calc/single_case_slab.h"
 #include "engine/number_format.h"
 
 #include <gtest/gtest.h>
@@ -7,22 +8,12 @@
 namespace korvent::calc {
 namespace {
 
-// Design state of a calculated single case: 3 m, 0.8 mm sheet, H 120, with the given spans and
-// fire class index.
+// Design state of a calculated single case: one or three spans of 2.5 m at 120 mm on
+// deck08C25Fyk400, with the given fire class index.
 DesignState calculatedCase(bool threeSpans, int cboFoc) {
-    SingleCaseForm f;
-    f.cboEspesorXapa = 0;
-    f.cboFyap = 1;
-    f.cboFck = 0;
-    f.optSimple = !threeSpans;
-    f.optTriple = threeSpans;
-    f.cboH = 0;
-    f.txtLlum = "2.5";
-    f.cboFoc = cboFoc;
-    f.optAB = true;
-    f.cboFyk = 0;
+    const SingleCaseForm form = testing::deck08C25Fyk400(threeSpans ? 3 : 1, cboFoc, 0, "2.5");
     DesignState state;
-    EXPECT_TRUE(CalculateSingleCase(f, state).outcome.reachedResult());
+    EXPECT_TRUE(CalculateSingleCase(form, state).outcome.reachedResult());
     return state;
 }
 

@@ -120,14 +120,71 @@ INSTANTIATE_TEST_SUITE_P(FireClasses, TableInsulation,
                          ::testing::Values(InsulationCase{1, 0}, InsulationCase{2, 2},
                                            InsulationCase{3, 4}));
 
-TEST(LoadTable, ThreeSpansShowTheCentralSpanAfterASlash) {
+struct CellCase {
+    const char* name;
+    int spans;
+    int cboFoc;
+    std::size_t row;
+    std::size_t column;
+    TableCell cell;
+};
+
+class TableCells : public ::testing::TestWithParam<CellCase> {};
+
+TEST_P(TableCells, HoldTheFiguresWorkedByHand) {
+    const CellCase& c = GetParam();
     DesignState state;
-    const LoadTableResult r = CalculateLoadTable(tableForm(3, 1), state);
-    const TableCell& cell = r.cells[0][0];
-    ASSERT_EQ(cell.state, CellState::Normal);
-    EXPECT_NE(cell.positive.find(" / "), std::string::npos) << cell.positive;
-    EXPECT_NE(cell.diameter.find(" / "), std::string::npos) << cell.diameter;
+    const LoadTableResult r = CalculateLoadTable(tableForm(c.spans, c.cboFoc), state);
+    const TableCell& cell = r.cells[c.row][c.column];
+    EXPECT_EQ(cell.state, c.cell.state);
+    EXPECT_EQ(cell.load, c.cell.load);
+    EXPECT_EQ(cell.negative, c.cell.negative);
+    EXPECT_EQ(cell.positive, c.cell.positive);
+    EXPECT_EQ(cell.diameter, c.cell.diameter);
 }
+
+// 0.8 mm sheet (Tp 0.76, Ap 1189.44 mm²/m), fyap 280, C25, fyk 500, span 2 m, no floor finish;
+// no cell below needs a prop (largest sheet deflection 2.93 mm < 8 mm, moments below
+// MelRd = 3.952 kNm/m), so Amin = (H − 60) · 2. Loads, kN/m²: Q1 bending, Q2 longitudinal
+// shear, Q3 vertical shear, Q4 deflection (the single case's rows with Gt = G).
+// - One span, H 120, R30: G = 2.0166; Q1 = 26.93, Q2 = 10.65, Q3 = 14.33, Q4 = 39.49, so
+//   "10,65"; Aneg = Amin = 120; R30 shows "0" for the bars.
+// - Three spans, R60: Ts = 618.44 °C, fsmax = 500 · 0.41831 = 209.15 N/mm², bars at u3 = 30 mm;
+//   As(M) is the smaller root of −0.5 · 209.15² / (1e9 · 20) · As² + 209.15 · (H − 30)/1e6 · As
+//   = M, and the central spans carry M0 − MTRdNeg with M0 = 4 · 0.7 · (G + Qadm)/8.
+//   H 120: Q3 = 7.97 governs; with the sheet in tension (XFoc from the hogging quadratic) Q3
+//   rises and Qadm = 12.12; Aneg = Amin = 120, NsT = 60 kN/m, x = 3 mm, E = 10.535 mm,
+//   MTRdNeg = 60 · (60 − 10.535 − 20)/1000 = 1.768; M0 = 4.947; end span 4.947 − 0.884 = 4.063
+//   kNm/m gives 218.64 mm²/m (an 8 mm bar), central 3.179 kNm/m gives 170.6 (8 mm).
+//   H 130: Qadm = 13.65 after the same recheck; Aneg = 140, NsT = 70, x = 3.5, E = 11.138,
+//   MTRdNeg = 2.720; M0 = 5.569; end span 4.209 gives 203.41 (8 mm), central 2.849 gives
+//   137.20 mm²/m, less than one 6 mm bar per rib: " / 139.95" and " / 6".
+//   H 170: Qadm = 19.88; Aneg = 220, NsT = 110, x = 5.5, E = 13.489, MTRdNeg = 8.416;
+//   M0 = 8.101; end span 3.893 gives 133.61, raised to "139,95" (6 mm); central
+//   8.101 − 8.416 < 0: " / 0".
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TableCells,
+    ::testing::Values(
+        CellCase{"OneSpanR30", 1, 0, 0, 0, {CellState::Normal, "10,65", "120", "0", "0"}},
+        CellCase{"CentralSpanWithItsOwnBar",
+                 3,
+                 1,
+                 0,
+                 0,
+                 {CellState::Normal, "12,12", "120", "218,64 / 170,6", "8 / 8"}},
+        CellCase{"CentralSpanBelowOneSixMillimetreBar",
+                 3,
+                 1,
+                 0,
+                 1,
+                 {CellState::Normal, "13,65", "140", "203,41 / 139.95", "8 / 6"}},
+        CellCase{"CentralSpanNeedsNoBar",
+                 3,
+                 1,
+                 0,
+                 5,
+                 {CellState::Normal, "19,88", "220", "139,95 / 0", "6 / 0"}}),
+    [](const ::testing::TestParamInfo<CellCase>& p) { return std::string(p.param.name); });
 
 TEST(LoadTable, MissingInputStopsBeforeAnyCell) {
     LoadTableForm form = tableForm(2, 1);

@@ -1,4 +1,5 @@
 #include "calc/lost_formwork_common.h"
+#include "calc/lost_formwork_slab.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -6,24 +7,6 @@
 
 namespace korvent::calc::lost_formwork {
 namespace {
-
-// A slab both lost-formwork forms accept: 0.8 mm sheet, fyap 280, C25, two spans, 150 mm,
-// 3 m, floor finish 1 kN/m², R60, category A or B, fyk 500, L/400.
-LostFormworkSlabControls validSlab() {
-    LostFormworkSlabControls form;
-    form.cboEspesorXapa = 0;
-    form.cboFyap = 1;
-    form.cboFck = 0;
-    form.optDoble = true;
-    form.cboH = 3;
-    form.txtLlum = "3";
-    form.txtPAV = "1";
-    form.cboFoc = 1;
-    form.optAB = true;
-    form.cboFyk = 1;
-    form.txtDeform = "400";
-    return form;
-}
 
 using Change = std::function<void(LostFormworkSlabControls&)>;
 
@@ -54,7 +37,7 @@ class SlabInputStops : public ::testing::TestWithParam<InputStopCase> {};
 
 TEST_P(SlabInputStops, MessageAndCleanUp) {
     const InputStopCase& c = GetParam();
-    LostFormworkSlabControls form = validSlab();
+    LostFormworkSlabControls form = testing::deck08C25H150TwoSpans3mR60();
     c.change(form);
     DesignState state;
     SlabLocals locals;
@@ -164,7 +147,7 @@ class SlabInputsAccepted : public ::testing::TestWithParam<AcceptedCase> {};
 
 TEST_P(SlabInputsAccepted, StoredValues) {
     const AcceptedCase& c = GetParam();
-    LostFormworkSlabControls form = validSlab();
+    LostFormworkSlabControls form = testing::deck08C25H150TwoSpans3mR60();
     c.change(form);
     DesignState state;
     SlabLocals locals;
@@ -216,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<AcceptedCase>& named) { return named.param.name; });
 
 TEST(SlabInputs, EachValueIsStoredWhenRead) {
-    LostFormworkSlabControls form = validSlab();
+    LostFormworkSlabControls form = testing::deck08C25H150TwoSpans3mR60();
     form.cboFoc = 3; // R120 fails insulation at 150 mm
     form.optAB = false;
     form.optCD = true;

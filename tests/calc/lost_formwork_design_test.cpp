@@ -1,4 +1,5 @@
 #include "calc/lost_formwork_design.h"
+#include "calc/lost_formwork_slab.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -12,23 +13,9 @@ namespace {
 using Captions = std::map<std::string, std::string>;
 using Change = std::function<void(LostFormworkForm&)>;
 
-// Two spans of 3 m, 150 mm on the 0.8 mm sheet (fyap 280), C25, floor finish 1 kN/m², R60,
-// category A or B, fyk 500, L/400 and an imposed load of 3 kN/m².
-LostFormworkForm twoSpansOfThreeMetres() {
-    LostFormworkForm form;
-    form.cboEspesorXapa = 0;
-    form.cboFyap = 1;
-    form.cboFck = 0;
-    form.optDoble = true;
-    form.cboH = 3;
-    form.txtLlum = "3";
-    form.txtPAV = "1";
-    form.cboFoc = 1;
-    form.optAB = true;
-    form.cboFyk = 1;
-    form.txtDeform = "400";
-    form.txtQmax = "3";
-    return form;
+// Puts `other` in place of the whole form.
+Change replacedBy(LostFormworkForm other) {
+    return [other](LostFormworkForm& f) { f = other; };
 }
 
 // Heavy sheet (1.2 mm, fyap 350) and C25, R30, category A or B, fyk 500, L/350, floor finish
@@ -75,7 +62,7 @@ class LostFormworkRun : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(LostFormworkRun, CaptionsOfTheResultForm) {
     const RunCase& c = GetParam();
-    LostFormworkForm form = twoSpansOfThreeMetres();
+    LostFormworkForm form = testing::deck08C25H150TwoSpans3mR60Q3();
     c.change(form);
     DesignState state;
     const Outcome out = CalculateLostFormwork(form, state).outcome;
@@ -122,20 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "Peso propio pavimento = 1 kN/m²\tCoef. Fuego = 0,65 ( "
                           "Edificio Categoría A o B )"}},
                 "30.bmp"},
-        RunCase{"OneSpanR30",
-                [](LostFormworkForm& f) {
-                    f.cboEspesorXapa = 2;
-                    f.optDoble = false;
-                    f.optSimple = true;
-                    f.cboH = 2;
-                    f.txtLlum = "2.5";
-                    f.cboFoc = 0;
-                    f.optAB = false;
-                    f.optCD = true;
-                    f.cboFyk = 0;
-                    f.txtDeform = "350";
-                    f.txtQmax = "5";
-                },
+        RunCase{"OneSpanR30", replacedBy(testing::deck10C25H140OneSpan2m5R30Q5()),
                 Captions{{"lblQmàx", "5,"},
                          {"lblApuntalament", "NO"},
                          {"lblG", "2,54"},
@@ -152,22 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "Peso propio pavimento = 1 kN/m²\tCoef. Fuego = 0,57 ( "
                           "Edificio Categoría C o D )"}},
                 "R3020mm.bmp"},
-        RunCase{"ThreeSpansR120",
-                [](LostFormworkForm& f) {
-                    f.cboEspesorXapa = 1;
-                    f.cboFyap = 2;
-                    f.cboFck = 1;
-                    f.optDoble = false;
-                    f.optTriple = true;
-                    f.cboH = 5;
-                    f.txtLlum = "3.5";
-                    f.txtPAV = "1.5";
-                    f.cboFoc = 3;
-                    f.optAB = false;
-                    f.optE = true;
-                    f.txtDeform = "500";
-                    f.txtQmax = "4";
-                },
+        RunCase{"ThreeSpansR120", replacedBy(testing::deck09C30H170ThreeSpans3m5R120Q4()),
                 Captions{{"lblQmàx", "4,"},
                          {"lblApuntalament", "SI"},
                          {"lblG", "3,28"},
@@ -188,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LostFormworkRun, DesignStateOfTwoProppedSpans) {
     DesignState state;
-    ASSERT_TRUE(CalculateLostFormwork(twoSpansOfThreeMetres(), state).outcome.reachedResult());
+    ASSERT_TRUE(CalculateLostFormwork(testing::deck08C25H150TwoSpans3mR60Q3(), state)
+                    .outcome.reachedResult());
     const Variables& v = state.v;
     const Variables2& v2 = state.v2;
     EXPECT_EQ(v.Trams, 2); // the prop arrangement of the sheet is undone
@@ -214,7 +174,7 @@ TEST(LostFormworkRun, DesignStateOfTwoProppedSpans) {
 }
 
 TEST(LostFormworkRun, OneSpanTakesTheMinimumTopReinforcementWithoutFireDesign) {
-    LostFormworkForm form = twoSpansOfThreeMetres();
+    LostFormworkForm form = testing::deck08C25H150TwoSpans3mR60Q3();
     form.optDoble = false;
     form.optSimple = true;
     form.cboFoc = 0;
@@ -243,7 +203,7 @@ class LostFormworkStops : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(LostFormworkStops, MessagesAndCleanUp) {
     const StopCase& c = GetParam();
-    LostFormworkForm form = twoSpansOfThreeMetres();
+    LostFormworkForm form = testing::deck08C25H150TwoSpans3mR60Q3();
     c.change(form);
     DesignState state;
     const LostFormworkResult result = CalculateLostFormwork(form, state);
@@ -342,7 +302,7 @@ struct ExtremeCase {
 class LostFormworkExtremes : public ::testing::TestWithParam<ExtremeCase> {};
 
 TEST_P(LostFormworkExtremes, EndInAMessageOrInNumbers) {
-    LostFormworkForm form = twoSpansOfThreeMetres();
+    LostFormworkForm form = testing::deck08C25H150TwoSpans3mR60Q3();
     GetParam().change(form);
     DesignState state;
     const Outcome out = CalculateLostFormwork(form, state).outcome;
@@ -380,13 +340,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LostFormworkStops, NextPressStartsAgainFromTheForm) {
     DesignState state;
-    LostFormworkForm form = twoSpansOfThreeMetres();
+    LostFormworkForm form = testing::deck08C25H150TwoSpans3mR60Q3();
     form.txtLlum = "9";
     ASSERT_FALSE(CalculateLostFormwork(form, state).outcome.reachedResult());
-    const Outcome again = CalculateLostFormwork(twoSpansOfThreeMetres(), state).outcome;
+    const Outcome again =
+        CalculateLostFormwork(testing::deck08C25H150TwoSpans3mR60Q3(), state).outcome;
     DesignState fresh;
-    EXPECT_EQ(again.captions,
-              CalculateLostFormwork(twoSpansOfThreeMetres(), fresh).outcome.captions);
+    EXPECT_EQ(
+        again.captions,
+        CalculateLostFormwork(testing::deck08C25H150TwoSpans3mR60Q3(), fresh).outcome.captions);
     EXPECT_EQ(state.v.Llum, 3.0f);
     EXPECT_EQ(state.v.Trams, 2);
 }

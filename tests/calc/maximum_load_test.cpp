@@ -1,3 +1,4 @@
+#include "calc/lost_formwork_slab.h"
 #include "calc/maximum_load.h"
 
 #include <functional>
@@ -12,24 +13,9 @@ namespace {
 using Captions = std::map<std::string, std::string>;
 using Change = std::function<void(MaximumLoadForm&)>;
 
-// Two spans of 3 m, 150 mm on the 0.8 mm sheet (fyap 280), C25, floor finish 1 kN/m², R60,
-// category A or B, fyk 500, L/400, a 10 mm bar per rib and 300 mm²/m over the supports.
-MaximumLoadForm twoSpansOfThreeMetres() {
-    MaximumLoadForm form;
-    form.cboEspesorXapa = 0;
-    form.cboFyap = 1;
-    form.cboFck = 0;
-    form.optDoble = true;
-    form.cboH = 3;
-    form.txtLlum = "3";
-    form.txtPAV = "1";
-    form.cboFoc = 1;
-    form.optAB = true;
-    form.cboFyk = 1;
-    form.txtDeform = "400";
-    form.txtFipos = "10";
-    form.txtAneg = "300";
-    return form;
+// Puts `other` in place of the whole form.
+Change replacedBy(MaximumLoadForm other) {
+    return [other](MaximumLoadForm& f) { f = other; };
 }
 
 Change bar(std::string diameter) {
@@ -67,7 +53,7 @@ class MaximumLoadRun : public ::testing::TestWithParam<RunCase> {};
 
 TEST_P(MaximumLoadRun, CaptionsOfTheResultForm) {
     const RunCase& c = GetParam();
-    MaximumLoadForm form = twoSpansOfThreeMetres();
+    MaximumLoadForm form = testing::deck08C25H150TwoSpans3mR60Bar10Aneg300();
     c.change(form);
     DesignState state;
     const Outcome out = CalculateMaximumLoad(form, state).outcome;
@@ -114,21 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "Peso propio pavimento = 1 kN/m²\tCoef. Fuego = 0,48 ( "
                           "Edificio Categoría A o B )"}},
                 "30.bmp"},
-        RunCase{"OneSpanR30",
-                [](MaximumLoadForm& f) {
-                    f.cboEspesorXapa = 2;
-                    f.optDoble = false;
-                    f.optSimple = true;
-                    f.cboH = 2;
-                    f.txtLlum = "2,5";
-                    f.cboFoc = 0;
-                    f.optAB = false;
-                    f.optCD = true;
-                    f.cboFyk = 0;
-                    f.txtDeform = "350";
-                    f.txtFipos = "8";
-                    f.txtAneg = "200";
-                },
+        RunCase{"OneSpanR30", replacedBy(testing::deck10C25H140OneSpan2m5R30Bar8Aneg200()),
                 Captions{{"lblQmàx", "5,45"},
                          {"lblApuntalament", "NO"},
                          {"lblG", "2,54"},
@@ -146,22 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "Edificio Categoría C o D )"}},
                 "R3020mm.bmp"},
         RunCase{"ThreeSpansFireRaisesTheBar",
-                [](MaximumLoadForm& f) {
-                    f.cboEspesorXapa = 1;
-                    f.cboFyap = 2;
-                    f.cboFck = 1;
-                    f.optDoble = false;
-                    f.optTriple = true;
-                    f.cboH = 5;
-                    f.txtLlum = "4";
-                    f.txtPAV = "1,5";
-                    f.cboFoc = 3;
-                    f.optAB = false;
-                    f.optE = true;
-                    f.txtDeform = "500";
-                    f.txtFipos = "12";
-                    f.txtAneg = "400";
-                },
+                replacedBy(testing::deck09C30H170ThreeSpans4mR120Bar12Aneg400()),
                 Captions{{"lblQmàx", "4,27"},
                          {"lblApuntalament", "SI"},
                          {"lblG", "3,28"},
@@ -181,14 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Shear sets the load and the bar stays: VvSd at that load equals VRd to the last digits
         // and must not be refused.
         RunCase{"ShearOfTheBarSetsTheLoad",
-                [](MaximumLoadForm& f) {
-                    f.optDoble = false;
-                    f.optSimple = true;
-                    f.cboH = 0;
-                    f.txtLlum = "1,5";
-                    f.txtFipos = "12";
-                    f.txtAneg = "150";
-                },
+                replacedBy(testing::deck08C25H120OneSpan1m5R60Bar12Aneg150()),
                 Captions{{"lblQmàx", "21,93"},
                          {"lblApuntalament", "NO"},
                          {"lblG", "2,02"},
@@ -209,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MaximumLoadRun, DesignStateOfTwoProppedSpans) {
     DesignState state;
-    ASSERT_TRUE(CalculateMaximumLoad(twoSpansOfThreeMetres(), state).outcome.reachedResult());
+    ASSERT_TRUE(CalculateMaximumLoad(testing::deck08C25H150TwoSpans3mR60Bar10Aneg300(), state)
+                    .outcome.reachedResult());
     const Variables& v = state.v;
     const Variables2& v2 = state.v2;
     const Variables3& v3 = state.v3;
@@ -232,7 +183,7 @@ TEST(MaximumLoadRun, DesignStateOfTwoProppedSpans) {
 }
 
 TEST(MaximumLoadRun, OneSpanHasNoNegativeMomentLimit) {
-    MaximumLoadForm form = twoSpansOfThreeMetres();
+    MaximumLoadForm form = testing::deck08C25H150TwoSpans3mR60Bar10Aneg300();
     form.optDoble = false;
     form.optSimple = true;
     form.cboFoc = 0;
@@ -247,7 +198,7 @@ TEST(MaximumLoadRun, OneSpanHasNoNegativeMomentLimit) {
 
 TEST(MaximumLoadRun, SpanShorterThanTheShearSectionHasNoShearLimit) {
     // d + 37.5 mm = 157.5 mm from the support lies beyond 0.5875 L of a 0.25 m span.
-    MaximumLoadForm form = twoSpansOfThreeMetres();
+    MaximumLoadForm form = testing::deck08C25H150TwoSpans3mR60Bar10Aneg300();
     form.txtLlum = "0,25";
     DesignState state;
     const Outcome out = CalculateMaximumLoad(form, state).outcome;
@@ -272,7 +223,7 @@ class MaximumLoadStops : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(MaximumLoadStops, MessagesAndCleanUp) {
     const StopCase& c = GetParam();
-    MaximumLoadForm form = twoSpansOfThreeMetres();
+    MaximumLoadForm form = testing::deck08C25H150TwoSpans3mR60Bar10Aneg300();
     c.change(form);
     DesignState state;
     const LostFormworkResult result = CalculateMaximumLoad(form, state);
@@ -373,7 +324,7 @@ struct ExtremeCase {
 class MaximumLoadExtremes : public ::testing::TestWithParam<ExtremeCase> {};
 
 TEST_P(MaximumLoadExtremes, EndInAMessageOrInNumbers) {
-    MaximumLoadForm form = twoSpansOfThreeMetres();
+    MaximumLoadForm form = testing::deck08C25H150TwoSpans3mR60Bar10Aneg300();
     GetParam().change(form);
     DesignState state;
     const Outcome out = CalculateMaximumLoad(form, state).outcome;
@@ -414,7 +365,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ExtremeCase>& named) { return named.param.name; });
 
 TEST(MaximumLoadStops, MinimumDiameterIsStoredForTheNextPress) {
-    MaximumLoadForm form = twoSpansOfThreeMetres();
+    MaximumLoadForm form = testing::deck08C25H150TwoSpans3mR60Bar10Aneg300();
     form.txtFipos = "4";
     DesignState state;
     ASSERT_FALSE(CalculateMaximumLoad(form, state).outcome.reachedResult());

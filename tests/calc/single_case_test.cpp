@@ -1,4 +1,5 @@
 #include "calc/single_case.h"
+#include "calc/single_case_slab.h"
 #include "text_compare.h"
 
 #include <gtest/gtest.h>
@@ -6,25 +7,9 @@
 namespace korvent::calc {
 namespace {
 
-// One span of 3 m, nominal 0.8 mm sheet of 280 N/mm², C25, H 120 mm, no floor finish,
-// category A o B, fyk 400.
-SingleCaseForm workedCase(int cboFoc) {
-    SingleCaseForm f;
-    f.cboEspesorXapa = 0;
-    f.cboFyap = 1;
-    f.cboFck = 0;
-    f.optSimple = true;
-    f.cboH = 0;
-    f.txtLlum = "3";
-    f.cboFoc = cboFoc;
-    f.optAB = true;
-    f.cboFyk = 0;
-    return f;
-}
-
 TEST(SingleCase, ThreeMetrePropsAndLongitudinalShearGoverns) {
     DesignState state;
-    const SingleCaseResult r = CalculateSingleCase(workedCase(0), state);
+    const SingleCaseResult r = CalculateSingleCase(testing::deck08C25H120OneSpan3m(0), state);
     ASSERT_TRUE(r.outcome.reachedResult()) << r.outcome.messages.front();
     const Variables& v = state.v;
     EXPECT_EQ(v.LlumOriginal, 1.5f);
@@ -66,7 +51,7 @@ TEST(SingleCase, ThreeMetrePropsAndLongitudinalShearGoverns) {
 
 TEST(SingleCase, FireR60GivesAnEightMillimetreBarPerRib) {
     DesignState state;
-    const SingleCaseResult r = CalculateSingleCase(workedCase(1), state);
+    const SingleCaseResult r = CalculateSingleCase(testing::deck08C25H120OneSpan3m(1), state);
     ASSERT_TRUE(r.outcome.reachedResult());
     const Variables& v = state.v;
     EXPECT_NEAR(v.FactorFoc.value(), 0.4544, 0.00005);
@@ -87,7 +72,7 @@ class SingleCaseStops : public ::testing::TestWithParam<StopCase> {};
 
 TEST_P(SingleCaseStops, MessageFocusAndCleanUp) {
     const StopCase& c = GetParam();
-    SingleCaseForm form = workedCase(1);
+    SingleCaseForm form = testing::deck08C25H120OneSpan3m(1);
     c.edit(form);
     DesignState state;
     const SingleCaseResult r = CalculateSingleCase(form, state);
@@ -156,17 +141,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<StopCase>& p) { return std::string(p.param.name); });
 
 TEST(SingleCase, TypedDepthWithinRangeIsAccepted) {
-    for (const char* depth : {"175", "180", "120.5 mm"}) {
-        SingleCaseForm form = workedCase(0);
+    // The typed depth is read as its leading number: "120.5 mm" is 120.5 mm.
+    const std::pair<const char*, float> typed[] = {
+        {"175", 175.0f}, {"180", 180.0f}, {"120.5 mm", 120.5f}, {"110", 110.0f}};
+    for (const auto& [depth, H] : typed) {
+        SingleCaseForm form = testing::deck08C25H120OneSpan3m(0);
         form.cboH = -1;
         form.cboHText = depth;
         DesignState state;
         EXPECT_TRUE(CalculateSingleCase(form, state).outcome.reachedResult()) << depth;
+        EXPECT_EQ(state.v.H, H) << depth;
+        EXPECT_EQ(state.v.Heff.value(), H - 60.0f) << depth;
     }
 }
 
 TEST(SingleCase, MoreThanOnePropStopsWithTheSpanQuartered) {
-    SingleCaseForm form = workedCase(0);
+    SingleCaseForm form = testing::deck08C25H120OneSpan3m(0);
     form.txtLlum = "6";
     DesignState state;
     const SingleCaseResult r = CalculateSingleCase(form, state);
@@ -192,21 +182,34 @@ TEST(SingleCase, ThreeLongSpansAreGovernedByTheMinimumReinforcement) {
     const SingleCaseResult r = CalculateSingleCase(form, state);
     ASSERT_TRUE(r.outcome.reachedResult()) << r.outcome.messages.front();
     EXPECT_TRUE(r.centralRowVisible);
-    const double required = state.v2.CapacitatNegFoc * 1.15 / 500.0;
-    EXPECT_NEAR(required, 14.6, 0.05);
+    // Tp = 1.16, so Ap = 1815.46 mm²/m; G = 3.42327 + 0.14251 = 3.56578 kN/m² (the propped sheet,
+    // 2.5 m in six spans, deflects 4.24 mm: no ponding); Gt = G + 2 = 5.56578.
+    // Longitudinal shear governs: VL.Rd = (95.41 · 1815.46/(5 · 250000) + 0.0584) · 141.9 · 0.8
+    // = 22.360 kN/m and Q2 = (22.360/(0.43 · 5) − 1.35 · 5.56578)/1.5 = 1.9241 kN/m², below
+    // Q1 = 16.92, Q3 = 6.93 and Q4 = 12.05.
+    EXPECT_NEAR(state.v.Qlim[1], 1.9241, 0.0001);
+    EXPECT_EQ(r.outcome.captions.at("lblFallida"), "RASANTE");
+    // Fire, three spans: MnegFoc = 202000 · 25 · 0.7 · (1.35 · 5.56578 + 1.5 · 1.9241)/10
+    // = 3676409 N·mm per rib; a = 1919.885, b = −540427.05, c = 3676409 + 318.18 · 1.16 ·
+    // (208.57 · 160 − 12198.9) = 11490913, x = (−b − √(b² − 4ac))/(2a) = 23.170 mm;
+    // CapacitatNegFoc = (1000/202) · (33.333 · 45.9 · 23.170 − 369.09 · (208.57 − 5.006 · 23.170))
+    // = 6329.7 N/m, which needs 6329.7 · 1.15/500 = 14.56 mm²/m: the minimum governs.
+    EXPECT_NEAR(state.v2.MnegFoc.value(), 3676409.0, 1.0);
+    EXPECT_NEAR(state.v3.XFoc, 23.170, 0.001);
+    EXPECT_NEAR(state.v2.CapacitatNegFoc, 6329.7, 0.1);
     EXPECT_EQ(state.v.AnegMin.value(), 480.0f);
     EXPECT_EQ(state.v.Aneg.text(), "480,");
 }
 
 TEST(SingleCase, CentralRowFollowsEveryRun) {
-    SingleCaseForm threeSpans = workedCase(1);
+    SingleCaseForm threeSpans = testing::deck08C25H120OneSpan3m(1);
     threeSpans.optSimple = false;
     threeSpans.optTriple = true;
     threeSpans.txtLlum = "2.5";
     DesignState state;
     EXPECT_TRUE(CalculateSingleCase(threeSpans, state).centralRowVisible);
 
-    SingleCaseForm weak = workedCase(1);
+    SingleCaseForm weak = testing::deck08C25H120OneSpan3m(1);
     weak.txtLlum = "5";
     const SingleCaseResult r = CalculateSingleCase(weak, state);
     EXPECT_TRUE(r.resultFormLoaded);
@@ -214,7 +217,7 @@ TEST(SingleCase, CentralRowFollowsEveryRun) {
 }
 
 TEST(SingleCase, ZeroBottomReinforcementShowsTheSixMillimetreMinimum) {
-    SingleCaseForm form = workedCase(1);
+    SingleCaseForm form = testing::deck08C25H120OneSpan3m(1);
     form.optSimple = false;
     form.optDoble = true;
     form.cboH = 6;
@@ -225,6 +228,64 @@ TEST(SingleCase, ZeroBottomReinforcementShowsTheSixMillimetreMinimum) {
     EXPECT_EQ(state.v.Apos.value(), 139.95);
     EXPECT_EQ(r.outcome.captions.at("lblDpos"), "6");
 }
+
+// Fire design procedures whose quadratics have no real root.
+std::optional<double> noHoggingRoot(std::int16_t, double, double, double, float, float, float,
+                                    std::int16_t, float, std::int16_t, Funcions::HoggingFire&) {
+    return std::nullopt;
+}
+
+bool noSaggingRoot(std::int16_t, double, double, double, float, float, std::int16_t, float,
+                   std::int16_t, float, double, double, Funcions::SaggingFire&) {
+    return false;
+}
+
+struct NoFireSolutionCase {
+    const char* name;
+    FireDesign fire;
+    const char* span;
+    const char* message;
+    bool resultFormLoaded;
+};
+
+class SingleCaseNoFireSolution : public ::testing::TestWithParam<NoFireSolutionCase> {};
+
+TEST_P(SingleCaseNoFireSolution, StopsWithItsMessage) {
+    const NoFireSolutionCase& c = GetParam();
+    SingleCaseForm form = testing::deck08C25H120OneSpan3m(1);
+    form.txtLlum = c.span;
+    DesignState state;
+    const SingleCaseResult r = CalculateSingleCase(form, state, c.fire);
+    EXPECT_EQ(r.outcome.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(r.outcome.stop, Stop{});
+    EXPECT_EQ(r.resultFormLoaded, c.resultFormLoaded);
+    EXPECT_TRUE(r.outcome.captions.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SingleCaseNoFireSolution,
+    ::testing::Values(
+        NoFireSolutionCase{"NegativeReinforcement",
+                           {.NegatiusFoc = noHoggingRoot, .PositiusFoc = &Funcions::PositiusFoc},
+                           "3",
+                           "NO hay solución para la Armadura de Negativos en situación de "
+                           "incendio: el momento supera la capacidad de la sección",
+                           false},
+        NoFireSolutionCase{"BottomReinforcement",
+                           {.NegatiusFoc = &Funcions::NegatiusFoc, .PositiusFoc = noSaggingRoot},
+                           "3",
+                           "NO hay solución para la Armadura de Positivos en situación de "
+                           "incendio: el momento supera la capacidad de la armadura",
+                           true},
+        // Below 1 kN/m² the low load is the message, whatever the fire design found.
+        NoFireSolutionCase{"LowLoadComesFirst",
+                           {.NegatiusFoc = &Funcions::NegatiusFoc, .PositiusFoc = noSaggingRoot},
+                           "5",
+                           "La Sobrecarga de uso que soporta el forjado es menor que 1.00 kN/m²",
+                           true}),
+    [](const ::testing::TestParamInfo<NoFireSolutionCase>& p) {
+        return std::string(p.param.name);
+    });
 
 } // namespace
 } // namespace korvent::calc

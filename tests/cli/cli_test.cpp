@@ -1,7 +1,10 @@
 #include "calc/lost_formwork_design.h"
+#include "calc/lost_formwork_slab.h"
 #include "calc/maximum_load.h"
 #include "calc/single_case.h"
+#include "calc/single_case_slab.h"
 #include "cli/cli.h"
+#include "cli/state_fields.h"
 #include "reports/lost_formwork_report.h"
 #include "reports/maximum_load_report.h"
 #include "reports/picture_fixtures.h"
@@ -9,13 +12,21 @@
 #include "reports/single_case_report.h"
 #include "text_compare.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace korvent::cli {
 namespace {
+
+using Json = nlohmann::ordered_json;
 
 struct CliRun {
     int code;
@@ -30,74 +41,171 @@ CliRun runCli(const std::vector<std::string>& args) {
     return {code, out.str(), err.str()};
 }
 
-const std::vector<std::string> kWorkedCase{
+// The printed object, read back by the JSON reader (which refuses text that is not JSON or not
+// UTF-8).
+Json printed(const CliRun& r) {
+    return Json::parse(r.out);
+}
+
+std::vector<std::string> keysOf(const Json& object) {
+    std::vector<std::string> keys;
+    for (const auto& item : object.items()) {
+        keys.push_back(item.key());
+    }
+    return keys;
+}
+
+// The single case of testing::deck08C25H120OneSpan3m(1) (R60) as korvent-cli arguments.
+const std::vector<std::string> kDeck08C25H120OneSpan3mR60{
     "caso", "--chapa", "0.8", "--fyap",  "280", "--fck",      "25", "--tramos", "1",  "--canto",
     "120",  "--luz",   "3",   "--fuego", "60",  "--edificio", "AB", "--fyk",    "400"};
 
 TEST(Cli, SingleCaseReachesItsResult) {
-    const CliRun r = runCli(kWorkedCase);
+    const CliRun r = runCli(kDeck08C25H120OneSpan3mR60);
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("\"lblQmàx\":\"4,29\""), std::string::npos);
-    EXPECT_NE(r.out.find("\"lblFallida\":\"RASANTE\""), std::string::npos);
-    EXPECT_NE(r.out.find("\"imgApos\":\"30.bmp\""), std::string::npos);
-    EXPECT_NE(r.out.find("\"Tp\":0.76,"), std::string::npos);
-    EXPECT_NE(r.out.find("\"Aneg\":\"240,\""), std::string::npos);
-    EXPECT_NE(r.out.find("\"E\":null"), std::string::npos);
+    const Json j = printed(r);
+    EXPECT_EQ(keysOf(j), (std::vector<std::string>{"mensajes", "detenido", "foco", "estado",
+                                                   "resultado", "filaCentralVisible"}));
+    EXPECT_EQ(j["mensajes"], Json::array());
+    EXPECT_EQ(j["detenido"], false);
+    EXPECT_EQ(j["foco"], nullptr);
+    EXPECT_EQ(j["filaCentralVisible"], false);
+    const Json& captions = j["resultado"];
+    EXPECT_EQ(captions["lblQmàx"], "4,29");
+    EXPECT_EQ(captions["lblFallida"], "RASANTE");
+    EXPECT_EQ(captions["lblApuntalament"], "SI");
+    EXPECT_EQ(captions["imgApos"], "30.bmp");
+    const Json& state = j["estado"];
+    EXPECT_EQ(state["Tp"].get<double>(), 0.76); // the single 0.76 written as its shortest decimal
+    EXPECT_EQ(state["Llum"], 3);
+    EXPECT_EQ(state["Aneg"], "240,");
+    EXPECT_EQ(state["E"], nullptr);
+    EXPECT_EQ(state["Puntal"], false);
+    EXPECT_EQ(state["Categoria"], "Categoría A o B");
+    EXPECT_EQ(state["Qlim"].size(), 4u);
 }
 
-TEST(Cli, TypedTextsPassTheKeyFilter) {
-    std::vector<std::string> args = kWorkedCase;
-    args[12] = "3,0m"; // --luz: the comma arrives as a point, the letter is dropped
-    const CliRun r = runCli(args);
-    EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("\"Llum\":3,"), std::string::npos);
+TEST(Cli, StateListsEveryFieldInOrder) {
+    const Json state = printed(runCli(kDeck08C25H120OneSpan3mR60))["estado"];
+    std::vector<std::string> fields;
+    forEachStateField(DesignState{},
+                      [&fields](const char* name, const auto&) { fields.emplace_back(name); });
+    EXPECT_EQ(keysOf(state), fields);
+    EXPECT_EQ(fields.front(), "ResultatResolucio");
+    EXPECT_EQ(fields.back(), "CapacitatNegFoc");
 }
 
-TEST(Cli, StopAtAMessageExitsWithOne) {
-    std::vector<std::string> args = kWorkedCase;
-    args[10] = "185"; // --canto typed into the box
-    const CliRun r = runCli(args);
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(
-        r.out.rfind("{\"mensajes\":[\"Altura de hormigón NO válida\"],\"detenido\":true,"
-                    "\"foco\":\"cboH\",\"limpieza\":{\"textos\":{\"cboH\":\"\"},\"listas\":[]},",
-                    0),
-        0u)
+// One compact line of UTF-8: control characters escaped, "í" and "²" written as they are.
+TEST(Cli, PrintsOneCompactLineOfUtf8) {
+    const CliRun r = runCli(kDeck08C25H120OneSpan3mR60);
+    EXPECT_EQ(r.out.find('\n'), r.out.size() - 1);
+    EXPECT_NE(r.out.find(R"("Categoria":"Categoría A o B")"), std::string::npos);
+    EXPECT_NE(r.out.find(R"x("txtDades":"L = 3 m          H = 120 mm          t = ,8 mm\tfyap = )x"
+                         R"x(280 N/mm²\r\nTramos = 1         fck = 25 N/mm²         fyk = 400 )x"
+                         R"x(N/mm²          R60 min\r\nPeso Propio Pavimento = 0 kN/m²\tCoef. )x"
+                         R"x(Fuego = 0,45 ( Edificio Categoría A o B )")x"),
+              std::string::npos)
         << r.out;
 }
 
+TEST(Cli, TypedTextsPassTheKeyFilter) {
+    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
+    args[12] = "3,0m"; // --luz: the comma arrives as a point, the letter is dropped
+    const CliRun r = runCli(args);
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(printed(r)["estado"]["Llum"], 3);
+}
+
+// Bytes that are not UTF-8 in a typed value are dropped by the key filter like any other
+// key, and in the typed depth of frmQ (which has no filter) they end at the message; the
+// output stays JSON.
+TEST(Cli, TypedValuesWithBytesThatAreNotUtf8) {
+    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
+    args[12] = "3\xff\xfe\xc3";
+    const CliRun span = runCli(args);
+    EXPECT_EQ(span.code, 0) << span.err;
+    EXPECT_EQ(printed(span)["estado"]["Llum"], 3);
+
+    const CliRun depth = runCli({"sobrecarga", "--chapa", "0.8", "--fyap", "280", "--fck", "25",
+                                 "--tramos", "2", "--canto",
+                                 "\xff"
+                                 "150\xc3"});
+    EXPECT_EQ(depth.code, 1);
+    const Json j = printed(depth);
+    EXPECT_EQ(j["mensajes"], Json::array({"Canto de Losa NO válido"}));
+    EXPECT_EQ(j["limpieza"], Json::parse(R"({"textos":{"cboH":""},"listas":[]})"));
+}
+
+TEST(Cli, StopAtAMessageExitsWithOne) {
+    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
+    args[10] = "185"; // --canto typed into the box
+    const CliRun r = runCli(args);
+    EXPECT_EQ(r.code, 1);
+    const Json j = printed(r);
+    EXPECT_EQ(keysOf(j), (std::vector<std::string>{"mensajes", "detenido", "foco", "limpieza",
+                                                   "estado", "resultado", "filaCentralVisible"}));
+    EXPECT_EQ(j["mensajes"], Json::array({"Altura de hormigón NO válida"}));
+    EXPECT_EQ(j["detenido"], true);
+    EXPECT_EQ(j["foco"], "cboH");
+    EXPECT_EQ(j["limpieza"], Json::parse(R"({"textos":{"cboH":""},"listas":[]})"));
+    EXPECT_EQ(j["resultado"], Json::object());
+}
+
 TEST(Cli, CostEstimateFollowsTheSingleCase) {
-    std::vector<std::string> args = kWorkedCase;
+    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
     for (const char* word :
          {"--coste-chapa", "1,5", "--coste-armadura", "0.9", "--coste-hormigon", "85"}) {
         args.emplace_back(word);
     }
     const CliRun withPrices = runCli(args);
     EXPECT_EQ(withPrices.code, 0);
-    EXPECT_NE(withPrices.out.find("\"MSFlexGrid2\":[\"TOTAL\",\"23,78\",\"€/m²\"]"),
-              std::string::npos)
-        << withPrices.out;
+    const Json costs = printed(withPrices)["costes"];
+    EXPECT_EQ(keysOf(costs), (std::vector<std::string>{"mensajes", "detenido", "foco",
+                                                       "MSFlexGrid1", "MSFlexGrid2"}));
+    EXPECT_EQ(costs["MSFlexGrid2"], Json::array({"TOTAL", "23,78", "€/m²"}));
+    EXPECT_EQ(costs["MSFlexGrid1"][0], Json::array({"Material", "Cantidad", "Ud.", "Coste Unit.",
+                                                    "Ud.", "Subtotal", "Ud."}));
 
     args.back() = "0";
     const CliRun refused = runCli(args);
     EXPECT_EQ(refused.code, 1);
-    EXPECT_NE(refused.out.find("\"costes\":{\"mensajes\":[\"Se debe escoger un valor para el Coste "
-                               "del HORMIGÓN\"],\"detenido\":true,\"foco\":\"txtFormigó\""),
-              std::string::npos);
+    const Json refusal = printed(refused)["costes"];
+    EXPECT_EQ(refusal["mensajes"],
+              Json::array({"Se debe escoger un valor para el Coste del HORMIGÓN"}));
+    EXPECT_EQ(refusal["detenido"], true);
+    EXPECT_EQ(refusal["foco"], "txtFormigó");
+    EXPECT_FALSE(refusal.contains("MSFlexGrid1"));
 }
 
 TEST(Cli, TableWritesSixteenRowsOfSevenCells) {
     const CliRun r = runCli({"tabla", "--chapa", "1", "--fyap", "350", "--fck", "30", "--tramos",
                              "3", "--fuego", "90", "--fyk", "500"});
     EXPECT_EQ(r.code, 0) << r.err;
-    std::size_t cells = 0;
-    for (std::size_t at = r.out.find("{\"estado\":"); at != std::string::npos;
-         at = r.out.find("{\"estado\":", at + 1)) {
-        ++cells;
+    const Json j = printed(r);
+    EXPECT_EQ(keysOf(j), (std::vector<std::string>{"mensajes", "detenido", "foco", "estado",
+                                                   "resultado", "celdas"}));
+    EXPECT_EQ(j["resultado"]["disposicionAncha"], true);
+    EXPECT_EQ(j["resultado"]["MSFlexGridFileres"].size(), 16u);
+    EXPECT_EQ(j["resultado"]["MSFlexGridColumnes"],
+              Json::array({"120", "130", "140", "150", "160", "170", "180"}));
+    const Json& rows = j["celdas"];
+    ASSERT_EQ(rows.size(), 16u);
+    const std::set<std::string> states{"normal", "puntal", "aislamiento", "vacia", "sinsolucion"};
+    for (const Json& row : rows) {
+        ASSERT_EQ(row.size(), 7u);
+        for (const Json& cell : row) {
+            EXPECT_EQ(keysOf(cell),
+                      (std::vector<std::string>{"estado", "frmResultSobreQ", "frmArmNeg",
+                                                "frmPositius", "frmApos"}));
+            EXPECT_TRUE(states.contains(cell["estado"].get<std::string>())) << cell;
+        }
     }
-    EXPECT_EQ(cells, 112u);
-    EXPECT_NE(r.out.find("\"estado\":\"aislamiento\""), std::string::npos);
-    EXPECT_NE(r.out.find("\"disposicionAncha\":true"), std::string::npos);
+    // R90 needs 137.07 mm: the 120 and 130 mm columns fail the insulation criterion.
+    for (const std::size_t column : {0u, 1u}) {
+        EXPECT_EQ(rows[0][column], Json::parse(R"({"estado":"aislamiento","frmResultSobreQ":"",)"
+                                               R"("frmArmNeg":"","frmPositius":"","frmApos":""})"));
+    }
+    EXPECT_EQ(rows[0][2]["estado"], "normal");
 }
 
 const std::vector<std::string> kLostFormwork{
@@ -109,10 +217,13 @@ const std::vector<std::string> kLostFormwork{
 TEST(Cli, LostFormworkDesignReachesItsResult) {
     const CliRun r = runCli(kLostFormwork);
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("\"lblApos\":\"144,88\""), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"lblDpos\":\"8\""), std::string::npos);
-    EXPECT_NE(r.out.find("\"imgApos\":\"30.bmp\""), std::string::npos);
-    EXPECT_NE(r.out.find("\"Aneg\":172.8,"), std::string::npos);
+    const Json j = printed(r);
+    EXPECT_EQ(keysOf(j),
+              (std::vector<std::string>{"mensajes", "detenido", "foco", "estado", "resultado"}));
+    EXPECT_EQ(j["resultado"]["lblApos"], "144,88");
+    EXPECT_EQ(j["resultado"]["lblDpos"], "8");
+    EXPECT_EQ(j["resultado"]["imgApos"], "30.bmp");
+    EXPECT_EQ(j["estado"]["Aneg"].get<double>(), 172.8);
 }
 
 TEST(Cli, LostFormworkLoadBelowOneStops) {
@@ -120,11 +231,11 @@ TEST(Cli, LostFormworkLoadBelowOneStops) {
     args.back() = "0,99"; // the comma arrives as a point
     const CliRun r = runCli(args);
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.out.rfind("{\"mensajes\":[\"La Sobrecarga de Uso del forjado es inferior a 1,00 "
-                          "kN/m²\"],\"detenido\":true,\"foco\":\"txtQmax\",",
-                          0),
-              0u)
-        << r.out;
+    const Json j = printed(r);
+    EXPECT_EQ(j["mensajes"],
+              Json::array({"La Sobrecarga de Uso del forjado es inferior a 1,00 kN/m²"}));
+    EXPECT_EQ(j["detenido"], true);
+    EXPECT_EQ(j["foco"], "txtQmax");
 }
 
 const std::vector<std::string> kMaximumLoad{
@@ -136,9 +247,11 @@ const std::vector<std::string> kMaximumLoad{
 TEST(Cli, MaximumLoadReadsItsBoxesWithTheComma) {
     const CliRun r = runCli(kMaximumLoad); // "3.0" arrives as "3,0"
     EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_NE(r.out.find("\"lblQmàx\":\"6,32\""), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"Qlim\":[13.213930237274065,7.959005491887081,"), std::string::npos)
-        << r.out;
+    const Json j = printed(r);
+    EXPECT_EQ(j["resultado"]["lblQmàx"], "6,32");
+    // Doubles read back exactly as the calculation left them.
+    EXPECT_EQ(j["estado"]["Qlim"][0].get<double>(), 13.213930237274065);
+    EXPECT_EQ(j["estado"]["Qlim"][1].get<double>(), 7.959005491887081);
 }
 
 TEST(Cli, MaximumLoadPutsTheMinimumIntoTheBox) {
@@ -146,12 +259,12 @@ TEST(Cli, MaximumLoadPutsTheMinimumIntoTheBox) {
     args.back() = "100";
     const CliRun r = runCli(args);
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.out.rfind("{\"mensajes\":[\"Armadura NEGATIVOS (-) Capacidad mecánica inferior a "
-                          "la mínima\"],\"detenido\":true,\"foco\":null,\"limpieza\":{"
-                          "\"textos\":{\"txtAneg\":\"172,8\"},\"listas\":[]},",
-                          0),
-              0u)
-        << r.out;
+    const Json j = printed(r);
+    EXPECT_EQ(j["mensajes"],
+              Json::array({"Armadura NEGATIVOS (-) Capacidad mecánica inferior a la mínima"}));
+    EXPECT_EQ(j["detenido"], true);
+    EXPECT_EQ(j["foco"], nullptr);
+    EXPECT_EQ(j["limpieza"], Json::parse(R"({"textos":{"txtAneg":"172,8"},"listas":[]})"));
 }
 
 struct UsageCase {
@@ -176,6 +289,9 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"losa"}, "tipo de cálculo desconocido: losa"},
         UsageCase{{"caso", "--color", "rojo"}, "opción desconocida: --color"},
         UsageCase{{"caso", "--luz"}, "falta el valor de --luz"},
+        UsageCase{{"caso", "--luz", "3", "--luz", "4"}, "opción repetida: --luz"},
+        UsageCase{{"tabla", "--fuego", "60", "--chapa", "1", "--fuego", "60"},
+                  "opción repetida: --fuego"},
         UsageCase{{"caso", "--chapa", "0.7"},
                   "valor no válido para --chapa: 0.7 (admite 0.8, 0.9, 1, 1.2)"},
         UsageCase{{"tabla", "--fuego", "180"},
@@ -187,22 +303,13 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"tabla", "--informe", "x.rtf"},
                   "--informe: las tablas de sobrecargas no tienen informe de cálculo"}));
 
-// The report of the worked case as the report window builds it.
-reports::Report workedCaseReport() {
-    calc::SingleCaseForm form;
-    form.cboEspesorXapa = 0;
-    form.cboFyap = 1;
-    form.cboFck = 0;
-    form.optSimple = true;
-    form.cboH = 0;
-    form.txtLlum = "3";
-    form.cboFoc = 1;
-    form.optAB = true;
-    form.cboFyk = 0;
+// The report of kDeck08C25H120OneSpan3mR60 as the report window builds it.
+reports::Report deck08C25H120OneSpan3mR60Report() {
     DesignState state;
-    const calc::SingleCaseResult result = calc::CalculateSingleCase(form, state);
+    const calc::SingleCaseResult result =
+        calc::CalculateSingleCase(testing::deck08C25H120OneSpan3m(1), state);
     RecordedMessages messages;
-    return reports::WriteSingleCaseReport(state, result.outcome.captions, messages);
+    return reports::WriteSingleCaseReport(state, result, messages);
 }
 
 struct ReportFileCase {
@@ -215,13 +322,13 @@ class CliReport : public ::testing::TestWithParam<ReportFileCase> {};
 TEST_P(CliReport, IsSavedAsTheReportWindowSavesIt) {
     const testing::TemporaryFolder folder;
     const std::string file = (folder.path() / GetParam().fileName).string();
-    std::vector<std::string> args = kWorkedCase;
+    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
     args.insert(args.end(), {"--informe", file});
     const CliRun r = runCli(args);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const std::string saved = testing::readFile(file);
-    const std::string text = workedCaseReport().text;
+    const std::string text = deck08C25H120OneSpan3mR60Report().text;
     if (GetParam().richText) {
         EXPECT_EQ(saved.rfind("{\\rtf1\\ansi", 0), 0u);
         EXPECT_TRUE(testing::SameText(testing::readRtf(saved).text, text));
@@ -240,7 +347,7 @@ INSTANTIATE_TEST_SUITE_P(Files, CliReport,
 TEST(Cli, StoppedCalculationWritesNoReport) {
     const testing::TemporaryFolder folder;
     const std::string file = (folder.path() / "informe.rtf").string();
-    std::vector<std::string> args = kWorkedCase;
+    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
     args[10] = "185"; // --canto typed into the box
     args.insert(args.end(), {"--informe", file});
     const CliRun r = runCli(args);
@@ -254,7 +361,7 @@ TEST(Cli, ReportThatCannotBeSavedExitsWithOne) {
     const testing::TemporaryFolder folder;
     testing::writeFile(folder.path() / "datos", {'x'});
     const std::string file = (folder.path() / "datos" / "informe.rtf").string();
-    std::vector<std::string> args = kWorkedCase;
+    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
     args.insert(args.end(), {"--informe", file});
     const CliRun r = runCli(args);
     EXPECT_EQ(r.code, 1);
@@ -262,47 +369,89 @@ TEST(Cli, ReportThatCannotBeSavedExitsWithOne) {
                          "\": una parte de la ruta no es una carpeta.\n");
 }
 
+TEST(Cli, ReadOnlyReportIsRefusedAndKept) {
+    const testing::TemporaryFolder folder;
+    const std::filesystem::path file = folder.path() / "informe.rtf";
+    testing::writeFile(file, {'o', 'l', 'd'});
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                           std::filesystem::perms::group_read |
+                                           std::filesystem::perms::others_read);
+    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
+    args.insert(args.end(), {"--informe", file.string()});
+    const CliRun r = runCli(args);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "korvent-cli: --informe: No se ha podido guardar el informe en \"" +
+                         file.string() + "\": el fichero es de solo lectura.\n");
+    EXPECT_EQ(testing::readFile(file), "old");
+}
+
+// Sets the picture folder for the life of the object.
+class PictureFolderSetting {
+public:
+    explicit PictureFolderSetting(const std::filesystem::path& folder) {
+        if (const char* previous = std::getenv("KORVENT_PICTURES")) {
+            previous_ = previous;
+        }
+        ::setenv("KORVENT_PICTURES", folder.c_str(), 1);
+    }
+    PictureFolderSetting(const PictureFolderSetting&) = delete;
+    PictureFolderSetting& operator=(const PictureFolderSetting&) = delete;
+    ~PictureFolderSetting() {
+        if (previous_) {
+            ::setenv("KORVENT_PICTURES", previous_->c_str(), 1);
+        } else {
+            ::unsetenv("KORVENT_PICTURES");
+        }
+    }
+
+private:
+    std::optional<std::string> previous_;
+};
+
+// Every picture of the report is a folder: the report is saved whole without them, each named,
+// and the result is printed.
+TEST(Cli, PicturesThatAreFoldersAreLeftOutAndNamed) {
+    const testing::TemporaryFolder pictures;
+    const testing::TemporaryFolder folder;
+    const reports::Report report = deck08C25H120OneSpan3mR60Report();
+    ASSERT_FALSE(report.pictures.empty());
+    std::string expected;
+    for (const reports::PictureMark& mark : report.pictures) {
+        std::filesystem::create_directory(pictures.path() / mark.fileName);
+        expected += "korvent-cli: --informe: la imagen \"" +
+                    (pictures.path() / mark.fileName).string() +
+                    "\" queda fuera del informe: es una carpeta\n";
+    }
+    const PictureFolderSetting setting(pictures.path());
+    const std::string file = (folder.path() / "informe.rtf").string();
+    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
+    args.insert(args.end(), {"--informe", file});
+    const CliRun r = runCli(args);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, expected);
+    EXPECT_EQ(r.out, runCli(kDeck08C25H120OneSpan3mR60).out);
+    const testing::RtfRead read = testing::readRtf(testing::readFile(file));
+    EXPECT_TRUE(read.pictures.empty());
+    EXPECT_TRUE(testing::SameText(read.text, report.text));
+}
+
 // The lost-formwork report of kLostFormwork as the report window builds it.
 std::string lostFormworkReportText() {
-    calc::LostFormworkForm form;
-    form.cboEspesorXapa = 0;
-    form.cboFyap = 1;
-    form.cboFck = 0;
-    form.optDoble = true;
-    form.cboH = 3;
-    form.txtLlum = "3";
-    form.txtPAV = "1";
-    form.cboFoc = 1;
-    form.optAB = true;
-    form.cboFyk = 1;
-    form.txtDeform = "400";
-    form.txtQmax = "3";
     DesignState state;
-    const calc::LostFormworkResult result = calc::CalculateLostFormwork(form, state);
+    const calc::LostFormworkResult result =
+        calc::CalculateLostFormwork(testing::deck08C25H150TwoSpans3mR60Q3(), state);
     RecordedMessages messages;
-    return reports::WriteLostFormworkReport(state, result.outcome.captions, messages).text;
+    return reports::WriteLostFormworkReport(state, result, messages).text;
 }
 
 // The maximum-load report of kMaximumLoad as the report window builds it.
 std::string maximumLoadReportText() {
-    calc::MaximumLoadForm form;
-    form.cboEspesorXapa = 0;
-    form.cboFyap = 1;
-    form.cboFck = 0;
-    form.optDoble = true;
-    form.cboH = 3;
-    form.txtLlum = "3,0";
-    form.txtPAV = "1";
-    form.cboFoc = 1;
-    form.optAB = true;
-    form.cboFyk = 1;
-    form.txtDeform = "400";
-    form.txtFipos = "10";
-    form.txtAneg = "300";
+    calc::MaximumLoadForm form = testing::deck08C25H150TwoSpans3mR60Bar10Aneg300();
+    form.txtLlum = "3,0"; // as "--luz 3.0" arrives
     DesignState state;
     const calc::LostFormworkResult result = calc::CalculateMaximumLoad(form, state);
     RecordedMessages messages;
-    return reports::WriteMaximumLoadReport(state, result.outcome.captions, messages).text;
+    return reports::WriteMaximumLoadReport(state, result, messages).text;
 }
 
 TEST(Cli, LostFormworkDesignSavesItsReport) {
@@ -345,17 +494,71 @@ TEST(Cli, StoppedLostFormworkDesignWritesNoReport) {
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
-// No input the forms accept may put a non-finite number in a caption, a cell or the state.
+// The names of the design-state fields whose number (or an element of it) is not finite.
+struct NonFiniteFields {
+    std::vector<std::string> names;
+
+    void check(const char* name, double number) {
+        if (!std::isfinite(number)) {
+            names.emplace_back(name);
+        }
+    }
+    void operator()(const char* name, double number) { check(name, number); }
+    void operator()(const char* name, float number) { check(name, static_cast<double>(number)); }
+    template <class Num> void operator()(const char* name, const Slot<Num>& slot) {
+        if (!slot.isEmpty()) {
+            (*this)(name, slot.value());
+        }
+    }
+    template <class Num, std::size_t Size>
+    void operator()(const char* name, const std::array<Num, Size>& numbers) {
+        for (const Num number : numbers) {
+            (*this)(name, number);
+        }
+    }
+    void operator()(const char*, std::int16_t) {}
+    void operator()(const char*, std::int32_t) {}
+    void operator()(const char*, const std::string&) {}
+    void operator()(const char*, const std::optional<bool>&) {}
+};
+
+// The result captions that show a number: "#.##" and friends, or a whole number.
+const char* const kNumericCaptions[] = {"lblQmàx", "lblG",    "lblVolum",
+                                        "lblAneg", "lblApos", "lblAposCentral",
+                                        "lblEF",   "lblDpos", "lblDposCentral"};
+
+bool isShownNumber(const std::string& caption) {
+    return !caption.empty() && std::all_of(caption.begin(), caption.end(), [](char c) {
+        return (c >= '0' && c <= '9') || c == ',';
+    });
+}
+
+// No span the form accepts may leave a non-finite number in the design state (the output would
+// show it as null) or an empty or non-numeric text in a numeric caption.
 TEST(Cli, NoNonFiniteNumberForAnySpan) {
     for (const char* span : {"0.01", "0.3", "1", "4.9", "9", "30", "99999"}) {
-        for (const char* spans : {"1", "2", "3"}) {
-            std::vector<std::string> args = kWorkedCase;
-            args[12] = span;
-            args[8] = spans;
-            const CliRun r = runCli(args);
-            EXPECT_NE(r.code, 2);
-            for (const char* bad : {"nan", "inf", "NaN", "Infinity"}) {
-                EXPECT_EQ(r.out.find(bad), std::string::npos) << span << " " << spans << " " << bad;
+        for (const int spans : {1, 2, 3}) {
+            for (const int fire : {0, 1}) {
+                calc::SingleCaseForm form = testing::deck08C25H120OneSpan3m(1);
+                form.txtLlum = span;
+                form.optSimple = spans == 1;
+                form.optDoble = spans == 2;
+                form.optTriple = spans == 3;
+                form.cboFoc = fire;
+                DesignState state;
+                const calc::SingleCaseResult r = calc::CalculateSingleCase(form, state);
+                NonFiniteFields nonFinite;
+                forEachStateField(state, nonFinite);
+                EXPECT_EQ(nonFinite.names, std::vector<std::string>{})
+                    << span << " m, " << spans << " spans, cboFoc " << fire;
+                if (!r.outcome.reachedResult()) {
+                    continue;
+                }
+                for (const char* control : kNumericCaptions) {
+                    EXPECT_TRUE(isShownNumber(r.outcome.captions.at(control)))
+                        << control << " = \"" << r.outcome.captions.at(control) << "\" for " << span
+                        << " m, " << spans << " spans, cboFoc " << fire;
+                }
             }
         }
     }
@@ -374,11 +577,43 @@ TEST(CliProgram, RunsAsACommand) {
     }
     const int status = pclose(pipe);
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_NE(output.find("\"lblApuntalament\":\"SI\""), std::string::npos);
+    EXPECT_EQ(Json::parse(output)["resultado"]["lblApuntalament"], "SI");
 
     FILE* usage = popen((std::string(KORVENT_CLI_PATH) + " 2>/dev/null").c_str(), "r");
     ASSERT_NE(usage, nullptr);
     EXPECT_EQ(WEXITSTATUS(pclose(usage)), 2);
+}
+
+// The case of three spans whose report has seven pictures.
+const std::vector<std::string> kThreeSpans{
+    "caso",     "--chapa", "0.8",     "--fyap",     "280",   "--fck", "25",
+    "--tramos", "3",       "--canto", "150",        "--luz", "3",     "--pavimento",
+    "1",        "--fuego", "60",      "--edificio", "AB",    "--fyk", "500"};
+
+// A picture folder whose pictures are all pipes: the program neither waits on them nor ends
+// abnormally.
+TEST(CliProgram, SavesItsReportBesideUnusablePictures) {
+    const testing::TemporaryFolder pictures;
+    for (const char* name :
+         {"i1.bmp", "f1.bmp", "i2.bmp", "f2.bmp", "f3.bmp", "f4.bmp", "fire.bmp"}) {
+        ASSERT_EQ(::mkfifo((pictures.path() / name).c_str(), 0644), 0);
+    }
+    const testing::TemporaryFolder folder;
+    std::string command =
+        "KORVENT_PICTURES='" + pictures.path().string() + "' timeout 60 " + KORVENT_CLI_PATH;
+    for (const std::string& arg : kThreeSpans) {
+        command += " " + arg;
+    }
+    command += " --informe '" + (folder.path() / "informe.rtf").string() + "' 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::array<char, 4096> buffer{};
+    while (fread(buffer.data(), 1, buffer.size(), pipe) != 0) {
+    }
+    const int status = pclose(pipe);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(testing::readFile(folder.path() / "informe.rtf").rfind("{\\rtf1", 0), 0u);
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 namespace korvent {
 namespace {
 
-TEST(DeckValues, WorkedExampleDeck) {
-    const Variables v = testing::workedExampleDeck();
+TEST(DeckValues, Deck08C25H120) {
+    const Variables v = testing::deck08C25H120();
     EXPECT_NEAR(v.Ap, 1189.44, 0.01);
     EXPECT_NEAR(v.PesFormigo, 1.923, 0.001);
     EXPECT_NEAR(v.G, 2.0166, 0.0001);

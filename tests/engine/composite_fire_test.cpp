@@ -88,9 +88,9 @@ TEST(CompositeFire, BarTemperatureFollowsTheAxisDistance) {
     EXPECT_EQ(BarTemperature(180, 60), std::nullopt);
 }
 
-TEST(CompositeFire, SingleSpanBottomBarOfTheWorkedCase) {
+TEST(CompositeFire, BottomBarOfDeck08C25H120OneSpan3mR60) {
     // One span of 3 m, R60, fyk 400, Qadm 4.29 and FactorFoc 0.4544 of the single case.
-    const Variables v = testing::workedExampleDeck();
+    const Variables v = testing::deck08C25H120();
     SaggingFire out;
     ASSERT_TRUE(
         PositiusFoc(60, 240.0, 4.29, v.G, 3.0f, v.H, 400, v.Fck, 1, 60.0f, 0.4544, 0.0, out));
@@ -129,7 +129,7 @@ TEST(CompositeFire, UnreachableMomentHasNoSolution) {
 }
 
 TEST(CompositeFire, HoggingOfOneSpanIsZero) {
-    const Variables v = testing::workedExampleDeck();
+    const Variables v = testing::deck08C25H120();
     HoggingFire out;
     const auto area = NegatiusFoc(1, 4.29, v.G, 0.0, 3.0f, v.Tp, v.H, v.Fyap, v.Fck, 400, out);
     ASSERT_TRUE(area);
@@ -138,7 +138,7 @@ TEST(CompositeFire, HoggingOfOneSpanIsZero) {
 }
 
 TEST(CompositeFire, HoggingOfContinuousSlabs) {
-    const Variables v = testing::workedExampleDeck();
+    const Variables v = testing::deck08C25H120();
     HoggingFire out;
     const auto area = NegatiusFoc(2, 5.0, v.G, 1.0, 4.0f, v.Tp, v.H, v.Fyap, v.Fck, 500, out);
     ASSERT_TRUE(area);
@@ -154,7 +154,7 @@ TEST(CompositeFire, HoggingOfContinuousSlabs) {
 }
 
 TEST(CompositeFire, HoggingBeyondTheSectionHasNoSolution) {
-    const Variables v = testing::workedExampleDeck();
+    const Variables v = testing::deck08C25H120();
     HoggingFire out;
     out.XFoc = 3.0f;
     EXPECT_FALSE(NegatiusFoc(2, 500.0, v.G, 0.0, 6.0f, v.Tp, v.H, v.Fyap, v.Fck, 500, out));

@@ -6,8 +6,8 @@
 namespace korvent::Funcions {
 namespace {
 
-TEST(CompositeSection, WorkedExampleResistances) {
-    const Variables v = testing::workedExampleDeck();
+TEST(CompositeSection, Deck08C25H120Resistances) {
+    const Variables v = testing::deck08C25H120();
     EXPECT_NEAR(MomentPlastic(v.Ap, v.Fyap, v.Fck, v.H), 21.56, 0.005);
     const float span = 3.0f;
     EXPECT_NEAR(CortantLongitudinal(v.H, v.M, v.Ap, span, v.K), 13.74, 0.005);
@@ -15,20 +15,19 @@ TEST(CompositeSection, WorkedExampleResistances) {
     EXPECT_NEAR(CortantVertical(v.Fctk, 2, 120.0f, v.Tp, v.H), 14.98, 0.005);
 }
 
-TEST(CompositeSection, WorkedExampleInertias) {
-    const Variables v = testing::workedExampleDeck();
+TEST(CompositeSection, Deck08C25H120Inertias) {
+    const Variables v = testing::deck08C25H120();
     EXPECT_NEAR(InerciaFisurada(v.N, v.Ap, v.H, v.IpMixta), 4.681e6, 0.0005e6);
     EXPECT_NEAR(InerciaNoFisurada(v.H, v.N, v.Ap, v.IpMixta), 9.032e6, 0.0005e6);
 }
 
 TEST(CompositeSection, CrackedNeutralAxisStaysInTheTopping) {
-    // 70 mm slab, 10 mm topping, a heavy sheet: x would exceed H - 60.
-    const double N = 10.0;
-    const double Ap = 6000.0;
-    const double x = 10.0;
-    const double dp = 70.0 - 38.1;
-    const double expected = 1000.0 * x * x * x / (3.0 * N) + Ap * (dp - x) * (dp - x) + 1e5;
-    EXPECT_NEAR(InerciaFisurada(N, Ap, 70.0f, 1e5), expected, 1e-6);
+    // 70 mm slab (10 mm topping), N = 10, Ap = 6000 mm²/m, IpMixta = 1e5 mm⁴/m, dp = 31.9 mm.
+    // Uncapped x = 10 · 6000/1000 · (√(31.9 · 2000/60000 + 1) − 1) = 60 · (√2.06333 − 1)
+    //            = 26.19 mm > H − 60 = 10 mm, so x = 10 mm.
+    // Icc = 1000 · 10³/(3 · 10) + 6000 · (31.9 − 10)² + 1e5
+    //     = 33333.33 + 6000 · 479.61 + 100000 = 33333.33 + 2877660 + 100000 = 3010993.33 mm⁴/m.
+    EXPECT_NEAR(InerciaFisurada(10.0, 6000.0, 70.0f, 1e5), 3010993.33, 0.01);
 }
 
 TEST(CompositeSection, MinimumReinforcement) {

@@ -34,7 +34,7 @@ Stage runConstructionStage(const Variables& v, float span, std::int16_t spans) {
 }
 
 TEST(ConstructionStage, OneSpanOfThreeMetresPondsThenNeedsOneProp) {
-    const Variables v = testing::workedExampleDeck();
+    const Variables v = testing::deck08C25H120();
     Stage s;
     s.wet.G = v.G;
     PesFormigoFresc(1, 3.0f, kSteelModulus, v.Ip, v.PesXapa, v.H, s.wet);
@@ -64,7 +64,7 @@ TEST(ConstructionStage, OneSpanOfThreeMetresPondsThenNeedsOneProp) {
 }
 
 TEST(ConstructionStage, OneSpanOfTwoMetresNeedsNothing) {
-    const Stage s = runConstructionStage(testing::workedExampleDeck(), 2.0f, 1);
+    const Stage s = runConstructionStage(testing::deck08C25H120(), 2.0f, 1);
     EXPECT_EQ(s.wet.Puntal, false);
     EXPECT_NEAR(s.sheet.FlechaXapa, 2.93, 0.005);
     EXPECT_NEAR(s.sheet.MsdPos, 2.49, 0.005);
@@ -74,18 +74,28 @@ TEST(ConstructionStage, OneSpanOfTwoMetresNeedsNothing) {
 }
 
 TEST(ConstructionStage, TwoSpansOfThreeMetresNeedAPropForTheNegativeMoment) {
-    const Variables v = testing::workedExampleDeck();
+    const Variables v = testing::deck08C25H120();
     Stage s;
     s.wet.G = v.G;
+    // G = 1.92327 + 0.09337 = 2.01664 kN/m², Ip = 0.76 · 899965.63 = 683973.87 mm⁴/m;
+    // δ = G · 3000⁴ / (185 · 210000 · Ip) = 2.01664 · 8.1e13 / 2.65724e13 = 6.147 mm, below both
+    // 20 mm and 3000/250 = 12 mm: no ponding, the concrete keeps its dry weight and volume
+    // (1e6/202 · (60 · 202 + 3420) / 1e9 = 0.076931 m³/m²).
     PesFormigoFresc(2, 3.0f, kSteelModulus, v.Ip, v.PesXapa, v.H, s.wet);
     EXPECT_EQ(s.wet.Puntal, false);
-    const double delta = SheetDeflectionCoefficient(2) * v.G * 81e12 / (kSteelModulus * v.Ip);
-    EXPECT_NEAR(delta, 6.15, 0.005);
+    EXPECT_NEAR(s.wet.PesFormigo, 1.9233, 0.0001);
+    EXPECT_NEAR(s.wet.G, 2.0166, 0.0001);
+    EXPECT_NEAR(s.wet.VolumFormigo, 0.076931, 0.000001);
     s.Llum = 3.0f;
     s.Trams = 2;
+    // P = 1.35 · 2.01664 = 2.72246; MsdNeg = 9 · ((2.72246 + 1.125) · 0.125 + 0.0790875) = 5.040
+    // > MelRdNeg = 3.952; MsdPos = 9 · (3.84746 · 0.0703 + 0.108) = 3.406; the sheet deflects
+    // the δ above.
     EXPECT_TRUE(ComprovaXapa(v.Fyap, v.Weff[0], v.W, s.wet.G, s.Llum, s.Trams, kSteelModulus, v.Ip,
                              s.sheet));
-    EXPECT_NEAR(s.sheet.MsdNeg, 5.04, 0.005);
+    EXPECT_NEAR(s.sheet.FlechaXapa, 6.147, 0.0005);
+    EXPECT_NEAR(s.sheet.MsdNeg, 5.040, 0.0005);
+    EXPECT_NEAR(s.sheet.MsdPos, 3.406, 0.0005);
 }
 
 TEST(ConstructionStage, TwentyMillimetresPondsButNeedsNoProp) {

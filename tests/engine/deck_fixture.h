@@ -4,9 +4,9 @@
 
 namespace korvent::testing {
 
-// The deck of the worked examples: nominal 0.8 mm sheet (Tp 0.76), fyap 280, C25 (fctk 1.8,
-// Ecm 30500), H 120 mm, m = 95.410 and k = 0.0584 N/mm².
-inline Variables workedExampleDeck() {
+// Nominal 0.8 mm sheet (Tp 0.76), fyap 280, C25 (fctk 1.8, Ecm 30500), H 120 mm, m = 95.410
+// and k = 0.0584 N/mm².
+inline Variables deck08C25H120() {
     Variables v;
     v.Tp = 0.76f;
     v.Fyap = 280;

@@ -67,5 +67,30 @@ TEST(NumberText, NonFiniteValuesGiveNoDigits) {
     EXPECT_EQ(numberText(std::numeric_limits<double>::infinity()), "");
 }
 
+// The fire factor is below 1: the "0" supplies the digit the format leaves out.
+TEST(FireFactorText, IsWrittenAfterAZero) {
+    EXPECT_EQ(fireFactorText(Slot<double>{0.4544}), "0,45");
+    EXPECT_EQ(fireFactorText(Slot<double>{0.555}), "0,56");
+    EXPECT_EQ(fireFactorText(Slot<double>{}), "0");
+}
+
+// The nominal sheets 0.8, 0.9, 1 and 1.2 mm are held as design thicknesses 0.04 mm thinner.
+TEST(NominalThicknessText, AddsBackTheFourHundredths) {
+    EXPECT_EQ(nominalThicknessText(0.76f), ",8");
+    EXPECT_EQ(nominalThicknessText(0.86f), ",9");
+    EXPECT_EQ(nominalThicknessText(0.96f), "1,");
+    EXPECT_EQ(nominalThicknessText(1.16f), "1,2");
+}
+
+// The value the program goes on with after showing it: 172.8 stays, 61.5906 becomes 61.59 in
+// "#.##", 19.6383 becomes 19.638 in "#.###", and a half is rounded away from zero.
+TEST(RoundedAsShown, IsTheShownValueReadBack) {
+    EXPECT_EQ(roundedAsShown(172.8, 2), 172.8);
+    EXPECT_EQ(roundedAsShown(61.5906, 2), 61.59);
+    EXPECT_EQ(roundedAsShown(19.6383, 3), 19.638);
+    EXPECT_EQ(roundedAsShown(2.675, 2), 2.68);
+    EXPECT_EQ(roundedAsShown(-0.001, 2), 0.0);
+}
+
 } // namespace
 } // namespace korvent

@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShearCase{"AxisDistanceWithoutRibWidth", 40, 1.8f, 1, 10.0, 0.0, 120.0f, 0.0, 0.0}),
     [](const ::testing::TestParamInfo<ShearCase>& named) { return named.param.name; });
 
-TEST(RibInertias, WorkedSlab) {
+TEST(RibInertias, H150U30Bar12C25) {
     // H 150, u3 30, one 12 mm bar per rib, C25.
     EXPECT_NEAR(IccArmada(kN25, 150.0f, 30, 12.0), 5.398e6, 0.0005e6);
     EXPECT_NEAR(IcuArmada(150.0f, kN25, 30, 12.0), 1.6207e7, 0.00005e7);

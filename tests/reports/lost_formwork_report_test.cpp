@@ -1,5 +1,7 @@
 #include "calc/lost_formwork_design.h"
+#include "calc/lost_formwork_slab.h"
 #include "reports/lost_formwork_report.h"
+#include "reports/report_fixture.h"
 #include "reports/report_text.h"
 #include "text_compare.h"
 
@@ -8,47 +10,11 @@
 namespace korvent::reports {
 namespace {
 
-// Nominal 0.8 mm sheet of 280 N/mm², C25, 150 mm, two spans of 3 m, floor finish 1 kN/m², R60,
-// category A o B, fyk 500, L/400 and an imposed load of 3 kN/m²; the sheet is propped.
-calc::LostFormworkForm twoSpansR60() {
-    calc::LostFormworkForm f;
-    f.cboEspesorXapa = 0;
-    f.cboFyap = 1;
-    f.cboFck = 0;
-    f.optDoble = true;
-    f.cboH = 3;
-    f.txtLlum = "3";
-    f.txtPAV = "1";
-    f.cboFoc = 1;
-    f.optAB = true;
-    f.cboFyk = 1;
-    f.txtDeform = "400";
-    f.txtQmax = "3";
-    return f;
-}
-
-// One span of 2.5 m, 140 mm on the 1 mm sheet, R30, category C o D, fyk 400, L/350, 5 kN/m²;
-// the sheet needs no prop.
-calc::LostFormworkForm oneSpanR30() {
-    calc::LostFormworkForm f = twoSpansR60();
-    f.cboEspesorXapa = 2;
-    f.optDoble = false;
-    f.optSimple = true;
-    f.cboH = 2;
-    f.txtLlum = "2.5";
-    f.cboFoc = 0;
-    f.optAB = false;
-    f.optCD = true;
-    f.cboFyk = 0;
-    f.txtDeform = "350";
-    f.txtQmax = "5";
-    return f;
-}
-
-// One span of 4.5 m, 180 mm on the 0.9 mm sheet, R90, L/400, 2.5 kN/m²: the admissible
-// deflection 4500/400 in single precision is 11,25 mm.
-calc::LostFormworkForm oneSpanR90() {
-    calc::LostFormworkForm f = twoSpansR60();
+// 0.9 mm sheet of 280 N/mm², C25, 180 mm, one span of 4.5 m, floor finish 1 kN/m², R90,
+// category A o B, fyk 500, L/400 and an imposed load of 2.5 kN/m²: the admissible deflection
+// 4500/400 in single precision is 11,25 mm.
+calc::LostFormworkForm deck09C25H180OneSpan4m5R90() {
+    calc::LostFormworkForm f = testing::deck08C25H150TwoSpans3mR60Q3();
     f.cboEspesorXapa = 1;
     f.optDoble = false;
     f.optSimple = true;
@@ -59,45 +25,12 @@ calc::LostFormworkForm oneSpanR90() {
     return f;
 }
 
-// Three spans of 3.5 m, 170 mm on the 0.9 mm sheet of 300 N/mm², C30, floor finish
-// 1.5 kN/m², R120, category E, L/500, 4 kN/m²: fire sets the bottom bar.
-calc::LostFormworkForm threeSpansR120() {
-    calc::LostFormworkForm f = twoSpansR60();
-    f.cboEspesorXapa = 1;
-    f.cboFyap = 2;
-    f.cboFck = 1;
-    f.optDoble = false;
-    f.optTriple = true;
-    f.cboH = 5;
-    f.txtLlum = "3.5";
-    f.txtPAV = "1.5";
-    f.cboFoc = 3;
-    f.optAB = false;
-    f.optE = true;
-    f.txtDeform = "500";
-    f.txtQmax = "4";
-    return f;
-}
+using Written = testing::Written<calc::LostFormworkResult>;
+using ReportCase = testing::ReportCase<calc::LostFormworkForm>;
 
 // The calculation and its report, as the result form's "Memoria de Cálculo" writes it.
-struct Written {
-    DesignState state;
-    calc::LostFormworkResult result;
-    Report report;
-    RecordedMessages messages;
-};
-
-void calculateAndWrite(const calc::LostFormworkForm& form, Written& w) {
-    w.result = calc::CalculateLostFormwork(form, w.state);
-    ASSERT_TRUE(w.result.outcome.reachedResult()) << w.result.outcome.messages.back();
-    w.report = WriteLostFormworkReport(w.state, w.result.outcome.captions, w.messages);
-}
-
-struct ReportCase {
-    const char* name;
-    calc::LostFormworkForm form;
-    std::string expected;
-};
+constexpr testing::CalculateAndWrite<calc::LostFormworkForm, calc::LostFormworkResult>
+    calculateAndWrite{calc::CalculateLostFormwork, WriteLostFormworkReport};
 
 class LostFormworkReportText : public ::testing::TestWithParam<ReportCase> {};
 
@@ -115,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         // R30: the fixed fire text; the one span has no hogging moment, so the top reinforcement
         // is the anti-crack minimum. No line break after the last line.
         ReportCase{
-            "OneSpanR30", oneSpanR30(),
+            "OneSpanR30", testing::deck10C25H140OneSpan2m5R30Q5(),
             testing::JoinLines({
                 "PERFIL VALDORA KORVENT (CASO PARTICULAR ENCOFRADO PERDIDO) - TREVALIS",
                 "",
@@ -162,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\t Diámetro barra/onda: 8 mm",
                 "\t Recubrimiento de 20 mm",
                 " Peso Propio Forjado: \t2,54 kN/m²",
-                " Volumen de Hormigón:      \t,097 m³/m",
+                " Volumen de Hormigón:      \t,097 m³/m²",
                 "",
                 "",
                 "PROCESO DE CÁLCULO:",
@@ -224,14 +157,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "3. ESTABILIDAD AL FUEGO.  Draft prEN 1994-1-2:2003. 4.3.1, 4.3.2 y Anejo B",
                 "",
                 "     Temperatura Armadura Inferior:  Ts = 346ºC < 400ºC \t  (Anejo B: B2(3))",
-                "     Límite elástico Armadura a Ts:  fsmax,T = 500 N/mm²\t (tabla 3.4, 3.2.3)",
+                "     Límite elástico Armadura a Ts:  fsmax,T = 400 N/mm²\t (tabla 3.4, 3.2.3)",
                 "     Espesor efectivo de la losa:  heff = 80, mm\t (Anejo B: B4(2))",
                 "     No es necesaria armadura adicional para asegurar una Resistencia al fuego "
                 "R30",
             })},
         // Two spans at R60: the fire block of continuous slabs, with e, NsT and MT,Rd-.
         ReportCase{
-            "TwoSpansR60", twoSpansR60(),
+            "TwoSpansR60", testing::deck08C25H150TwoSpans3mR60Q3(),
             testing::JoinLines({
                 "PERFIL VALDORA KORVENT (CASO PARTICULAR ENCOFRADO PERDIDO) - TREVALIS",
                 "",
@@ -278,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\t Diámetro barra/onda: 8 mm",
                 "\t Recubrimiento de 30 mm",
                 " Peso Propio Forjado: \t2,77 kN/m²",
-                " Volumen de Hormigón:      \t,107 m³/m",
+                " Volumen de Hormigón:      \t,107 m³/m²",
                 "",
                 "",
                 "PROCESO DE CÁLCULO:",
@@ -352,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Three spans at R120: fire needs more than bending, so line 41 shows the bar placed and
         // the bending part the smaller bar bending alone needs.
         ReportCase{
-            "ThreeSpansR120", threeSpansR120(),
+            "ThreeSpansR120", testing::deck09C30H170ThreeSpans3m5R120Q4(),
             testing::JoinLines({
                 "PERFIL VALDORA KORVENT (CASO PARTICULAR ENCOFRADO PERDIDO) - TREVALIS",
                 "",
@@ -399,7 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\t Diámetro barra/onda: 12 mm",
                 "\t Recubrimiento de 60 mm",
                 " Peso Propio Forjado: \t3,28 kN/m²",
-                " Volumen de Hormigón:      \t,127 m³/m",
+                " Volumen de Hormigón:      \t,127 m³/m²",
                 "",
                 "",
                 "PROCESO DE CÁLCULO:",
@@ -473,7 +406,7 @@ INSTANTIATE_TEST_SUITE_P(
         // One span at R90: "Momento positivo:" in lower case and no hogging lines in the fire
         // block.
         ReportCase{
-            "OneSpanR90", oneSpanR90(),
+            "OneSpanR90", deck09C25H180OneSpan4m5R90(),
             testing::JoinLines({
                 "PERFIL VALDORA KORVENT (CASO PARTICULAR ENCOFRADO PERDIDO) - TREVALIS",
                 "",
@@ -520,7 +453,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\t Diámetro barra/onda: 14 mm",
                 "\t Recubrimiento de 50 mm",
                 " Peso Propio Forjado: \t3,53 kN/m²",
-                " Volumen de Hormigón:      \t,137 m³/m",
+                " Volumen de Hormigón:      \t,137 m³/m²",
                 "",
                 "",
                 "PROCESO DE CÁLCULO:",
@@ -588,12 +521,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "     Armadura Inferior:  Apos = 570,93 mm²/m\t  ;  u3 = 50 mm",
                 "\t     Diámetro barra/onda: 14 mm",
             })}),
-    [](const ::testing::TestParamInfo<ReportCase>& p) { return std::string(p.param.name); });
+    testing::caseName<ReportCase>);
 
 TEST(LostFormworkReport, AGivenStateGivesTheSameReportEveryTime) {
     Written w;
-    calculateAndWrite(threeSpansR120(), w);
-    const Report again = WriteLostFormworkReport(w.state, w.result.outcome.captions, w.messages);
+    calculateAndWrite(testing::deck09C30H170ThreeSpans3m5R120Q4(), w);
+    const Report again = WriteLostFormworkReport(w.state, w.result, w.messages);
     EXPECT_EQ(again, w.report);
     EXPECT_EQ(again.text.find("PERFIL VALDORA KORVENT", 1), std::string::npos);
 }
@@ -601,21 +534,22 @@ TEST(LostFormworkReport, AGivenStateGivesTheSameReportEveryTime) {
 // The report reads the captions as the result form shows them, not the design state.
 TEST(LostFormworkReport, ResultsAreTheCaptionsOfTheResultForm) {
     Written w;
-    calculateAndWrite(twoSpansR60(), w);
-    std::map<std::string, std::string> captions = w.result.outcome.captions;
+    calculateAndWrite(testing::deck08C25H150TwoSpans3mR60Q3(), w);
+    calc::LostFormworkResult shown = w.result;
+    std::map<std::string, std::string>& captions = shown.outcome.captions;
     captions["lblQmàx"] = "[Q]";
     captions["lblApuntalament"] = "[P]";
     captions["lblAneg"] = "[A-]";
     captions["lblApos"] = "[A+]";
     captions["lblG"] = "[G]";
     captions["lblVolum"] = "[V]";
-    const Report report = WriteLostFormworkReport(w.state, captions, w.messages);
+    const Report report = WriteLostFormworkReport(w.state, shown, w.messages);
     for (const char* line :
          {"\r\n Sobrecarga de uso:     \t[Q] kN/m²\r\n",
           "\r\n Apuntalamiento:                 \t[P]\r\n",
           "\r\n Armadura Negativos: \t[A-] mm²/m    (Armadura Antifisuración: 172,8 mm²/m)\r\n",
           "\r\n Armadura Positivos: \t[A+] mm²/m\r\n", "\r\n Peso Propio Forjado: \t[G] kN/m²\r\n",
-          "\r\n Volumen de Hormigón:      \t[V] m³/m\r\n"}) {
+          "\r\n Volumen de Hormigón:      \t[V] m³/m²\r\n"}) {
         EXPECT_NE(report.text.find(line), std::string::npos) << line;
     }
 }
@@ -623,11 +557,11 @@ TEST(LostFormworkReport, ResultsAreTheCaptionsOfTheResultForm) {
 // A fire result that holds no value prints nothing.
 TEST(LostFormworkReport, FireFieldsWithoutValuePrintNothing) {
     Written w;
-    calculateAndWrite(twoSpansR60(), w);
+    calculateAndWrite(testing::deck08C25H150TwoSpans3mR60Q3(), w);
     w.state.v.Ts.clear();
     w.state.v.E.clear();
     w.state.v.NsT.clear();
-    const Report report = WriteLostFormworkReport(w.state, w.result.outcome.captions, w.messages);
+    const Report report = WriteLostFormworkReport(w.state, w.result, w.messages);
     EXPECT_NE(report.text.find("  Ts =  ºC\t"), std::string::npos);
     EXPECT_NE(report.text.find("  e =  mm\r\n"), std::string::npos);
     EXPECT_NE(report.text.find("  NsT = D =  kN/m\r\n"), std::string::npos);
@@ -637,13 +571,38 @@ TEST(LostFormworkReport, FireFieldsWithoutValuePrintNothing) {
 // the deflection ratio on the picture of the admissible deflections.
 TEST(LostFormworkReport, WindowTextsAgreeWithTheReport) {
     Written w;
-    calculateAndWrite(twoSpansR60(), w);
+    calculateAndWrite(testing::deck08C25H150TwoSpans3mR60Q3(), w);
     EXPECT_EQ(fireFactorText(w.state.v.FactorFoc), "0,55");
     EXPECT_EQ(deflectionRatioText(w.state.v2.RatioFlecha), "400");
     EXPECT_NE(w.report.text.find("Factor de Utilización Fuego = 0,55 ( Tipo de Edificio: "
                                  "Categoría A o B )\r\n"),
               std::string::npos);
     EXPECT_NE(w.report.text.find("\r\n    2) LOSA:\tL/400\r\n"), std::string::npos);
+}
+
+class LostFormworkR30BarStrength : public ::testing::TestWithParam<testing::BarStrengthCase> {};
+
+// At R30 the bottom bar stays at 346 °C, below the 400 °C up to which reinforcing steel keeps its
+// whole yield strength (Draft prEN 1994-1-2:2003, table 3.4), so fsmax,T is the fyk chosen.
+TEST_P(LostFormworkR30BarStrength, IsTheChosenYieldStrength) {
+    calc::LostFormworkForm form = testing::deck10C25H140OneSpan2m5R30Q5();
+    form.cboFyk = GetParam().cboFyk;
+    Written w;
+    calculateAndWrite(form, w);
+    EXPECT_TRUE(testing::hasLine(w.report.text, GetParam().line));
+}
+
+INSTANTIATE_TEST_SUITE_P(Grades, LostFormworkR30BarStrength,
+                         ::testing::ValuesIn(testing::kR30BarStrengths),
+                         testing::caseName<testing::BarStrengthCase>);
+
+// The concrete volume is per square metre of slab. 140 mm on the 1 mm sheet over 2.5 m: the sheet
+// deflects about 7 mm under the wet concrete, less than L/250 = 10 mm, so without ponding
+// ((140 - 60)·202 + 3420)/202 = 96.93 mm of concrete, 0.097 m³/m².
+TEST(LostFormworkReport, ConcreteVolumeIsPerSquareMetre) {
+    Written w;
+    calculateAndWrite(testing::deck10C25H140OneSpan2m5R30Q5(), w);
+    EXPECT_TRUE(testing::hasLine(w.report.text, " Volumen de Hormigón:      \t,097 m³/m²"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
+#include "calc/lost_formwork_slab.h"
 #include "calc/maximum_load.h"
 #include "reports/maximum_load_report.h"
+#include "reports/report_fixture.h"
 #include "reports/report_text.h"
 #include "text_compare.h"
 
@@ -8,98 +10,12 @@
 namespace korvent::reports {
 namespace {
 
-// Nominal 0.8 mm sheet of 280 N/mm², C25, 150 mm, two spans of 3 m, floor finish 1 kN/m², R60,
-// category A o B, fyk 500, L/400, a 10 mm bar per rib and 300 mm²/m over the supports; the
-// sheet is propped and vertical shear governs.
-calc::MaximumLoadForm twoSpansR60() {
-    calc::MaximumLoadForm f;
-    f.cboEspesorXapa = 0;
-    f.cboFyap = 1;
-    f.cboFck = 0;
-    f.optDoble = true;
-    f.cboH = 3;
-    f.txtLlum = "3";
-    f.txtPAV = "1";
-    f.cboFoc = 1;
-    f.optAB = true;
-    f.cboFyk = 1;
-    f.txtDeform = "400";
-    f.txtFipos = "10";
-    f.txtAneg = "300";
-    return f;
-}
-
-// One span of 2,5 m, 140 mm on the 1 mm sheet, R30, category C o D, fyk 400, L/350, an 8 mm bar
-// and 200 mm²/m: the positive moment governs.
-calc::MaximumLoadForm oneSpanR30() {
-    calc::MaximumLoadForm f = twoSpansR60();
-    f.cboEspesorXapa = 2;
-    f.optDoble = false;
-    f.optSimple = true;
-    f.cboH = 2;
-    f.txtLlum = "2,5";
-    f.cboFoc = 0;
-    f.optAB = false;
-    f.optCD = true;
-    f.cboFyk = 0;
-    f.txtDeform = "350";
-    f.txtFipos = "8";
-    f.txtAneg = "200";
-    return f;
-}
-
-// One span of 1,5 m, 120 mm, R60, a 12 mm bar and 150 mm²/m: the shear of the bar governs.
-calc::MaximumLoadForm oneSpanR60() {
-    calc::MaximumLoadForm f = twoSpansR60();
-    f.optDoble = false;
-    f.optSimple = true;
-    f.cboH = 0;
-    f.txtLlum = "1,5";
-    f.txtFipos = "12";
-    f.txtAneg = "150";
-    return f;
-}
-
-// Three spans of 4 m, 170 mm on the 0.9 mm sheet of 300 N/mm², C30, floor finish 1,5 kN/m²,
-// R120, category E, L/500, a 12 mm bar and 400 mm²/m: fire raises the bar to 14 mm.
-calc::MaximumLoadForm threeSpansR120() {
-    calc::MaximumLoadForm f = twoSpansR60();
-    f.cboEspesorXapa = 1;
-    f.cboFyap = 2;
-    f.cboFck = 1;
-    f.optDoble = false;
-    f.optTriple = true;
-    f.cboH = 5;
-    f.txtLlum = "4";
-    f.txtPAV = "1,5";
-    f.cboFoc = 3;
-    f.optAB = false;
-    f.optE = true;
-    f.txtDeform = "500";
-    f.txtFipos = "12";
-    f.txtAneg = "400";
-    return f;
-}
+using Written = testing::Written<calc::LostFormworkResult>;
+using ReportCase = testing::ReportCase<calc::MaximumLoadForm>;
 
 // The calculation and its report, as the result form's "Memoria de Cálculo" writes it.
-struct Written {
-    DesignState state;
-    calc::LostFormworkResult result;
-    Report report;
-    RecordedMessages messages;
-};
-
-void calculateAndWrite(const calc::MaximumLoadForm& form, Written& w) {
-    w.result = calc::CalculateMaximumLoad(form, w.state);
-    ASSERT_TRUE(w.result.outcome.reachedResult()) << w.result.outcome.messages.back();
-    w.report = WriteMaximumLoadReport(w.state, w.result.outcome.captions, w.messages);
-}
-
-struct ReportCase {
-    const char* name;
-    calc::MaximumLoadForm form;
-    std::string expected;
-};
+constexpr testing::CalculateAndWrite<calc::MaximumLoadForm, calc::LostFormworkResult>
+    calculateAndWrite{calc::CalculateMaximumLoad, WriteMaximumLoadReport};
 
 class MaximumLoadReportText : public ::testing::TestWithParam<ReportCase> {};
 
@@ -117,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         // R30: no line for the negative-moment limit, the hogging values of one span print as
         // the format gives 0, and the fire block is the fixed text.
         ReportCase{
-            "OneSpanR30", oneSpanR30(),
+            "OneSpanR30", testing::deck10C25H140OneSpan2m5R30Bar8Aneg200(),
             testing::JoinLines({
                 "PERFIL VALDORA KORVENT (CASO SOBRECARGA MÁXIMA ENCOFRADO PERDIDO) - TREVALIS",
                 "",
@@ -166,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\t Diámetro barra/onda: 8 mm",
                 "\t Recubrimiento de 20 mm",
                 " Peso Propio Forjado: \t2,54 kN/m²",
-                " Volumen de Hormigón:      \t,097 m³/m",
+                " Volumen de Hormigón:      \t,097 m³/m²",
                 "",
                 "",
                 "PROCESO DE CÁLCULO:",
@@ -233,14 +149,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "3. ESTABILIDAD AL FUEGO.  Draft prEN 1994-1-2:2003. 4.3.1, 4.3.2 y Anejo B",
                 "",
                 "     Temperatura Armadura Inferior:  Ts = 346ºC < 400ºC \t  (Anejo B: B2(3))",
-                "     Límite elástico Armadura a Ts:  fsmax,T = 500 N/mm²\t (tabla 3.4, 3.2.3)",
+                "     Límite elástico Armadura a Ts:  fsmax,T = 400 N/mm²\t (tabla 3.4, 3.2.3)",
                 "     Espesor efectivo de la losa:  heff = 80, mm\t (Anejo B: B4(2))",
                 "     No es necesaria armadura adicional para asegurar una Resistencia al fuego "
                 "R30",
             })},
         // Two spans at R60: the four limits, and the fire block of continuous slabs.
         ReportCase{
-            "TwoSpansR60", twoSpansR60(),
+            "TwoSpansR60", testing::deck08C25H150TwoSpans3mR60Bar10Aneg300(),
             testing::JoinLines({
                 "PERFIL VALDORA KORVENT (CASO SOBRECARGA MÁXIMA ENCOFRADO PERDIDO) - TREVALIS",
                 "",
@@ -289,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\t Diámetro barra/onda: 10 mm",
                 "\t Recubrimiento de 30 mm",
                 " Peso Propio Forjado: \t2,77 kN/m²",
-                " Volumen de Hormigón:      \t,107 m³/m",
+                " Volumen de Hormigón:      \t,107 m³/m²",
                 "",
                 "",
                 "PROCESO DE CÁLCULO:",
@@ -363,13 +279,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "     Fuerza resultante de compresión:  NsT = D = 150, kN/m",
                 "     Momento Positivo:  MT,Rd+ = 1,33 kN·m/m",
                 "     Momento Negativo:  MT,Rd- = 8,14 kN·m/m\t (Anejo B: B2 y B3)",
-                "     Armadura Inferior:  52,97 mm²/m\t  ;  u3 = 30 mm",
+                "     Armadura Inferior:  Apos = 52,97 mm²/m\t  ;  u3 = 30 mm",
                 "\t     Diámetro barra/onda: 6 mm",
             })},
         // Three spans at R120: the bar printed under the reinforcement and the results is the one
         // fire asked for; the bar the maximum load needs is smaller.
         ReportCase{
-            "ThreeSpansR120", threeSpansR120(),
+            "ThreeSpansR120", testing::deck09C30H170ThreeSpans4mR120Bar12Aneg400(),
             testing::JoinLines({
                 "PERFIL VALDORA KORVENT (CASO SOBRECARGA MÁXIMA ENCOFRADO PERDIDO) - TREVALIS",
                 "",
@@ -418,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\t Diámetro barra/onda: 14 mm",
                 "\t Recubrimiento de 60 mm",
                 " Peso Propio Forjado: \t3,28 kN/m²",
-                " Volumen de Hormigón:      \t,127 m³/m",
+                " Volumen de Hormigón:      \t,127 m³/m²",
                 "",
                 "",
                 "PROCESO DE CÁLCULO:",
@@ -492,13 +408,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "     Fuerza resultante de compresión:  NsT = D = 200, kN/m",
                 "     Momento Positivo:  MT,Rd+ = 6,33 kN·m/m",
                 "     Momento Negativo:  MT,Rd- = 11,63 kN·m/m\t (Anejo B: B2 y B3)",
-                "     Armadura Inferior:  655,65 mm²/m\t  ;  u3 = 60 mm",
+                "     Armadura Inferior:  Apos = 655,65 mm²/m\t  ;  u3 = 60 mm",
                 "\t     Diámetro barra/onda: 14 mm",
             })},
         // One span at R60: "Momento positivo:" in lower case and no hogging lines in the fire
         // block.
         ReportCase{
-            "OneSpanR60", oneSpanR60(),
+            "OneSpanR60", testing::deck08C25H120OneSpan1m5R60Bar12Aneg150(),
             testing::JoinLines({
                 "PERFIL VALDORA KORVENT (CASO SOBRECARGA MÁXIMA ENCOFRADO PERDIDO) - TREVALIS",
                 "",
@@ -547,7 +463,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\t Diámetro barra/onda: 12 mm",
                 "\t Recubrimiento de 30 mm",
                 " Peso Propio Forjado: \t2,02 kN/m²",
-                " Volumen de Hormigón:      \t,077 m³/m",
+                " Volumen de Hormigón:      \t,077 m³/m²",
                 "",
                 "",
                 "PROCESO DE CÁLCULO:",
@@ -617,15 +533,15 @@ INSTANTIATE_TEST_SUITE_P(
                 "     Límite elástico Armadura a Ts:  fsmax,T = 209,15 N/mm²\t (tabla 3.4, 3.2.3)",
                 "     Espesor efectivo de la losa:  heff = 60, mm\t (Anejo B: B4(2))",
                 "     Momento positivo:  MT,Rd+ = 2,65 kN·m/m\t (Anejo B: B2 y B3)",
-                "     Armadura Inferior:  142,13 mm²/m\t  ;  u3 = 30 mm",
+                "     Armadura Inferior:  Apos = 142,13 mm²/m\t  ;  u3 = 30 mm",
                 "\t     Diámetro barra/onda: 8 mm",
             })}),
-    [](const ::testing::TestParamInfo<ReportCase>& p) { return std::string(p.param.name); });
+    testing::caseName<ReportCase>);
 
 TEST(MaximumLoadReport, AGivenStateGivesTheSameReportEveryTime) {
     Written w;
-    calculateAndWrite(twoSpansR60(), w);
-    const Report again = WriteMaximumLoadReport(w.state, w.result.outcome.captions, w.messages);
+    calculateAndWrite(testing::deck08C25H150TwoSpans3mR60Bar10Aneg300(), w);
+    const Report again = WriteMaximumLoadReport(w.state, w.result, w.messages);
     EXPECT_EQ(again, w.report);
     EXPECT_EQ(again.text.find("PERFIL VALDORA KORVENT", 1), std::string::npos);
 }
@@ -633,11 +549,11 @@ TEST(MaximumLoadReport, AGivenStateGivesTheSameReportEveryTime) {
 // A bar thicker than 32 mm prints 100, and each diameter printed shows the message again.
 TEST(MaximumLoadReport, BarThickerThan32MillimetresPrints100) {
     Written w;
-    calculateAndWrite(twoSpansR60(), w);
+    calculateAndWrite(testing::deck08C25H150TwoSpans3mR60Bar10Aneg300(), w);
     w.state.v.Apos = 1.0e6;
     w.state.v3.AposNecessaria = 1.0e6;
     RecordedMessages messages;
-    const Report report = WriteMaximumLoadReport(w.state, w.result.outcome.captions, messages);
+    const Report report = WriteMaximumLoadReport(w.state, w.result, messages);
     EXPECT_NE(report.text.find("\r\n\t Diámetro barra/onda: 100 mm\r\n"), std::string::npos);
     EXPECT_NE(report.text.find("\r\n\tDiámetro barra/onda imprescindible = 100 mm  \r\n"),
               std::string::npos);
@@ -647,11 +563,53 @@ TEST(MaximumLoadReport, BarThickerThan32MillimetresPrints100) {
 
 TEST(MaximumLoadReport, WindowTextsAgreeWithTheReport) {
     Written w;
-    calculateAndWrite(oneSpanR30(), w);
+    calculateAndWrite(testing::deck10C25H140OneSpan2m5R30Bar8Aneg200(), w);
     EXPECT_EQ(fireFactorText(w.state.v.FactorFoc), "0,57");
     EXPECT_EQ(deflectionRatioText(w.state.v2.RatioFlecha), "350");
     EXPECT_NE(w.report.text.find("\r\n        Deformada máxima =  L/350 = 7,14 mm\r\n"),
               std::string::npos);
+}
+
+class MaximumLoadR30BarStrength : public ::testing::TestWithParam<testing::BarStrengthCase> {};
+
+// At R30 the bottom bar stays at 346 °C, below the 400 °C up to which reinforcing steel keeps its
+// whole yield strength (Draft prEN 1994-1-2:2003, table 3.4), so fsmax,T is the fyk chosen.
+TEST_P(MaximumLoadR30BarStrength, IsTheChosenYieldStrength) {
+    calc::MaximumLoadForm form = testing::deck10C25H140OneSpan2m5R30Bar8Aneg200();
+    form.cboFyk = GetParam().cboFyk;
+    Written w;
+    calculateAndWrite(form, w);
+    EXPECT_TRUE(testing::hasLine(w.report.text, GetParam().line));
+}
+
+INSTANTIATE_TEST_SUITE_P(Grades, MaximumLoadR30BarStrength,
+                         ::testing::ValuesIn(testing::kR30BarStrengths),
+                         testing::caseName<testing::BarStrengthCase>);
+
+// The fire line names the bottom reinforcement it gives. Two spans of 3 m, 150 mm, floor finish
+// 1 kN/m², R60, fyk 500, 300 mm²/m over the supports, at the maximum load the report prints,
+// Qus = 6.3169 kN/m² (vertical shear), with G = 2.7666 and Gt = 3.7666 kN/m²:
+// etafi = (0.5·6.3169 + 3.7666)/(1.35·3.7666 + 1.5·6.3169) = 0.47561;
+// M0 = 0.47561·(6.3169 + 3.7666)·3²/8 = 5.3954 kNm/m; NsT = 500·300/1000 = 150 kN/m,
+// x = 150/(0.8·25) = 7.5 mm, e = -0.0117·7.5² + 1.2809·7.5 + 6.7979 = 15.7465 mm,
+// MT,Rd- = 150·(90 - 15.7465 - 20)/1000 = 8.1380 kNm/m, so M = 5.3954 - 4.0690 = 1.3264 kNm/m;
+// the bar 30 mm up reaches 618.44 °C and keeps 0.41831·500 = 209.15 N/mm²; with
+// a = -0.5·209.15²/(10⁹·0.8·25) and b = 209.15·120/10⁶ the smaller root of a A² + b A = M is
+// A = 52.97 mm²/m.
+TEST(MaximumLoadReport, FireBottomReinforcementIsLabelledApos) {
+    Written w;
+    calculateAndWrite(testing::deck08C25H150TwoSpans3mR60Bar10Aneg300(), w);
+    EXPECT_TRUE(testing::hasLine(w.report.text,
+                                 "     Armadura Inferior:  Apos = 52,97 mm²/m\t  ;  u3 = 30 mm"));
+}
+
+// The concrete volume is per square metre of slab. 120 mm over 1.5 m: the sheet deflects about
+// 1 mm under the wet concrete, so without ponding ((120 - 60)·202 + 3420)/202 = 76.93 mm of
+// concrete, 0.077 m³/m².
+TEST(MaximumLoadReport, ConcreteVolumeIsPerSquareMetre) {
+    Written w;
+    calculateAndWrite(testing::deck08C25H120OneSpan1m5R60Bar12Aneg150(), w);
+    EXPECT_TRUE(testing::hasLine(w.report.text, " Volumen de Hormigón:      \t,077 m³/m²"));
 }
 
 } // namespace

@@ -1,52 +1,34 @@
 #include "calc/single_case.h"
+#include "calc/single_case_slab.h"
 #include "picture_fixtures.h"
 #include "reports/png_encoder.h"
 #include "reports/report_file.h"
 #include "reports/single_case_report.h"
 #include "rtf_reader.h"
+#include "save_fixtures.h"
 #include "text_compare.h"
 
-#include <algorithm>
 #include <csignal>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 namespace korvent::reports {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::ImmutableFolder;
+using testing::namesIn;
 using testing::readFile;
 using testing::TemporaryFolder;
 
 // The report of three continuous spans of 2.5 m at R60: every picture, accents, ², ³, º, ·, ò.
 Report threeSpanReport() {
-    calc::SingleCaseForm f;
-    f.cboEspesorXapa = 0;
-    f.cboFyap = 1;
-    f.cboFck = 0;
-    f.optTriple = true;
-    f.cboH = 0;
-    f.txtLlum = "2.5";
-    f.cboFoc = 1;
-    f.optAB = true;
-    f.cboFyk = 0;
     DesignState state;
-    const calc::SingleCaseResult result = calc::CalculateSingleCase(f, state);
+    const calc::SingleCaseResult result =
+        calc::CalculateSingleCase(testing::deck08C25Fyk400(3, 1, 0, "2.5"), state);
     RecordedMessages messages;
-    return WriteSingleCaseReport(state, result.outcome.captions, messages);
-}
-
-std::vector<std::string> namesIn(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
+    return WriteSingleCaseReport(state, result, messages);
 }
 
 TEST(ReportFile, FilterIndexOneIsPlainTextAnyOtherRichText) {
@@ -96,6 +78,70 @@ TEST(ReportFile, RichTextReadsBackAsTheReportWithItsPictures) {
               (std::vector<std::size_t>{report.pictures[0].offset, report.pictures[1].offset,
                                         report.pictures[2].offset, report.pictures[3].offset,
                                         report.pictures[6].offset}));
+}
+
+// Pictures named like the report's that cannot be used are left out as a missing one is, each
+// named with its reason, and the report is saved whole: a folder or a link to one, a pipe (which
+// must not be waited on), a file above 16 MiB, a file that is no bitmap.
+TEST(ReportFile, UnusablePicturesAreLeftOutAndTheReportSaved) {
+    const TemporaryFolder pictures;
+    const fs::path& p = pictures.path();
+    const Report report = threeSpanReport();
+    ASSERT_EQ(report.pictures.size(), 7u);
+    std::vector<LeftOutPicture> expected;
+    std::size_t kept = 0;
+    for (const PictureMark& mark : report.pictures) {
+        const fs::path file = p / mark.fileName;
+        if (mark.fileName == "i1.bmp") {
+            fs::create_directory(file);
+            expected.push_back({file, PictureProblem::Folder});
+        } else if (mark.fileName == "f1.bmp") {
+            fs::create_directory_symlink(p, file);
+            expected.push_back({file, PictureProblem::Folder});
+        } else if (mark.fileName == "i2.bmp") {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+            expected.push_back({file, PictureProblem::NotAFile});
+        } else if (mark.fileName == "f2.bmp") {
+            testing::writeFile(
+                file, testing::bmpFile(testing::samplePicture(6, 2), testing::BmpKind::Rgb24));
+            kept = mark.offset;
+        } else if (mark.fileName == "f3.bmp") {
+            expected.push_back({file, PictureProblem::Missing});
+        } else if (mark.fileName == "f4.bmp") {
+            testing::writeFile(file, {'n', 'o'});
+            expected.push_back({file, PictureProblem::NotABitmap});
+        } else {
+            testing::writeFile(
+                file, testing::bmpFile(testing::samplePicture(6, 2), testing::BmpKind::Rgb24));
+            fs::resize_file(file, kMaxPictureFileBytes + 1);
+            expected.push_back({file, PictureProblem::TooLarge});
+        }
+    }
+    const TemporaryFolder folder;
+    RecordedMessages messages;
+    std::vector<LeftOutPicture> leftOut;
+    ASSERT_TRUE(SaveReport(report, folder.path() / "informe.rtf", ReportFormat::RichText, p,
+                           messages, &leftOut));
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+    EXPECT_EQ(leftOut, expected);
+    const testing::RtfRead read = testing::readRtf(readFile(folder.path() / "informe.rtf"));
+    EXPECT_TRUE(testing::SameText(read.text, report.text));
+    ASSERT_EQ(read.pictures.size(), 1u);
+    EXPECT_EQ(read.pictures[0].offset, kept);
+}
+
+TEST(ReportFile, AReadOnlyReportGivesTheMessageAndStays) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "informe.txt";
+    testing::writeFile(file, {'o', 'l', 'd'});
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    RecordedMessages messages;
+    EXPECT_FALSE(
+        SaveReport(Report{"nuevo", {}}, file, ReportFormat::PlainText, folder.path(), messages));
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"No se ha podido guardar el informe en \"" + file.string() +
+                                       "\": el fichero es de solo lectura."});
+    EXPECT_EQ(readFile(file), "old");
 }
 
 TEST(ReportFile, MissingPictureFolderLeavesTheTextWhole) {
@@ -155,39 +201,11 @@ TEST(ReportFile, AMissingNameGivesTheMessage) {
                   "No se ha podido guardar el informe: falta el nombre del fichero."});
 }
 
-// Sets the immutable attribute of a folder for the life of the object: not even root may then
-// add, remove or rename a file in it.
-class ImmutableFolder {
-public:
-    explicit ImmutableFolder(const fs::path& folder)
-        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags_) == 0) {
-            int immutable = flags_ | FS_IMMUTABLE_FL;
-            set_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &immutable) == 0;
-        }
-    }
-    ImmutableFolder(const ImmutableFolder&) = delete;
-    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
-    ~ImmutableFolder() {
-        if (set_) {
-            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags_);
-        }
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    bool isSet() const { return set_; }
-
-private:
-    int fd_;
-    int flags_ = 0;
-    bool set_ = false;
-};
-
-TEST(ReportFile, AReadOnlyFolderGivesTheMessageAndKeepsTheOldFile) {
+// A new file cannot be written in a folder that refuses new files; an existing one can (see
+// file_save_test.cpp).
+TEST(ReportFile, ANewFileInAReadOnlyFolderGivesTheMessage) {
     const TemporaryFolder folder;
     const fs::path file = folder.path() / "informe.rtf";
-    testing::writeFile(file, {'o', 'l', 'd'});
     const ImmutableFolder readOnly(folder.path());
     if (!readOnly.isSet()) {
         GTEST_SKIP() << "this file system cannot make a folder immutable";
@@ -198,7 +216,7 @@ TEST(ReportFile, AReadOnlyFolderGivesTheMessageAndKeepsTheOldFile) {
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{"No se ha podido guardar el informe en \"" + file.string() +
                                        "\": no hay permiso para escribir en esa carpeta."});
-    EXPECT_EQ(readFile(file), "old");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{});
 }
 
 // Limits the size of the files this process writes, for the life of the object; a write past

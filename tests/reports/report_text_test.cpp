@@ -38,12 +38,6 @@ TEST(ReportText, IntegerPartRoundsDown) {
     EXPECT_EQ(integerPart(-0.5), "-1");
 }
 
-TEST(ReportText, FireFactorIsWrittenAfterAZero) {
-    EXPECT_EQ(fireFactorText(Slot<double>{0.4544}), "0,45");
-    EXPECT_EQ(fireFactorText(Slot<double>{0.555}), "0,56");
-    EXPECT_EQ(fireFactorText(Slot<double>{}), "0");
-}
-
 TEST(ReportText, DeflectionRatioIsPlainNumberText) {
     EXPECT_EQ(deflectionRatioText(400.0f), "400");
     EXPECT_EQ(deflectionRatioText(437.5f), "437,5");

@@ -8,7 +8,8 @@
 #include <vector>
 
 // A small RTF reader for the tests: the text of a document (UTF-8, \par as CR LF, \tab as a
-// tab) and its pictures, skipping the font table and other destinations.
+// tab), its pictures and the tab stops of its paragraphs, skipping the font table and other
+// destinations.
 namespace korvent::testing {
 
 struct RtfPictureRead {
@@ -20,6 +21,10 @@ struct RtfPictureRead {
 struct RtfRead {
     std::string text;
     std::vector<RtfPictureRead> pictures;
+    int defaultTab = 720; // twips between default tab stops (\deftab; RTF's own default)
+    // The tab stops (\tx, twips) in effect in each paragraph, in the order of the paragraphs; a
+    // paragraph keeps those of the one before it until \pard.
+    std::vector<std::vector<int>> paragraphTabStops;
     bool balanced = false; // every group closed, nothing after the last brace
 };
 
@@ -67,6 +72,7 @@ inline RtfRead readRtf(std::string_view rtf) {
     char16_t highSurrogate = 0;
     std::string hex;
     int fallbackToSkip = 0;
+    std::vector<int> tabStops;
     auto emit = [&](char32_t c) {
         if (!groups.empty() && !groups.back().skip) {
             detail::appendUtf8(read.text, c);
@@ -93,6 +99,7 @@ inline RtfRead readRtf(std::string_view rtf) {
             groups.pop_back();
             ++i;
             if (groups.empty()) {
+                read.paragraphTabStops.push_back(tabStops);
                 read.balanced = i == rtf.size();
                 return read;
             }
@@ -136,6 +143,13 @@ inline RtfRead readRtf(std::string_view rtf) {
                 if (word == "par") {
                     emit('\r');
                     emit('\n');
+                    read.paragraphTabStops.push_back(tabStops);
+                } else if (word == "pard") {
+                    tabStops.clear();
+                } else if (word == "tx") {
+                    tabStops.push_back(std::stoi(number));
+                } else if (word == "deftab") {
+                    read.defaultTab = std::stoi(number);
                 } else if (word == "tab") {
                     emit('\t');
                 } else if (word == "u") {

@@ -7,9 +7,14 @@
 namespace korvent::reports {
 namespace {
 
-const std::string kStart = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang3082\\deftab720\\uc1"
-                           "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\r\n"
-                           "\\viewkind4\\pard\\plain\\f0\\fs20 ";
+// A4 on its side with 0.75 inch margins (1080 twips), ten inches of text; tab stops every 1200
+// twips, the report window's 80 pixels at 15 twips per pixel, up to ten inches.
+const std::string kStart =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0\\deflang3082\\deftab1200\\uc1"
+    "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\r\n"
+    "\\paperw16838\\paperh11906\\margl1080\\margr1080\\margt1080\\margb1080\\landscape"
+    "\\viewkind4\\pard\\plain\\tx1200\\tx2400\\tx3600\\tx4800\\tx6000"
+    "\\tx7200\\tx8400\\tx9600\\tx10800\\tx12000\\tx13200\\tx14400\\f0\\fs20 ";
 
 struct EscapeCase {
     const char* name;
@@ -84,6 +89,18 @@ TEST(RtfDocument, ReadsBackAsTheSameTextAndPictures) {
     EXPECT_EQ(read.pictures[2].offset, 104u); // past the end: at the end
     EXPECT_EQ(read.pictures[1].keywords, "\\pict\\pngblip\\picw2\\pich3\\picwgoal30\\pichgoal45");
     EXPECT_EQ(read.pictures[1].data, (std::vector<std::uint8_t>{0x89, 0x20}));
+}
+
+// A word processor puts each tab of a report where the report window does: every paragraph has
+// tab stops every 80 pixels of the window, 80 · 15 = 1200 twips, from 1200 to 14400 twips
+// (ten inches), and the default stops go on at the same distance.
+TEST(RtfDocument, ParagraphsHaveTheTabStopsOfTheReportWindow) {
+    const std::vector<int> stops{1200, 2400, 3600,  4800,  6000,  7200,
+                                 8400, 9600, 10800, 12000, 13200, 14400};
+    const testing::RtfRead read = testing::readRtf(RtfDocument(
+        "        Momento Positivo\r\n\tCapacidad\r\n\r\n\t\t              Armadura", {}));
+    EXPECT_EQ(read.defaultTab, 1200);
+    EXPECT_EQ(read.paragraphTabStops, std::vector<std::vector<int>>(4, stops));
 }
 
 } // namespace

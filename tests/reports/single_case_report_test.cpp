@@ -1,4 +1,6 @@
 #include "calc/single_case.h"
+#include "calc/single_case_slab.h"
+#include "reports/report_fixture.h"
 #include "reports/report_text.h"
 #include "reports/single_case_report.h"
 #include "text_compare.h"
@@ -8,43 +10,15 @@
 namespace korvent::reports {
 namespace {
 
-// Nominal 0.8 mm sheet of 280 N/mm², C25, fyk 400, no floor finish, category A o B; `cboFoc`,
-// `spans` (1 to 3), the depth by its list index and the span as typed.
-calc::SingleCaseForm slab(int spans, int cboFoc, int cboH, const char* span) {
-    calc::SingleCaseForm f;
-    f.cboEspesorXapa = 0;
-    f.cboFyap = 1;
-    f.cboFck = 0;
-    f.optSimple = spans == 1;
-    f.optDoble = spans == 2;
-    f.optTriple = spans == 3;
-    f.cboH = cboH;
-    f.txtLlum = span;
-    f.cboFoc = cboFoc;
-    f.optAB = true;
-    f.cboFyk = 0;
-    return f;
-}
+using Written = testing::Written<calc::SingleCaseResult>;
+using ReportCase = testing::ReportCase<calc::SingleCaseForm>;
 
 // The calculation and its report, as the result form's Informe button writes it.
-struct Written {
-    DesignState state;
-    calc::SingleCaseResult result;
-    Report report;
-    RecordedMessages messages;
-};
-
-void calculateAndWrite(const calc::SingleCaseForm& form, Written& w) {
-    w.result = calc::CalculateSingleCase(form, w.state);
-    ASSERT_TRUE(w.result.outcome.reachedResult()) << w.result.outcome.messages.back();
-    w.report = WriteSingleCaseReport(w.state, w.result.outcome.captions, w.messages);
-}
-
-struct ReportCase {
-    const char* name;
-    calc::SingleCaseForm form;
-    std::string expected;
-};
+constexpr testing::CalculateAndWrite<calc::SingleCaseForm, calc::SingleCaseResult>
+    calculateAndWrite{[](const calc::SingleCaseForm& form, DesignState& state) {
+                          return calc::CalculateSingleCase(form, state);
+                      },
+                      WriteSingleCaseReport};
 
 class SingleCaseReportText : public ::testing::TestWithParam<ReportCase> {};
 
@@ -58,9 +32,9 @@ TEST_P(SingleCaseReportText, IsWrittenLineByLine) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SingleCaseReportText,
     ::testing::Values(
-        // The worked example: 3 m propped at mid-span, longitudinal shear governs, R30 (no
-        // fire block; the text ends with an empty line).
-        ReportCase{"OneSpanR30", slab(1, 0, 0, "3"),
+        // 3 m at 120 mm, propped at mid-span, longitudinal shear governs, R30 (no fire block;
+        // the text ends with an empty line).
+        ReportCase{"OneSpanR30", testing::deck08C25H120OneSpan3m(0),
                    testing::JoinLines({
                        "FORJADO VALDORA KORVENT - TREVALIS",
                        "",
@@ -105,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                        " Armadura de positivos: \t0 mm²/m\t( Redondo diámetro  0  mm )",
                        " Peso Propio de la losa: \t2,02 kN/m²",
                        " Peso Propio del Pavimento:    0 kN/m²",
-                       " Volumen de hormigón:        \t,077 m³/m",
+                       " Volumen de hormigón:        \t,077 m³/m²",
                        "",
                        "",
                        "PROCESO DE CÁLCULO:",
@@ -182,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                    })},
         // The same slab at R60: the one-span fire block, with its extra empty line and no
         // line break after its last line.
-        ReportCase{"OneSpanR60", slab(1, 1, 0, "3"),
+        ReportCase{"OneSpanR60", testing::deck08C25H120OneSpan3m(1),
                    testing::JoinLines({
                        "FORJADO VALDORA KORVENT - TREVALIS",
                        "",
@@ -227,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                        " Armadura de positivos: \t216,33 mm²/m\t( Redondo diámetro  8  mm )",
                        " Peso Propio de la losa: \t2,02 kN/m²",
                        " Peso Propio del Pavimento:    0 kN/m²",
-                       " Volumen de hormigón:        \t,077 m³/m",
+                       " Volumen de hormigón:        \t,077 m³/m²",
                        "",
                        "",
                        "PROCESO DE CÁLCULO:",
@@ -315,7 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Two spans of 3.2 m, H 140, R90: the fire block of continuous slabs, no extra empty
         // line before the bar temperature, NsT with all its digits.
         ReportCase{
-            "TwoSpansR90", slab(2, 2, 2, "3.2"),
+            "TwoSpansR90", testing::deck08C25Fyk400(2, 2, 2, "3.2"),
             testing::JoinLines({
                 "FORJADO VALDORA KORVENT - TREVALIS",
                 "",
@@ -360,7 +334,7 @@ INSTANTIATE_TEST_SUITE_P(
                 " Armadura de positivos: \t225,19 mm²/m\t( Redondo diámetro  8  mm )",
                 " Peso Propio de la losa: \t2,52 kN/m²",
                 " Peso Propio del Pavimento:    0 kN/m²",
-                " Volumen de hormigón:        \t,097 m³/m",
+                " Volumen de hormigón:        \t,097 m³/m²",
                 "",
                 "",
                 "PROCESO DE CÁLCULO:",
@@ -450,7 +424,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Three spans of 2.5 m at R60: the variant texts, the positive reinforcement of the end
         // and central spans on lines of their own, the three-span fire block.
         ReportCase{
-            "ThreeSpansR60", slab(3, 1, 0, "2.5"),
+            "ThreeSpansR60", testing::deck08C25Fyk400(3, 1, 0, "2.5"),
             testing::JoinLines({
                 "FORJADO VALDORA KORVENT - TREVALIS",
                 "",
@@ -497,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\tTramo Central: \t115,64 mm²/m\t( Redondo diámetro  6  mm )",
                 " Peso Propio de la losa: \t2,02 kN/m²",
                 " Peso Propio del Pavimento:    0 kN/m²",
-                " Volumen de hormigón:        \t,077 m³/m",
+                " Volumen de hormigón:        \t,077 m³/m²",
                 "",
                 "",
                 "PROCESO DE CÁLCULO:",
@@ -560,7 +534,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\t(9.7.3)",
                 "",
                 "",
-                "        Comprobación por CORTANTE VERTICAL:   Vv.Rd = 14,98 kN/m  \tQ3 = 9,08 "
+                "        Comprobación por CORTANTE VERTICAL:   Vv.Rd = 21,33 kN/m  \tQ3 = 9,08 "
                 "kN/m²   \t(UNE-ENV 1994-1-1:1992. 7.6.1.5)",
                 "",
                 "",
@@ -587,7 +561,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "\t    ( Tramo Central: Redondo de  6  mm de diámetro por onda.      "
                 "Recubrimiento: u3 = 30 mm )",
             })}),
-    [](const ::testing::TestParamInfo<ReportCase>& p) { return std::string(p.param.name); });
+    testing::caseName<ReportCase>);
 
 // The pieces of text where one span and three spans differ.
 struct Variant {
@@ -600,9 +574,9 @@ class ThreeSpanVariants : public ::testing::TestWithParam<Variant> {};
 
 TEST_P(ThreeSpanVariants, ReplaceTheirOneSpanText) {
     Written one;
-    calculateAndWrite(slab(1, 1, 0, "3"), one);
+    calculateAndWrite(testing::deck08C25H120OneSpan3m(1), one);
     Written three;
-    calculateAndWrite(slab(3, 1, 0, "2.5"), three);
+    calculateAndWrite(testing::deck08C25Fyk400(3, 1, 0, "2.5"), three);
     EXPECT_NE(one.report.text.find(GetParam().oneSpan), std::string::npos);
     EXPECT_EQ(one.report.text.find(GetParam().threeSpans), std::string::npos);
     EXPECT_NE(three.report.text.find(GetParam().threeSpans), std::string::npos);
@@ -636,12 +610,12 @@ INSTANTIATE_TEST_SUITE_P(
         Variant{"MinimumCapacity", " N/m\r\n\t\t              Armadura Mínima",
                 " N/m  \r\n\t\t              Armadura Mínima"},
         Variant{"BarTemperature", " ºC\t (Anejo B: B2(3))\r\n", " ºC\t(Anejo B: B2(3)\r\n"}),
-    [](const ::testing::TestParamInfo<Variant>& p) { return std::string(p.param.name); });
+    testing::caseName<Variant>);
 
 TEST(SingleCaseReport, AGivenStateGivesTheSameReportEveryTime) {
     Written w;
-    calculateAndWrite(slab(3, 1, 0, "2.5"), w);
-    const Report again = WriteSingleCaseReport(w.state, w.result.outcome.captions, w.messages);
+    calculateAndWrite(testing::deck08C25Fyk400(3, 1, 0, "2.5"), w);
+    const Report again = WriteSingleCaseReport(w.state, w.result, w.messages);
     EXPECT_EQ(again, w.report);
     EXPECT_EQ(again.text.find("FORJADO VALDORA KORVENT", 1), std::string::npos);
 }
@@ -692,7 +666,7 @@ TEST_P(SingleCaseReportPictures, SitOnEmptyLinesAfterTheirChecks) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SingleCaseReportPictures,
                          ::testing::Values(PictureCase{"OneSpanR30",
-                                                       slab(1, 0, 0, "3"),
+                                                       testing::deck08C25H120OneSpan3m(0),
                                                        {{"i1.bmp", 71, 0},
                                                         {"f1.bmp", 75, 0},
                                                         {"i2.bmp", 91, 0},
@@ -700,7 +674,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SingleCaseReportPictures,
                                                         {"f3.bmp", 101, 0},
                                                         {"f4.bmp", 104, 0}}},
                                            PictureCase{"TwoSpansR90",
-                                                       slab(2, 2, 2, "3.2"),
+                                                       testing::deck08C25Fyk400(2, 2, 2, "3.2"),
                                                        {{"i1.bmp", 71, 0},
                                                         {"f1.bmp", 75, 0},
                                                         {"i2.bmp", 91, 0},
@@ -709,7 +683,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SingleCaseReportPictures,
                                                         {"f4.bmp", 104, 0},
                                                         {"fire.bmp", 111, 0}}},
                                            PictureCase{"ThreeSpansR60",
-                                                       slab(3, 1, 0, "2.5"),
+                                                       testing::deck08C25Fyk400(3, 1, 0, "2.5"),
                                                        {{"i1.bmp", 73, 0},
                                                         {"f1.bmp", 77, 0},
                                                         {"i2.bmp", 93, 0},
@@ -717,17 +691,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, SingleCaseReportPictures,
                                                         {"f3.bmp", 103, 0},
                                                         {"f4.bmp", 106, 0},
                                                         {"fire.bmp", 113, 0}}}),
-                         [](const ::testing::TestParamInfo<PictureCase>& p) {
-                             return std::string(p.param.name);
-                         });
+                         testing::caseName<PictureCase>);
 
 // A bar thicker than 32 mm prints 100, and each diameter printed shows the message again.
 TEST(SingleCaseReport, BarThickerThan32MillimetresPrints100) {
     Written w;
-    calculateAndWrite(slab(1, 1, 0, "3"), w);
+    calculateAndWrite(testing::deck08C25H120OneSpan3m(1), w);
     w.state.v.Apos = 1.0e6;
     RecordedMessages messages;
-    const Report report = WriteSingleCaseReport(w.state, w.result.outcome.captions, messages);
+    const Report report = WriteSingleCaseReport(w.state, w.result, messages);
     EXPECT_NE(report.text.find("\t( Redondo diámetro  100  mm )\r\n"), std::string::npos);
     EXPECT_NE(report.text.find("\t   Redondo de  100  mm de diámetro por onda."),
               std::string::npos);
@@ -738,11 +710,11 @@ TEST(SingleCaseReport, BarThickerThan32MillimetresPrints100) {
 // A field that holds no value prints nothing; in arithmetic it counts as 0.
 TEST(SingleCaseReport, FieldsWithoutValuePrintNothing) {
     Written w;
-    calculateAndWrite(slab(2, 2, 2, "3.2"), w);
+    calculateAndWrite(testing::deck08C25Fyk400(2, 2, 2, "3.2"), w);
     w.state.v.E.clear();
     w.state.v.NsT.clear();
     w.state.v2.MnegFoc.clear();
-    const Report report = WriteSingleCaseReport(w.state, w.result.outcome.captions, w.messages);
+    const Report report = WriteSingleCaseReport(w.state, w.result, w.messages);
     EXPECT_NE(report.text.find("\te =  mm\r\n"), std::string::npos);
     EXPECT_NE(report.text.find("\tNsT = D =  kN/m\r\n"), std::string::npos);
     EXPECT_NE(report.text.find("Mneg = , kN·m/m"), std::string::npos);
@@ -751,9 +723,9 @@ TEST(SingleCaseReport, FieldsWithoutValuePrintNothing) {
 // With a span count the report does not know only the header is written, and no picture.
 TEST(SingleCaseReport, UnknownSpanCountWritesTheHeaderAlone) {
     Written w;
-    calculateAndWrite(slab(1, 0, 0, "3"), w);
+    calculateAndWrite(testing::deck08C25H120OneSpan3m(0), w);
     w.state.v.Trams = 4;
-    const Report report = WriteSingleCaseReport(w.state, w.result.outcome.captions, w.messages);
+    const Report report = WriteSingleCaseReport(w.state, w.result, w.messages);
     const std::string header =
         w.report.text.substr(0, w.report.text.find("\r\n\r\n\r\nPARÁMETROS"));
     EXPECT_TRUE(testing::SameText(report.text, header));
@@ -762,11 +734,37 @@ TEST(SingleCaseReport, UnknownSpanCountWritesTheHeaderAlone) {
 
 TEST(SingleCaseReport, FireFactorBoxShowsTheFactorAfterAZero) {
     Written w;
-    calculateAndWrite(slab(1, 1, 0, "3"), w);
+    calculateAndWrite(testing::deck08C25H120OneSpan3m(1), w);
     EXPECT_EQ(fireFactorText(w.state.v.FactorFoc), "0,45");
     EXPECT_NE(w.report.text.find("Factor de Utilización Fuego = 0,45 ( Tipo de Edificio: "
                                  "Categoría A o B )\r\n"),
               std::string::npos);
+}
+
+// The vertical-shear line prints the resistance that gave the Q3 beside it. Three spans of
+// 2,5 m, 120 mm on the 0.8 mm sheet, C25: with the anti-crack minimum of 120 mm²/m as tension
+// steel, rho = 120·0.202/(81.9·57.76) = 0.00512, Vv.Rd = 14.98 kN/m and Q3 = 5.83 kN/m² is
+// below Q2 = 7.94, so Q3 is worked again with Aneg (120 mm²/m) plus the sheet in tension. The
+// sheet alone gives at least (262.1582 - 2.5033·60)·0.76·1000/202 = 421 mm²/m (a compression
+// zone filling the 60 mm rib), so the steel is above the 2 % cap 0.02·81.9·57.76/0.202 =
+// 468 mm²/m and, with tauRd = 1.8/1.5·0.25 = 0.3 N/mm² and kv = 1.6 - 0.0819,
+// Vv.Rd = 81.9·57.76·0.3·1.5181·(1.2 + 40·0.02)·(1000/202)/1000 = 21.331 kN/m, and
+// Q3 = (21.331/(0.57·2.5·f) - 1.35·2.0166)/1.5 = 9.077 kN/m² with f = 1 - 119.4/1425.
+TEST(SingleCaseReport, VerticalShearPrintsTheResistanceOfItsLoadLimit) {
+    Written w;
+    calculateAndWrite(testing::deck08C25Fyk400(3, 1, 0, "2.5"), w);
+    EXPECT_TRUE(testing::hasLine(w.report.text,
+                                 "        Comprobación por CORTANTE VERTICAL:   Vv.Rd = 21,33 "
+                                 "kN/m  \tQ3 = 9,08 kN/m²   \t(UNE-ENV 1994-1-1:1992. "
+                                 "7.6.1.5)"));
+}
+
+// The concrete volume is per square metre of slab. 120 mm on the propped sheet (no ponding):
+// ((120 - 60)·202 + 3420)/202 = 76.93 mm of concrete, 0.077 m³/m².
+TEST(SingleCaseReport, ConcreteVolumeIsPerSquareMetre) {
+    Written w;
+    calculateAndWrite(testing::deck08C25H120OneSpan3m(0), w);
+    EXPECT_TRUE(testing::hasLine(w.report.text, " Volumen de hormigón:        \t,077 m³/m²"));
 }
 
 } // namespace

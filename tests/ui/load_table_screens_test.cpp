@@ -1,4 +1,5 @@
 #include "calc/load_table.h"
+#include "form_controls.h"
 #include "shell_fixture.h"
 #include "ui/frm_taula.h"
 #include "ui/frm_taules.h"
@@ -21,18 +22,6 @@ using namespace korvent::ui;
 using namespace korvent::ui::testing;
 
 namespace {
-
-template <class W> W* child(QWidget* form, const char* name) {
-    W* widget = form->findChild<W*>(QString::fromUtf8(name));
-    if (widget == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return widget;
-}
-
-void click(QWidget* form, const char* button) {
-    QTest::mouseClick(child<QPushButton>(form, button), Qt::LeftButton);
-}
 
 const QString kInput = QStringLiteral("frmTaules");
 const QStringList kTables{QStringLiteral("frmResultSobreQ"), QStringLiteral("frmArmNeg"),

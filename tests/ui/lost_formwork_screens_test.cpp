@@ -1,4 +1,5 @@
 #include "art/pictures.h"
+#include "form_controls.h"
 #include "reports/report_text.h"
 #include "shell_fixture.h"
 #include "ui/pictures.h"
@@ -20,22 +21,6 @@ using namespace korvent::ui;
 using namespace korvent::ui::testing;
 
 namespace {
-
-template <class W> W* child(Form* form, const QString& name) {
-    W* widget = form->findChild<W*>(name);
-    if (widget == nullptr) {
-        qFatal("no control %s", qPrintable(name));
-    }
-    return widget;
-}
-
-void click(Form* form, const char* button) {
-    QTest::mouseClick(child<QPushButton>(form, QString::fromLatin1(button)), Qt::LeftButton);
-}
-
-QString caption(Form* form, const char* name) {
-    return child<QLabel>(form, QString::fromUtf8(name))->text();
-}
 
 QString textOf(Form* form, const QString& name) {
     if (auto* list = form->findChild<QComboBox*>(name)) {
@@ -62,22 +47,6 @@ void setControls(Form* form, const QString& changes) {
             child<QRadioButton>(form, name)->setChecked(true);
         }
     }
-}
-
-// Two spans of 3 m, 150 mm on the 0.8 mm sheet (fyap 280), C25, floor finish 1 kN/m², R60,
-// category A or B, fyk 500, L/400, as a user enters them.
-void enterTwoSpansOfThreeMetres(Form* input) {
-    child<QComboBox>(input, "cboEspesorXapa")->setCurrentIndex(0);
-    child<QComboBox>(input, "cboFyap")->setCurrentIndex(1);
-    child<QComboBox>(input, "cboFck")->setCurrentIndex(0);
-    child<QRadioButton>(input, "optDoble")->setChecked(true);
-    child<QComboBox>(input, "cboH")->setCurrentIndex(3);
-    QTest::keyClicks(child<QLineEdit>(input, "txtLlum"), "3");
-    QTest::keyClicks(child<QLineEdit>(input, "txtPAV"), "1");
-    child<QComboBox>(input, "cboFoc")->setCurrentIndex(1);
-    child<QRadioButton>(input, "optAB")->setChecked(true);
-    child<QComboBox>(input, "cboFyk")->setCurrentIndex(1);
-    QTest::keyClicks(child<QLineEdit>(input, "txtDeform"), "400");
 }
 
 // What is wrong with the pictures of a lost-formwork report window, or nothing: the deflection
@@ -139,7 +108,7 @@ void LostFormworkScreensTest::designFromInputToResultsAndBack() {
     Navigator& nav = shell.navigator();
     Form* input = shell.startAt(kDesign);
     QCOMPARE(input->windowTitle(), QStringLiteral("CÁLCULO DEL FORJADO COMO ENCOFRADO PERDIDO"));
-    enterTwoSpansOfThreeMetres(input);
+    enterDeck08C25H150TwoSpans3mR60(input);
     QTest::keyClicks(child<QLineEdit>(input, "txtQmax"), "3");
     click(input, "cmdOK");
     qunsetenv("KORVENT_PICTURES");
@@ -176,7 +145,7 @@ void LostFormworkScreensTest::designFromInputToResultsAndBack() {
                 .startsWith(QStringLiteral("PERFIL VALDORA KORVENT (CASO PARTICULAR ENCOFRADO "
                                            "PERDIDO) - TREVALIS\n")));
     QCOMPARE(child<QLineEdit>(report, "txtFire")->text(),
-             QString::fromStdString(korvent::reports::fireFactorText(shell.state.v.FactorFoc)));
+             QString::fromStdString(korvent::fireFactorText(shell.state.v.FactorFoc)));
     QCOMPARE(
         child<QLabel>(report, "lblRati")->text(),
         QString::fromStdString(korvent::reports::deflectionRatioText(shell.state.v2.RatioFlecha)));
@@ -233,7 +202,7 @@ void LostFormworkScreensTest::designStops() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kDesign);
     shell.frame.show();
-    enterTwoSpansOfThreeMetres(input);
+    enterDeck08C25H150TwoSpans3mR60(input);
     QTest::keyClicks(child<QLineEdit>(input, "txtQmax"), "3");
     setControls(input, changes);
     click(input, "cmdOK");
@@ -248,7 +217,7 @@ void LostFormworkScreensTest::stopAfterTheFireStageKeepsTheResultFormHidden() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kDesign);
     shell.frame.show();
-    enterTwoSpansOfThreeMetres(input);
+    enterDeck08C25H150TwoSpans3mR60(input);
     // One span of 3 m, 120 mm on the 1.2 mm sheet (fyap 350), R30, L/350, 40 kN/m²: the sagging
     // block does not fit in the topping.
     setControls(input, "cboEspesorXapa=3;cboFyap=4;optSimple;cboH=120 mm;cboFoc=0;"
@@ -270,7 +239,7 @@ void LostFormworkScreensTest::maximumLoadWithTheDiameterMessages() {
     Form* input = shell.startAt(kMaximum);
     shell.frame.show();
     QCOMPARE(input->border(), Border::FixedWithCloseBox);
-    enterTwoSpansOfThreeMetres(input);
+    enterDeck08C25H150TwoSpans3mR60(input);
     auto* txtFipos = child<QLineEdit>(input, "txtFipos");
     auto* txtAneg = child<QLineEdit>(input, "txtAneg");
 

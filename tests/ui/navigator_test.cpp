@@ -1,10 +1,16 @@
 #include "shell_fixture.h"
+#include "ui/form_names.h"
+#include "ui/frm_brenic.h"
+#include "ui/frm_decidir.h"
 #include "ui/twips.h"
 
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QVBoxLayout>
 #include <QtTest>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace korvent::ui;
 using namespace korvent::ui::testing;
@@ -41,6 +47,9 @@ private slots:
     void closeBoxUnloads();
     void unregisteredFormIsNotShown();
     void formsArePlacedInTheFrame();
+    void typedAccessGivesTheRegisteredForm();
+    void typedAccessToAnotherClassStops();
+    void everyNamedFormIsRegistered();
 };
 
 void NavigatorTest::twips_data() {
@@ -102,6 +111,50 @@ void NavigatorTest::formsArePlacedInTheFrame() {
     Shell shell;
     Form* decidir = shell.startAt(QStringLiteral("frmDecidir"));
     QCOMPARE(decidir->parentWidget()->geometry(), QRect(357, 133, 320, 296));
+}
+
+void NavigatorTest::typedAccessGivesTheRegisteredForm() {
+    Shell shell;
+    shell.startAt(QStringLiteral("frmBrenic"));
+    FrmDecidir& decidir = shell.navigator().loadAs<FrmDecidir>(form_name::frmDecidir);
+    QCOMPARE(static_cast<Form*>(&decidir), shell.navigator().form(QStringLiteral("frmDecidir")));
+    QVERIFY(!shell.navigator().isShown(QStringLiteral("frmDecidir")));
+    QCOMPARE(static_cast<Form*>(&shell.navigator().showAs<FrmDecidir>(form_name::frmDecidir)),
+             static_cast<Form*>(&decidir));
+    QVERIFY(shell.navigator().isShown(QStringLiteral("frmDecidir")));
+}
+
+// Asking for a form as a class it is not registered as stops the program with the reason on
+// the standard error instead of handing out a pointer of the wrong type.
+void NavigatorTest::typedAccessToAnotherClassStops() {
+    const auto stopsWithAbort = [](void (*access)(Navigator&)) {
+        const pid_t child = fork();
+        if (child == 0) {
+            // The test runner's own crash handler would print a stack trace for the abort.
+            std::signal(SIGABRT, SIG_DFL);
+            Shell shell;
+            access(shell.navigator());
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGABRT;
+    };
+    QVERIFY(stopsWithAbort([](Navigator& nav) { nav.loadAs<FrmBrenic>(form_name::frmDecidir); }));
+    QVERIFY(stopsWithAbort([](Navigator& nav) { nav.showAs<FrmDecidir>(form_name::frmCostos); }));
+}
+
+void NavigatorTest::everyNamedFormIsRegistered() {
+    const FormRegistry forms = programForms();
+    for (const char* name :
+         {form_name::frmXapa4, form_name::frmEsquema, form_name::frmBrenic, form_name::frmDecidir,
+          form_name::frmCasParticular, form_name::frmResultCasParticular, form_name::frmMalles,
+          form_name::frmPreusUt, form_name::frmCostos, form_name::frmEncofratPerdut,
+          form_name::frmResultEncofratPerdut, form_name::frmQ, form_name::frmResultQ,
+          form_name::frmTaules, form_name::frmInforme, form_name::frmInformeEncPerdut,
+          form_name::frmInformQ}) {
+        QVERIFY2(forms.contains(QString::fromLatin1(name)), name);
+    }
 }
 
 QTEST_MAIN(NavigatorTest)

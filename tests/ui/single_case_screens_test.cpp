@@ -1,9 +1,12 @@
+#include "form_controls.h"
 #include "reports/report_file.h"
 #include "shell_fixture.h"
+#include "ui/pictures.h"
 #include "ui/save_dialog.h"
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
@@ -18,41 +21,12 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
+#include <sys/stat.h>
 
 using namespace korvent::ui;
 using namespace korvent::ui::testing;
 
 namespace {
-
-template <class W> W* child(Form* form, const char* name) {
-    W* widget = form->findChild<W*>(QString::fromUtf8(name));
-    if (widget == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return widget;
-}
-
-void click(Form* form, const char* button) {
-    QTest::mouseClick(child<QPushButton>(form, button), Qt::LeftButton);
-}
-
-QString caption(Form* form, const char* name) {
-    return child<QLabel>(form, name)->text();
-}
-
-// The single case of 3 m as a user enters it: 0.8 mm sheet of 280 N/mm², C25, one span, 120 mm,
-// R60, category A o B, fyk 400.
-void enterWorkedCase(Form* input) {
-    child<QComboBox>(input, "cboEspesorXapa")->setCurrentIndex(0);
-    child<QComboBox>(input, "cboFyap")->setCurrentIndex(1);
-    child<QComboBox>(input, "cboFck")->setCurrentIndex(0);
-    child<QRadioButton>(input, "optSimple")->setChecked(true);
-    child<QComboBox>(input, "cboH")->setCurrentIndex(0);
-    QTest::keyClicks(child<QLineEdit>(input, "txtLlum"), "3");
-    child<QComboBox>(input, "cboFoc")->setCurrentIndex(1);
-    child<QRadioButton>(input, "optAB")->setChecked(true);
-    child<QComboBox>(input, "cboFyk")->setCurrentIndex(0);
-}
 
 // Answers the save dialog with a prepared choice, or cancels it.
 class AnsweredSaveDialog final : public SaveDialog {
@@ -108,13 +82,14 @@ private slots:
     void meshesCloseBackToTheResults();
     void costEstimate();
     void reportShownSavedAndLeft();
+    void reportSavedBesideUnusablePictures();
     void newCaseStartsAfresh();
 };
 
 void SingleCaseScreensTest::fromInputToResultsAndBack() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
-    enterWorkedCase(input);
+    enterDeck08C25H120OneSpan3mR60(input);
     click(input, "cmdOK");
     QVERIFY(shell.messages.boxes.isEmpty());
     QVERIFY(!shell.navigator().isShown(kInput));
@@ -140,7 +115,7 @@ void SingleCaseScreensTest::firstMissingInputGetsTheMessageAndTheFocus() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
     shell.frame.show();
-    enterWorkedCase(input);
+    enterDeck08C25H120OneSpan3mR60(input);
     child<QComboBox>(input, "cboH")->setEditText(QStringLiteral("185"));
     click(input, "cmdOK");
     QCOMPARE(shell.messages.boxes,
@@ -195,7 +170,7 @@ void SingleCaseScreensTest::spanSketchesShowWhole() {
 void SingleCaseScreensTest::centralRowFollowsEachRun() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
-    enterWorkedCase(input);
+    enterDeck08C25H120OneSpan3mR60(input);
     child<QRadioButton>(input, "optTriple")->setChecked(true);
     child<QLineEdit>(input, "txtLlum")->setText(QStringLiteral("2.5"));
     click(input, "cmdOK");
@@ -228,7 +203,7 @@ void SingleCaseScreensTest::centralRowFollowsEachRun() {
 void SingleCaseScreensTest::meshesCloseBackToTheResults() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
-    enterWorkedCase(input);
+    enterDeck08C25H120OneSpan3mR60(input);
     click(input, "cmdOK");
     click(shell.navigator().form(kResult), "cmdMalles");
     Form* meshes = shell.navigator().form(QStringLiteral("frmMalles"));
@@ -253,7 +228,7 @@ void SingleCaseScreensTest::meshesCloseBackToTheResults() {
 void SingleCaseScreensTest::costEstimate() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
-    enterWorkedCase(input);
+    enterDeck08C25H120OneSpan3mR60(input);
     click(input, "cmdOK");
     click(shell.navigator().form(kResult), "cmdCost");
     Form* prices = shell.navigator().form(QStringLiteral("frmPreusUt"));
@@ -289,7 +264,7 @@ void SingleCaseScreensTest::costEstimate() {
 void SingleCaseScreensTest::reportShownSavedAndLeft() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
-    enterWorkedCase(input);
+    enterDeck08C25H120OneSpan3mR60(input);
     click(input, "cmdOK");
     click(shell.navigator().form(kResult), "cmdInforme");
     const QString kReport = QStringLiteral("frmInforme");
@@ -333,10 +308,64 @@ void SingleCaseScreensTest::reportShownSavedAndLeft() {
     QCOMPARE(caption(shell.navigator().form(kResult), "lblQmàx"), QStringLiteral("4,29"));
 }
 
+// Every picture of the program is a pipe or a folder: the forms and the report window show
+// without them instead of waiting on a pipe, the report is saved without them, and a save that
+// fails shows its reason while the window stays.
+void SingleCaseScreensTest::reportSavedBesideUnusablePictures() {
+    QTemporaryDir pictures;
+    const QStringList names = QDir(pictureFolder()).entryList(QDir::Files);
+    QVERIFY(!names.isEmpty());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QByteArray path = QFile::encodeName(pictures.filePath(names[i]));
+        QVERIFY(i % 2 == 0 ? ::mkfifo(path.constData(), 0644) == 0
+                           : QDir().mkdir(pictures.filePath(names[i])));
+    }
+    const QByteArray previous = qgetenv("KORVENT_PICTURES");
+    qputenv("KORVENT_PICTURES", QFile::encodeName(pictures.path()));
+    const auto restore = qScopeGuard([&] {
+        if (previous.isEmpty()) {
+            qunsetenv("KORVENT_PICTURES");
+        } else {
+            qputenv("KORVENT_PICTURES", previous);
+        }
+    });
+
+    Shell shell(1024, 768, programForms());
+    Form* input = shell.startAt(kInput);
+    enterDeck08C25H120OneSpan3mR60(input);
+    click(input, "cmdOK");
+    click(shell.navigator().form(kResult), "cmdInforme");
+    const QString kReport = QStringLiteral("frmInforme");
+    QVERIFY(shell.navigator().isShown(kReport));
+    Form* report = shell.navigator().form(kReport);
+
+    QTemporaryDir folder;
+    AnsweredSaveDialog dialog;
+    ScopedSaveDialog scope(dialog);
+    const QString saved = folder.filePath(QStringLiteral("informe.rtf"));
+    dialog.answer = SaveChoice{saved, 2};
+    click(report, "cmdGuardarMemòria");
+    QCOMPARE(shell.messages.boxes, QStringList());
+    QVERIFY(fileContents(saved).startsWith("{\\rtf1"));
+    QVERIFY(!fileContents(saved).contains("\\pict"));
+    QVERIFY(shell.navigator().isShown(kReport));
+
+    QVERIFY(QFile::setPermissions(saved, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                             QFileDevice::ReadOther));
+    const QByteArray before = fileContents(saved);
+    click(report, "cmdGuardarMemòria");
+    QCOMPARE(shell.messages.boxes,
+             QStringList{QStringLiteral("VALDORA KORVENT|No se ha podido guardar el informe en "
+                                        "\"%1\": el fichero es de solo lectura.")
+                             .arg(saved)});
+    QCOMPARE(fileContents(saved), before);
+    QVERIFY(shell.navigator().isShown(kReport));
+}
+
 void SingleCaseScreensTest::newCaseStartsAfresh() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
-    enterWorkedCase(input);
+    enterDeck08C25H120OneSpan3mR60(input);
     click(input, "cmdOK");
     click(shell.navigator().form(kResult), "cmdCost");
     click(shell.navigator().form(kResult), "cmdInforme");

@@ -1,0 +1,216 @@
+#include "form_controls.h"
+#include "shell_fixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace korvent::ui;
+using namespace korvent::ui::testing;
+
+namespace {
+
+// A key as the user presses it: to the control that has the focus.
+void press(Qt::Key key) {
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused != nullptr);
+    QTest::keyClick(focused, key);
+}
+
+// enterDeck08C25TwoSpans3mR60 with 3 kN/m² (lost-formwork design) or a 10 mm bar and 300 mm²/m
+// over the supports (maximum load); the depth is left to the caller.
+void enterLostFormwork(Form* input, bool maximumLoad) {
+    enterDeck08C25TwoSpans3mR60(input);
+    if (maximumLoad) {
+        QTest::keyClicks(child<QLineEdit>(input, "txtFipos"), "10");
+        QTest::keyClicks(child<QLineEdit>(input, "txtAneg"), "300");
+    } else {
+        QTest::keyClicks(child<QLineEdit>(input, "txtQmax"), "3");
+    }
+}
+
+// The input form of each calculation that has the depth list, with the other inputs entered.
+struct DepthForm {
+    const char* input;
+    const char* result;
+    void (*enter)(Form*);
+};
+const DepthForm kDepthForms[] = {
+    {"frmCasParticular", "frmResultCasParticular", enterDeck08C25OneSpan3mR60},
+    {"frmEncofratPerdut", "frmResultEncofratPerdut",
+     [](Form* input) { enterLostFormwork(input, false); }},
+    {"frmQ", "frmResultQ", [](Form* input) { enterLostFormwork(input, true); }},
+};
+
+// Brings the program to form `name` the way a user gets there, the form just shown.
+Form* reach(Shell& shell, const QString& name) {
+    Navigator& nav = shell.navigator();
+    const auto after = [&](const char* input, const char* button) {
+        Form* form = shell.startAt(QString::fromLatin1(input));
+        for (const DepthForm& depthForm : kDepthForms) {
+            if (qstrcmp(depthForm.input, input) == 0) {
+                depthForm.enter(form);
+                child<QComboBox>(form, "cboH")->setCurrentIndex(3);
+            }
+        }
+        if (qstrcmp(input, "frmTaules") == 0) {
+            for (const auto& [list, index] : {std::pair{"cboEspesorXapa", 0},
+                                              {"cboFyap", 1},
+                                              {"cboFck", 0},
+                                              {"cboFoc", 1},
+                                              {"cboFyk", 1}}) {
+                child<QComboBox>(form, list)->setCurrentIndex(index);
+            }
+            child<QRadioButton>(form, "optDoble")->setChecked(true);
+        }
+        click(form, button);
+    };
+    const auto resultThen = [&](const char* result, const char* button) {
+        click(nav.form(QString::fromLatin1(result)), button);
+    };
+    if (name == QLatin1String("frmResultCasParticular")) {
+        after("frmCasParticular", "cmdOK");
+    } else if (name == QLatin1String("frmPreusUt")) {
+        after("frmCasParticular", "cmdOK");
+        resultThen("frmResultCasParticular", "cmdCost");
+    } else if (name == QLatin1String("frmInforme")) {
+        after("frmCasParticular", "cmdOK");
+        resultThen("frmResultCasParticular", "cmdInforme");
+    } else if (name == QLatin1String("frmResultSobreQ")) {
+        after("frmTaules", "cmdOK");
+    } else if (name == QLatin1String("frmArmNeg")) {
+        after("frmTaules", "cmdOK");
+        resultThen("frmResultSobreQ", "cmdNegatius");
+    } else if (name == QLatin1String("frmPositius")) {
+        after("frmTaules", "cmdOK");
+        resultThen("frmResultSobreQ", "cmdPositius");
+    } else if (name == QLatin1String("frmResultEncofratPerdut")) {
+        after("frmEncofratPerdut", "cmdOK");
+    } else if (name == QLatin1String("frmResultQ")) {
+        after("frmQ", "cmdOK");
+    } else {
+        shell.startAt(name);
+    }
+    return nav.isShown(name) ? nav.form(name) : nullptr;
+}
+
+} // namespace
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void enterOnAFormJustShownPressesItsDefaultButton_data();
+    void enterOnAFormJustShownPressesItsDefaultButton();
+    void enterOnAFocusedButtonPressesIt();
+    void oneEnterRunsTheCalculationWithTheCompletedDepth_data();
+    void oneEnterRunsTheCalculationWithTheCompletedDepth();
+    void depthListRowsAreAsRoomyAsTheOtherLists();
+};
+
+void KeyboardTest::enterOnAFormJustShownPressesItsDefaultButton_data() {
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("defaultButton");
+    for (const auto& [form, button] : {
+             std::pair{"frmBrenic", "cmdOK"},
+             {"frmDecidir", "cmdContinuar"},
+             {"frmCasParticular", "cmdOK"},
+             {"frmResultCasParticular", "cmdInforme"},
+             {"frmPreusUt", "cmdContinuar"},
+             {"frmInforme", "cmdOK"},
+             {"frmTaules", "cmdOK"},
+             {"frmResultSobreQ", "cmdNegatius"},
+             {"frmArmNeg", "cmdPositius"},
+             {"frmPositius", "cmdApos"},
+             {"frmEncofratPerdut", "cmdOK"},
+             {"frmResultEncofratPerdut", "cmdInforme"},
+             {"frmQ", "cmdOK"},
+             {"frmResultQ", "cmdInforme"},
+         }) {
+        QTest::newRow(form) << QString::fromLatin1(form) << QString::fromLatin1(button);
+    }
+}
+
+void KeyboardTest::enterOnAFormJustShownPressesItsDefaultButton() {
+    QFETCH(QString, form);
+    QFETCH(QString, defaultButton);
+    Shell shell(1024, 768, programForms());
+    Form* shown = reach(shell, form);
+    QVERIFY(shown != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(shown->window()));
+    auto* button = child<QPushButton>(shown, defaultButton.toLatin1().constData());
+    QCOMPARE(shown->defaultButton(), button);
+    QTRY_VERIFY(shown->isAncestorOf(QApplication::focusWidget()));
+    const QList<QPushButton*> buttons = shown->findChildren<QPushButton*>();
+    QSignalSpy defaultPressed(button, &QPushButton::clicked);
+    std::vector<std::unique_ptr<QSignalSpy>> otherPressed;
+    for (QPushButton* other : buttons) {
+        if (other != button) {
+            otherPressed.push_back(std::make_unique<QSignalSpy>(other, &QPushButton::clicked));
+        }
+    }
+
+    press(Qt::Key_Return);
+
+    QCOMPARE(defaultPressed.count(), 1);
+    for (const auto& spy : otherPressed) {
+        QCOMPARE(spy->count(), 0);
+    }
+}
+
+void KeyboardTest::enterOnAFocusedButtonPressesIt() {
+    Shell shell(1024, 768, programForms());
+    Form* table = reach(shell, QStringLiteral("frmResultSobreQ"));
+    QVERIFY(QTest::qWaitForWindowActive(table->window()));
+    auto* cmdUndo = child<QPushButton>(table, "cmdUndo");
+    cmdUndo->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cmdUndo));
+    press(Qt::Key_Return);
+    QVERIFY(shell.navigator().isShown(QStringLiteral("frmTaules")));
+    QVERIFY(!shell.navigator().isLoaded(QStringLiteral("frmResultSobreQ")));
+}
+
+void KeyboardTest::oneEnterRunsTheCalculationWithTheCompletedDepth_data() {
+    QTest::addColumn<int>("form");
+    for (int i = 0; i < int(std::size(kDepthForms)); ++i) {
+        QTest::newRow(kDepthForms[i].input) << i;
+    }
+}
+
+void KeyboardTest::oneEnterRunsTheCalculationWithTheCompletedDepth() {
+    QFETCH(int, form);
+    const DepthForm& depthForm = kDepthForms[form];
+    Shell shell(1024, 768, programForms());
+    Form* input = shell.startAt(QString::fromLatin1(depthForm.input));
+    QVERIFY(QTest::qWaitForWindowActive(input->window()));
+    depthForm.enter(input);
+    auto* cboH = child<QComboBox>(input, "cboH");
+    cboH->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cboH));
+
+    QTest::keyClicks(cboH, "130");
+    QCOMPARE(cboH->currentText(), QStringLiteral("130 mm"));
+    press(Qt::Key_Return);
+
+    QCOMPARE(shell.messages.boxes, QStringList());
+    QVERIFY(shell.navigator().isShown(QString::fromLatin1(depthForm.result)));
+    QCOMPARE(shell.state.v.H, 130.0f);
+}
+
+void KeyboardTest::depthListRowsAreAsRoomyAsTheOtherLists() {
+    for (const DepthForm& depthForm : kDepthForms) {
+        Shell shell(1024, 768, programForms());
+        Form* input = shell.startAt(QString::fromLatin1(depthForm.input));
+        const QAbstractItemView* depths = child<QComboBox>(input, "cboH")->view();
+        const QAbstractItemView* concretes = child<QComboBox>(input, "cboFck")->view();
+        QCOMPARE(depths->sizeHintForRow(0), concretes->sizeHintForRow(0));
+    }
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"

@@ -1,0 +1,176 @@
+#include "ui/qt_translation.h"
+#include "ui/save_dialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+using namespace korvent::ui;
+
+namespace {
+
+// Runs `action` on the next modal dialog of type D to open. The action records what it sees and
+// must close the dialog; the test compares after the dialog has returned.
+template <class D> void onNextModal(std::function<void(D*)> action) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(dialog);
+        }
+    });
+    timer->start();
+}
+
+QString labelText(QWidget* dialog, const char* name) {
+    auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(name));
+    return label != nullptr ? label->text() : QStringLiteral("(no %1)").arg(name);
+}
+
+QAbstractButton* buttonOf(QFileDialog* dialog, QDialogButtonBox::ButtonRole role) {
+    auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    for (QAbstractButton* button : box->buttons()) {
+        if (box->buttonRole(button) == role) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+// Answers the next message box with the button captioned `answer`, recording it as
+// "title|text|button captions".
+void answerNextQuestion(QStringList& questions, const QString& answer) {
+    onNextModal<QMessageBox>([&questions, answer](QMessageBox* box) {
+        QStringList captions;
+        QAbstractButton* chosen = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            captions << button->text();
+            if (button->text() == answer) {
+                chosen = button;
+            }
+        }
+        questions << box->windowTitle() + '|' + box->text() + '|' + captions.join(',');
+        if (chosen != nullptr) {
+            chosen->click();
+        } else {
+            box->reject();
+        }
+    });
+}
+
+// The captions of the text box's right-click menu.
+QStringList menuTexts(QWidget& box) {
+    QStringList texts;
+    std::unique_ptr<QMenu> menu;
+    if (auto* line = qobject_cast<QLineEdit*>(&box)) {
+        menu.reset(line->createStandardContextMenu());
+    } else if (auto* text = qobject_cast<QTextEdit*>(&box)) {
+        menu.reset(text->createStandardContextMenu());
+    }
+    for (const QAction* action : menu->actions()) {
+        texts << action->text();
+    }
+    return texts;
+}
+
+} // namespace
+
+class QtTranslationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Runs first: nothing is installed yet.
+    void missingTranslationKeepsQtsOwnTexts();
+    void saveDialogInSpanish();
+    void replacingAFileIsAskedInSpanish();
+    void textBoxMenusInSpanish();
+};
+
+void QtTranslationTest::missingTranslationKeepsQtsOwnTexts() {
+    QTemporaryDir empty;
+    QVERIFY(!installQtSpanishTexts(*qApp, empty.path()));
+    QLineEdit box;
+    QCOMPARE(menuTexts(box).value(0), QStringLiteral("&Undo\tCtrl+Z"));
+}
+
+void QtTranslationTest::saveDialogInSpanish() {
+    QVERIFY(installQtSpanishTexts(*qApp));
+    QStringList seen;
+    onNextModal<QFileDialog>([&seen](QFileDialog* dialog) {
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        seen << dialog->windowTitle() << labelText(dialog, "lookInLabel")
+             << labelText(dialog, "fileNameLabel") << labelText(dialog, "fileTypeLabel")
+             << buttonOf(dialog, QDialogButtonBox::AcceptRole)->text()
+             << buttonOf(dialog, QDialogButtonBox::RejectRole)->text() << types->itemText(0)
+             << types->itemText(1) << types->currentText();
+        dialog->reject();
+    });
+    QCOMPARE(saveDialog().ask(nullptr), std::nullopt);
+    QCOMPARE(seen, QStringList({"Guardar como", "Ver en:", "&Nombre de fichero:",
+                                "Ficheros de tipo:", "&Guardar", "Cancelar", "docs de text (*.txt)",
+                                "format rtf (*.rtf)", "format rtf (*.rtf)"}));
+}
+
+void QtTranslationTest::replacingAFileIsAskedInSpanish() {
+    QVERIFY(installQtSpanishTexts(*qApp));
+    QTemporaryDir folder;
+    const QString existing = folder.filePath(QStringLiteral("informe.rtf"));
+    {
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("anterior");
+    }
+    QStringList questions;
+    bool stillOpenAfterNo = false;
+    onNextModal<QFileDialog>([&](QFileDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(existing);
+        QAbstractButton* save = buttonOf(dialog, QDialogButtonBox::AcceptRole);
+        answerNextQuestion(questions, QStringLiteral("&No"));
+        save->click();
+        stillOpenAfterNo = dialog->isVisible();
+        answerNextQuestion(questions, QStringLiteral("&Sí"));
+        save->click();
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
+    });
+    const std::optional<SaveChoice> choice = saveDialog().ask(nullptr);
+
+    const QString question = QStringLiteral(
+        "Guardar como|El fichero informe.rtf ya existe.\n¿Desea reemplazarlo?|&Sí,&No");
+    QCOMPARE(questions, QStringList({question, question}));
+    QVERIFY(stillOpenAfterNo);
+    QVERIFY(choice.has_value());
+    QCOMPARE(choice->file, existing);
+    QCOMPARE(choice->filterIndex, 2);
+}
+
+void QtTranslationTest::textBoxMenusInSpanish() {
+    QVERIFY(installQtSpanishTexts(*qApp));
+    QLineEdit box;
+    QCOMPARE(menuTexts(box),
+             QStringList({"&Deshacer\tControl+Z", "&Rehacer\tControl+Y", "", "Cor&tar\tControl+X",
+                          "&Copiar\tControl+C", "&Pegar\tControl+V", "Borrar", "",
+                          "Seleccionar todo\tControl+A"}));
+    QTextEdit report;
+    report.setReadOnly(true);
+    QCOMPARE(menuTexts(report),
+             QStringList({"&Copiar\tControl+C", "", "Seleccionar todo\tControl+A"}));
+}
+
+QTEST_MAIN(QtTranslationTest)
+#include "qt_translation_test.moc"

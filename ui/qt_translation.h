@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QCoreApplication;
+
+namespace korvent::ui {
+
+// Installs Qt's own Spanish texts (qtbase_es.qm from `folder`) in the application, so the
+// standard dialogs, their questions and the text boxes' menus speak Spanish as the forms do.
+// False, with nothing installed, when the file is missing or unreadable: Qt's English texts
+// stay and the program runs on.
+bool installQtSpanishTexts(QCoreApplication& app, const QString& folder);
+// The same from the folder of Qt's translations, QLibraryInfo's TranslationsPath (on Debian
+// the package qt6-translations-l10n fills it).
+bool installQtSpanishTexts(QCoreApplication& app);
+
+} // namespace korvent::ui
