@@ -238,6 +238,9 @@ SpanOptions spanOptions(QWidget* parent, int sketchHeight) {
                               option(fraTrams, "optDoble", QStringLiteral("Doble")),
                               option(fraTrams, "optTriple", QStringLiteral("Triple"))};
     auto* layout = new QGridLayout(fraTrams);
+    // Close rows leave the sketches as much of the frame's height as they can have.
+    layout->setContentsMargins(6, 2, 6, 2);
+    layout->setVerticalSpacing(2);
     const struct {
         QRadioButton* option;
         const char* image;
@@ -253,9 +256,10 @@ SpanOptions spanOptions(QWidget* parent, int sketchHeight) {
         QRadioButton* choice = span.option;
         QObject::connect(sketch, &Image::clicked, choice, [choice] { choice->setChecked(true); });
         layout->addWidget(choice, row, 0);
-        layout->addWidget(sketch, row, 1);
+        layout->addWidget(sketch, row, 1, Qt::AlignLeft);
         ++row;
     }
+    layout->setColumnStretch(1, 1);
     return options;
 }
 

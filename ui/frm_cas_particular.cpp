@@ -24,6 +24,9 @@
 namespace korvent::ui {
 namespace {
 
+// Pixels: the sketches of the spans at a size where their q and L read as on the table form.
+constexpr int kSketchHeight = 70;
+
 QGroupBox* framed(QWidget* parent, const char* name, const QString& caption, QWidget* content,
                   const QString& unit = {}) {
     QGroupBox* box = frame(parent, name, caption);
@@ -70,7 +73,7 @@ FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
                                 QStringLiteral("Escoger Tipología de LOSA"));
     txtLlum_ = numericBox(fraLlosa, "txtLlum", 5, DecimalKey::ToPoint);
     txtLlum_->setToolTip(QStringLiteral("L útiles entre 1 m y 5 m"));
-    const SpanOptions spans = spanOptions(fraLlosa, 48);
+    const SpanOptions spans = spanOptions(fraLlosa, kSketchHeight);
     QGroupBox* fraTrams = spans.fraTrams;
     optSimple_ = spans.optSimple;
     optDoble_ = spans.optDoble;
@@ -80,23 +83,28 @@ FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
     cboH_->setToolTip(QStringLiteral("H comprendida entre 110-180 mm"));
     cboFoc_ = dropDownList(fraLlosa, "cboFoc", catalogueItems(kFireClasses));
     cboFyk_ = dropDownList(fraLlosa, "cboFyk", catalogueItems(kFykGrades));
+    // The span sketches take the whole height of the frame, so the fire class and the steel
+    // grade share its last row.
     auto* llosaLayout = new QGridLayout(fraLlosa);
     llosaLayout->addWidget(
-        framed(fraLlosa, "fraLlum", QStringLiteral("Luz (L)"), txtLlum_, QStringLiteral("m")), 0,
-        0);
-    llosaLayout->addWidget(fraTrams, 0, 1, 3, 1);
+        framed(fraLlosa, "fraLlum", QStringLiteral("Luz (L)"), txtLlum_, QStringLiteral("m")), 0, 0,
+        1, 2);
     llosaLayout->addWidget(framed(fraLlosa, "fraFck",
                                   QStringLiteral("Resistencia Característica del hormigón (fck)"),
                                   cboFck_),
-                           1, 0);
+                           1, 0, 1, 2);
     llosaLayout->addWidget(framed(fraLlosa, "fraH", QStringLiteral("Altura total de losa (H)"),
                                   cboH_, QStringLiteral("mm")),
-                           2, 0);
+                           2, 0, 1, 2);
     llosaLayout->addWidget(
         framed(fraLlosa, "fraRF", QStringLiteral("Estabilidad al Fuego (R)"), cboFoc_), 3, 0);
     llosaLayout->addWidget(
         framed(fraLlosa, "fraFyk", QStringLiteral("Límite elástico de la armadura (fyk)"), cboFyk_),
         3, 1);
+    llosaLayout->addWidget(fraTrams, 0, 2, 4, 1);
+    llosaLayout->setColumnStretch(0, 1);
+    llosaLayout->setColumnStretch(1, 1);
+    llosaLayout->setColumnStretch(2, 2);
 
     // Floor finish.
     QGroupBox* fraPaviment =
@@ -164,7 +172,7 @@ FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
     grid->addWidget(fraLlosa, 2, 0, 1, 3);
     auto* pavimentColumn = new QVBoxLayout;
     pavimentColumn->addWidget(fraPaviment);
-    pavimentColumn->addWidget(picture(this, "imgXapa", QStringLiteral("Xapa.bmp"), {}, 110));
+    pavimentColumn->addWidget(picture(this, "imgXapa", QStringLiteral("Xapa.bmp"), {}, 90));
     grid->addLayout(pavimentColumn, 3, 0);
     grid->addWidget(fraEdifici, 3, 1);
     grid->addWidget(fraCoeficients, 3, 2);

@@ -11,9 +11,9 @@
 namespace korvent::ui {
 
 FrmMalles::FrmMalles(Navigator& navigator) : Form(navigator) {
+    // Placed in the frame as the table forms are, large enough for the whole picture.
+    place(570, 705, 14205, 8400);
     setWindowTitle(QStringLiteral("MALLAS ELECTROSOLDADAS ESTÁNDAR"));
-    setSeparateWindow(true);
-    setOpensMaximised(true);
     setBorder(Border::FixedWithCloseBox);
     Image* imgMalles = picture(this, "imgMalles", QStringLiteral("Malles.bmp"));
     imgMalles->setAlignment(Qt::AlignCenter);

@@ -7,6 +7,7 @@
 #include "ui/image.h"
 #include "ui/message_box.h"
 #include "ui/navigator.h"
+#include "ui/parameter_box.h"
 #include "ui/pictures.h"
 #include "ui/report_window.h"
 
@@ -56,11 +57,13 @@ FrmResultCasParticular::FrmResultCasParticular(Navigator& navigator) : Form(navi
         captions_[name] = label(this, name, {});
     }
     QGroupBox* fraDades = frame(this, "fraDades", QStringLiteral("Parámetros de Losa"));
-    txtDades_ = new QPlainTextEdit(fraDades);
+    txtDades_ = new ParameterBox(fraDades);
     txtDades_->setObjectName(QStringLiteral("txtDades"));
-    txtDades_->setReadOnly(true);
     txtDades_->setMaximumHeight(70);
-    (new QVBoxLayout(fraDades))->addWidget(txtDades_);
+    // Narrow margins leave the parameter lines the width of the form.
+    auto* dadesLayout = new QVBoxLayout(fraDades);
+    dadesLayout->setContentsMargins(2, 2, 2, 2);
+    dadesLayout->addWidget(txtDades_);
 
     auto* cmdMalles = button(this, "cmdMalles", QStringLiteral("?"),
                              QStringLiteral("Ver Tabla de Mallas de Negativos"));

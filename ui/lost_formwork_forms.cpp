@@ -8,6 +8,7 @@
 #include "ui/image.h"
 #include "ui/message_box.h"
 #include "ui/navigator.h"
+#include "ui/parameter_box.h"
 #include "ui/pictures.h"
 #include "ui/report_window.h"
 #include "ui/stop.h"
@@ -264,17 +265,13 @@ LostFormworkResultForm::LostFormworkResultForm(Navigator& navigator, Design desi
     }
 
     QGroupBox* fraDades = frame(this, "fraDades", QStringLiteral("Parámetros de Losa escogidos"));
-    txtDades_ = new QPlainTextEdit(fraDades);
+    txtDades_ = new ParameterBox(fraDades);
     txtDades_->setObjectName(QStringLiteral("txtDades"));
     txtDades_->setToolTip(QStringLiteral("Parámetros de cálculo"));
     // Shown, not edited: no caret, no focus.
-    txtDades_->setReadOnly(true);
     txtDades_->setFocusPolicy(Qt::NoFocus);
     txtDades_->setTextInteractionFlags(Qt::NoTextInteraction);
-    // Three lines of parameters, the longest wrapped within the frame.
-    txtDades_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     txtDades_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtDades_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     const int lines = 5;
     txtDades_->setFixedHeight(txtDades_->fontMetrics().lineSpacing() * lines + 12);
     (new QVBoxLayout(fraDades))->addWidget(txtDades_);

@@ -21,6 +21,18 @@ namespace {
 constexpr std::uint32_t kDesignWidth = 1024;
 constexpr std::uint32_t kDesignHeight = 768;
 
+// The frame's client area: its ground is the frame's picture, drawn to the area's size.
+class FrameArea final : public QMdiArea {
+public:
+    using QMdiArea::QMdiArea;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QMdiArea::resizeEvent(event);
+        setBackground(QBrush(art::frameBackgroundPicture(viewport()->size())));
+    }
+};
+
 std::uint32_t wholePixels(const std::string& text) {
     return static_cast<std::uint32_t>(std::lround(readLeadingNumber(text)));
 }
@@ -29,7 +41,7 @@ std::uint32_t wholePixels(const std::string& text) {
 
 MdiFons::MdiFons(FormRegistry forms, DesignState& state, const ScreenSource& screen,
                  DisplaySettings& display)
-    : state_(state), screen_(screen), display_(display), area_(new QMdiArea(this)),
+    : state_(state), screen_(screen), display_(display), area_(new FrameArea(this)),
       navigator_(std::make_unique<Navigator>(std::move(forms), *area_, state)) {
     setObjectName(QStringLiteral("mdiFons"));
     setWindowTitle(
@@ -51,7 +63,6 @@ bool MdiFons::startedAtDesignSize() const {
 void MdiFons::start() {
     const QRect frame = twipsRect(0, -105, 15360, 11520);
     resize(frame.size());
-    area_->setBackground(QColor(0, 0, 255));
 
     const ScreenMeasure screen = screen_.measure();
     state_.v.AmpladaOriginal = numberText(screenPixels(screen.widthTwips, screen.twipsPerPixelX));

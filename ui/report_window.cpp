@@ -1,6 +1,9 @@
 #include "ui/report_window.h"
 
+#include "art/drafting.h"
+#include "art/form_drawings.h"
 #include "art/picture_folder.h"
+#include "art/pictures.h"
 #include "reports/report_file.h"
 #include "ui/controls.h"
 #include "ui/form_names.h"
@@ -27,6 +30,11 @@
 namespace korvent::ui {
 namespace {
 
+// Pixels: the coefficient picture as wide as the buttons beside the report, and the product
+// picture under it.
+constexpr int kCoefficientsHeight = 142;
+constexpr QSize kProductSize(270, 100);
+
 // The report text as the box shows it: line breaks as paragraphs.
 QString displayText(std::string_view text) {
     QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -44,6 +52,7 @@ ReportWindowDesign frmInformeDesign() {
             QStringLiteral("FINALIZAR EL PROGRAMA"),
             "Coef.bmp",
             true,
+            false,
             false};
 }
 
@@ -56,6 +65,7 @@ ReportWindowDesign frmInformeEncPerdutDesign() {
             QStringLiteral("SALIR DEL PROGRAMA"),
             "CoefEP.bmp",
             false,
+            true,
             true};
 }
 
@@ -68,6 +78,7 @@ ReportWindowDesign frmInformQDesign() {
             QStringLiteral("SALIR DEL PROGRAMA"),
             "CoefEP.bmp",
             false,
+            true,
             true};
 }
 
@@ -85,20 +96,19 @@ ReportWindow::ReportWindow(Navigator& navigator, ReportWindowDesign design)
     QGroupBox* fraCoef =
         frame(this, "fraCoeficients", QStringLiteral("Coeficientes ponderación/flechas máximas"));
     auto* coefLayout = new QVBoxLayout(fraCoef);
-    Image* coefficients =
-        picture(fraCoef, "Picture1", QString::fromLatin1(design_.coefficients), {}, 110);
-    coefLayout->addWidget(coefficients);
+    const QString coefficientsFile = QString::fromLatin1(design_.coefficients);
+    coefficientsDrawn_ = loadPicture(coefficientsFile).size();
+    coefficients_ = picture(fraCoef, "Picture1", coefficientsFile, {}, kCoefficientsHeight);
+    // The picture fills its control exactly, so a point of the picture is a point of the control.
+    coefficients_->setFixedSize(coefficients_->pixmap().size());
+    coefLayout->addWidget(coefficients_, 0, Qt::AlignHCenter);
     txtFire_ = new QLineEdit(QStringLiteral("0,70"), fraCoef);
     txtFire_->setObjectName(QStringLiteral("txtFire"));
     txtFire_->setReadOnly(true);
     txtFire_->setMaximumWidth(60);
     if (design_.deflectionRatio) {
-        lblRati_ = label(fraCoef, "lblRati", QStringLiteral("X"));
-        auto* ratioRow = new QHBoxLayout;
-        ratioRow->addWidget(new QLabel(QStringLiteral("L /"), fraCoef));
-        ratioRow->addWidget(lblRati_);
-        ratioRow->addStretch();
-        coefLayout->addLayout(ratioRow);
+        lblRati_ = label(coefficients_, "lblRati", QStringLiteral("X"));
+        placeRatio();
     }
     coefLayout->addWidget(txtFire_);
 
@@ -117,6 +127,13 @@ ReportWindow::ReportWindow(Navigator& navigator, ReportWindowDesign design)
     auto* side = new QVBoxLayout;
     side->addWidget(save_);
     side->addWidget(fraCoef);
+    if (design_.productPicture) {
+        auto* product = new Image(this);
+        product->setObjectName(QStringLiteral("Image1"));
+        product->setPixmap(art::splashPicture(kProductSize));
+        product->setAlignment(Qt::AlignCenter);
+        side->addWidget(product);
+    }
     side->addStretch();
     side->addWidget(cmdUndo);
     if (design_.newCase) {
@@ -146,6 +163,7 @@ void ReportWindow::showReport(const reports::Report& report, const QString& fire
     txtFire_->setText(fireFactor);
     if (lblRati_ != nullptr) {
         lblRati_->setText(deflectionRatio);
+        placeRatio();
     }
     txtInforme_->clear();
     QTextCursor cursor(txtInforme_->document());
@@ -169,6 +187,21 @@ void ReportWindow::showReport(const reports::Report& report, const QString& fire
     txtInforme_->moveCursor(QTextCursor::Start);
     QGuiApplication::clipboard()->setText(QString::fromStdString(report.text));
     save_->setFocus();
+}
+
+// The ratio stands in the picture's type, at the picture's scale, just after its "L/".
+void ReportWindow::placeRatio() {
+    if (coefficientsDrawn_.isEmpty() || coefficients_->pixmap().isNull()) {
+        lblRati_->adjustSize();
+        return; // no picture: the ratio stays at the corner of the empty control
+    }
+    const qreal scale =
+        static_cast<qreal>(coefficients_->pixmap().height()) / coefficientsDrawn_.height();
+    const art::TextSpot spot = art::deflectionRatioSpot(coefficientsDrawn_);
+    lblRati_->setFont(art::typeface(qRound(spot.pixelSize * scale)));
+    lblRati_->adjustSize();
+    const QPointF start = spot.baseline * scale;
+    lblRati_->move(qRound(start.x()), qRound(start.y()) - lblRati_->fontMetrics().ascent());
 }
 
 void ReportWindow::saveClick() {

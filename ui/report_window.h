@@ -10,6 +10,8 @@ class QTextEdit;
 
 namespace korvent::ui {
 
+class Image;
+
 // What distinguishes the three report windows.
 struct ReportWindowDesign {
     const char* name; // the window's form name
@@ -20,6 +22,7 @@ struct ReportWindowDesign {
     const char* coefficients; // picture of the load factors and admissible deflections
     bool newCase;             // "Nuevo" starts a new single case
     bool deflectionRatio;     // lblRati shows the admissible deflection ratio on the picture
+    bool productPicture;      // a picture of the product under the coefficients
 };
 
 // A calculation report in a rich-text box with its pictures at their marks, the fire factor
@@ -37,12 +40,15 @@ public:
 
 private:
     void saveClick();
+    void placeRatio();
 
     ReportWindowDesign design_;
     reports::Report report_;
     QTextEdit* txtInforme_;
     QLineEdit* txtFire_;
     QLabel* lblRati_ = nullptr;
+    Image* coefficients_;
+    QSize coefficientsDrawn_; // the coefficient picture's own size, before it is scaled
     QPushButton* save_;
 };
 

@@ -7,7 +7,11 @@
 #include "ui/mdi_fons.h"
 #include "ui/message_box.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <vector>
 
 // A frame on a fake screen with a fake display-settings service, whose message boxes are
@@ -58,6 +62,19 @@ public:
     std::int32_t result = kChangeSuccessful;
     QStringList changes;
 };
+
+// Whether every line of the box shows whole: on one line of the box and within its width.
+inline bool showsLinesWhole(const QPlainTextEdit& box) {
+    const QTextDocument& text = *box.document();
+    const qreal room = box.viewport()->width() - 2 * text.documentMargin();
+    for (QTextBlock line = text.begin(); line.isValid(); line = line.next()) {
+        text.documentLayout()->blockBoundingRect(line); // lays the line out
+        if (line.layout()->lineCount() != 1 || line.layout()->lineAt(0).naturalTextWidth() > room) {
+            return false;
+        }
+    }
+    return true;
+}
 
 struct Shell {
     explicit Shell(int width = 1024, int height = 768, FormRegistry forms = shellForms())
