@@ -1,6 +1,6 @@
 #include "cli/cli.h"
 
-#include "art/picture_folder.h"
+#include "reports/picture_folder.h"
 #include "calc/cost_estimate.h"
 #include "calc/load_table.h"
 #include "calc/lost_formwork_design.h"

@@ -1,9 +1,9 @@
 #include "calc/load_table.h"
 #include "form_controls.h"
 #include "shell_fixture.h"
-#include "ui/frm_taula.h"
-#include "ui/frm_taules.h"
-#include "ui/twips.h"
+#include "ui/load_table/frm_taula.h"
+#include "ui/load_table/frm_taules.h"
+#include "ui/shell/twips.h"
 
 #include <QComboBox>
 #include <QGroupBox>

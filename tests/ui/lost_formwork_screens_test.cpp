@@ -2,7 +2,7 @@
 #include "form_controls.h"
 #include "reports/report_text.h"
 #include "shell_fixture.h"
-#include "ui/pictures.h"
+#include "ui/widgets/pictures.h"
 
 #include <QComboBox>
 #include <QDir>

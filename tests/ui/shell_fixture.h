@@ -2,10 +2,10 @@
 
 #include "engine/design_state.h"
 #include "engine/messages.h"
-#include "ui/display_mode.h"
-#include "ui/forms.h"
-#include "ui/mdi_fons.h"
-#include "ui/message_box.h"
+#include "ui/shell/display_mode.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/mdi_fons.h"
+#include "ui/shell/message_box.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>

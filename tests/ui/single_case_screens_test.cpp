@@ -1,8 +1,8 @@
 #include "form_controls.h"
 #include "reports/report_file.h"
 #include "shell_fixture.h"
-#include "ui/pictures.h"
-#include "ui/save_dialog.h"
+#include "ui/shell/save_dialog.h"
+#include "ui/widgets/pictures.h"
 
 #include <QClipboard>
 #include <QComboBox>
