@@ -1,11 +1,11 @@
 #include "engine/design_state.h"
-#include "ui/application.h"
-#include "ui/display_mode.h"
-#include "ui/focus_frame_style.h"
-#include "ui/forms.h"
-#include "ui/mdi_fons.h"
-#include "ui/qt_screen.h"
-#include "ui/qt_translation.h"
+#include "ui/shell/application.h"
+#include "ui/shell/display_mode.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/mdi_fons.h"
+#include "ui/shell/qt_screen.h"
+#include "ui/shell/qt_translation.h"
+#include "ui/widgets/focus_frame_style.h"
 
 int main(int argc, char* argv[]) {
     korvent::ui::Application app(argc, argv);

@@ -274,4 +274,36 @@ QPixmap deckBandPicture(QSize size, const QColor& background) {
     return pixmap;
 }
 
+QPixmap frameBackgroundPicture(QSize size) {
+    const QColor blue(0, 0, 255);
+    const QColor pale(70, 90, 255);
+    QPixmap pixmap = canvas(size, blue);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    // A fixed mark, its size independent of the frame's: the name over the sheet's profile, in
+    // the lower middle, where the start-up forms and the chooser leave the ground in view.
+    const QSizeF mark(640.0, 240.0);
+    const QPointF corner((size.width() - mark.width()) / 2.0, size.height() - mark.height() - 30.0);
+    QFont title = painter.font();
+    title.setBold(true);
+    title.setPixelSize(56);
+    painter.setFont(title);
+    painter.setPen(pale);
+    painter.drawText(QRectF(corner, QSizeF(mark.width(), 90.0)), Qt::AlignCenter,
+                     QStringLiteral("VALDORA KORVENT"));
+    QFont subtitle = title;
+    subtitle.setBold(false);
+    subtitle.setPixelSize(20);
+    painter.setFont(subtitle);
+    painter.drawText(QRectF(corner + QPointF(0.0, 90.0), QSizeF(mark.width(), 30.0)),
+                     Qt::AlignCenter, QStringLiteral("Forjado colaborante sobre chapa KORVENT"));
+
+    const int pitches = 4;
+    const double scale = mark.width() / (pitches * kPitch);
+    painter.setPen(QPen(pale, 4.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.drawPolyline(sheetLine(corner + QPointF(0.0, 170.0), scale, pitches));
+    return pixmap;
+}
+
 } // namespace korvent::art

@@ -27,4 +27,8 @@ QPixmap uniformLoadPicture(QSize size);
 // A band of the sheet's profile repeated across the width, on the forms' background.
 QPixmap deckBandPicture(QSize size, const QColor& background);
 
+// The frame window's ground: blue, with the program's name over the sheet's profile in a paler
+// blue in its lower middle, the mark the same size whatever the ground's.
+QPixmap frameBackgroundPicture(QSize size);
+
 } // namespace korvent::art

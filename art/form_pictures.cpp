@@ -94,19 +94,29 @@ void drawSlabSketch(QPainter& p, QSize size) {
                  Qt::AlignHCenter | Qt::AlignTop, true);
 }
 
-void drawSafetyFactors(QPainter& p, QSize size, bool lostFormwork) {
+namespace {
+
+// Pixels: the type of the table of safety factors.
+constexpr int kFactorsType = 12;
+
+// Draws the table of safety factors and returns the point of the baseline just after the last
+// text of its last row.
+QPointF drawFactorsTable(QPainter& p, QSize size, bool lostFormwork) {
     const qreal left = 12.0;
     qreal y = 10.0;
+    QPointF end;
     const auto heading = [&](const QString& text) {
         p.setPen(colour::heading);
-        formula(p, QPointF(left, y + 12.0), text, 12, true);
+        formula(p, QPointF(left, y + 12.0), text, kFactorsType, true);
         y += 19.0;
     };
     const auto row = [&](const QString& a, const QString& b) {
         p.setPen(colour::ink);
-        formula(p, QPointF(left + 10.0, y + 12.0), a, 12);
+        const QPointF first(left + 10.0, y + 12.0);
+        end = first + QPointF(formula(p, first, a, kFactorsType), 0.0);
         if (!b.isEmpty()) {
-            formula(p, QPointF(left + size.width() / 2.0, y + 12.0), b, 12);
+            const QPointF second(left + size.width() / 2.0, y + 12.0);
+            end = second + QPointF(formula(p, second, b, kFactorsType), 0.0);
         }
         y += 18.0;
     };
@@ -123,6 +133,19 @@ void drawSafetyFactors(QPainter& p, QSize size, bool lostFormwork) {
     } else {
         row(QStringLiteral("Losa: L/350 (L < 3,5 m)"), QStringLiteral("L/750 + 5 mm (L ≥ 3,5 m)"));
     }
+    return end;
+}
+
+} // namespace
+
+void drawSafetyFactors(QPainter& p, QSize size, bool lostFormwork) {
+    drawFactorsTable(p, size, lostFormwork);
+}
+
+TextSpot deflectionRatioSpot(QSize size) {
+    QImage scratch(size, QImage::Format_RGB32);
+    QPainter p(&scratch);
+    return {drawFactorsTable(p, size, true), kFactorsType};
 }
 
 void drawWeldedMeshes(QPainter& p, QSize size) {

@@ -80,6 +80,17 @@ void drawSlabSketch(QPainter& p, QSize size);
 // "L/" with room after it for the deflection ratio the user chose.
 void drawSafetyFactors(QPainter& p, QSize size, bool lostFormwork);
 
+// A place for a text of the program on a picture: the point of the text's baseline where it
+// starts, and the pixel size of the picture's type there.
+struct TextSpot {
+    QPointF baseline;
+    int pixelSize;
+};
+
+// Where the lost-formwork table of drawSafetyFactors, drawn at `size`, leaves room for the
+// deflection ratio the user chose: just after its "L/".
+TextSpot deflectionRatioSpot(QSize size);
+
 // Standard welded meshes with their section per metre, for placing the negative reinforcement.
 void drawWeldedMeshes(QPainter& p, QSize size);
 

@@ -24,7 +24,7 @@ void BM_SingleCase(benchmark::State& state) {
     form.cboFyk = 1;
     DesignState design;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CalculateSingleCase(form, design));
+        benchmark::DoNotOptimize(calculateSingleCase(form, design));
     }
 }
 BENCHMARK(BM_SingleCase);
@@ -40,7 +40,7 @@ void BM_LoadTable(benchmark::State& state) {
     form.cboFyk = 1;
     DesignState design;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CalculateLoadTable(form, design));
+        benchmark::DoNotOptimize(calculateLoadTable(form, design));
     }
 }
 BENCHMARK(BM_LoadTable)->Unit(benchmark::kMicrosecond);
@@ -51,7 +51,7 @@ void BM_LostFormworkDesign(benchmark::State& state) {
     const LostFormworkForm form = testing::deck09C30H170ThreeSpans3m5R120Q4();
     DesignState design;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CalculateLostFormwork(form, design));
+        benchmark::DoNotOptimize(calculateLostFormwork(form, design));
     }
 }
 BENCHMARK(BM_LostFormworkDesign);
@@ -61,7 +61,7 @@ void BM_MaximumLoad(benchmark::State& state) {
     const MaximumLoadForm form = testing::deck09C30H170ThreeSpans4mR120Bar12Aneg400();
     DesignState design;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(CalculateMaximumLoad(form, design));
+        benchmark::DoNotOptimize(calculateMaximumLoad(form, design));
     }
 }
 BENCHMARK(BM_MaximumLoad);

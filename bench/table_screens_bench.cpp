@@ -1,8 +1,8 @@
 #include "engine/design_state.h"
 #include "engine/messages.h"
-#include "ui/forms.h"
-#include "ui/message_box.h"
-#include "ui/navigator.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/message_box.h"
+#include "ui/shell/navigator.h"
 
 #include <QApplication>
 #include <QComboBox>

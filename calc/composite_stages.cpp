@@ -32,19 +32,19 @@ void store(const Funcions::SheetCheck& sheet, Variables& v) {
 
 } // namespace
 
-CompositeInertias CompositeStiffness(Variables& v) {
+CompositeInertias compositeStiffness(Variables& v) {
     const double Icu = Funcions::InerciaNoFisurada(v.H, v.N, v.Ap, v.IpMixta);
     const double Icc = Funcions::InerciaFisurada(v.N, v.Ap, v.H, v.IpMixta);
     v.Ilosa = (Icc + Icu) / 2.0;
     return {Icu, Icc};
 }
 
-Funcions::SaggingFire SaggingFireOf(const Variables& v) {
+Funcions::SaggingFire saggingFireOf(const Variables& v) {
     return {v.Apos,    v.AposCentral,    v.Ts, v.FsmaxT, v.NsT, v.MTRdNeg,
             v.MTRdPos, v.MTRdPosCentral, v.U3, v.E};
 }
 
-void StoreSaggingFire(const Funcions::SaggingFire& fire, Variables& v) {
+void storeSaggingFire(const Funcions::SaggingFire& fire, Variables& v) {
     v.Apos = fire.Apos;
     v.AposCentral = fire.AposCentral;
     v.Ts = fire.Ts;
@@ -57,7 +57,7 @@ void StoreSaggingFire(const Funcions::SaggingFire& fire, Variables& v) {
     v.E = fire.E;
 }
 
-Propping ConstructionStage(Variables& v) {
+Propping compositePropping(Variables& v) {
     using namespace Funcions;
     Propping p;
     WetConcrete wet = wetConcreteOf(v);

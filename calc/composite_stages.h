@@ -14,7 +14,7 @@ struct CompositeInertias {
 
 // Ilosa = (Icu + Icc) / 2, the mean composite stiffness for deflections (prEN 1994-1-1:2003,
 // 9.8.2); returns Icu and Icc.
-CompositeInertias CompositeStiffness(Variables& v);
+CompositeInertias compositeStiffness(Variables& v);
 
 struct Propping {
     bool NecessitaPuntal = false; // one prop at mid-span during construction
@@ -23,11 +23,11 @@ struct Propping {
 
 // Construction stage: wet concrete and sheet check, then the propped pair when a prop is needed.
 // Leaves Llum and Trams as the procedures leave them (halved and doubled once per prop).
-Propping ConstructionStage(Variables& v);
+Propping compositePropping(Variables& v);
 
 // The bottom-bar fire fields of the design state, as the sagging fire design reads and writes them
 // (each keeps its value where the design does not write it).
-Funcions::SaggingFire SaggingFireOf(const Variables& v);
-void StoreSaggingFire(const Funcions::SaggingFire& fire, Variables& v);
+Funcions::SaggingFire saggingFireOf(const Variables& v);
+void storeSaggingFire(const Funcions::SaggingFire& fire, Variables& v);
 
 } // namespace korvent::calc

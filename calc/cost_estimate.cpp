@@ -37,7 +37,7 @@ std::string subtotal(const std::string& quantity, const std::string& price) {
 
 } // namespace
 
-CostResult EstimateCost(const PriceForm& prices, DesignState& state) {
+CostResult estimateCost(const PriceForm& prices, DesignState& state) {
     CostResult result;
     Variables& v = state.v;
     v.CostXapa = readLeadingNumber(prices.txtXapa);

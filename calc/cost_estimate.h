@@ -29,6 +29,6 @@ struct CostResult {
 
 // Reads and checks the prices (stored before any check), then builds the table from the design
 // state the single case left.
-CostResult EstimateCost(const PriceForm& prices, DesignState& state);
+CostResult estimateCost(const PriceForm& prices, DesignState& state);
 
 } // namespace korvent::calc

@@ -41,13 +41,13 @@ static_assert(kOneSpanFiveMillimetres == 384.0 && kOneSpanL750 == 0.1024 &&
 
 } // namespace
 
-double BendingLimit(std::int16_t Trams, double MpRd, float Llum, double Gt) {
+double bendingLimit(std::int16_t Trams, double MpRd, float Llum, double Gt) {
     const double L = static_cast<double>(Llum);
     // Mp.Rd = alpha q L², alpha of the span tables (1/8 divides exactly: 8 Mp.Rd / L²).
     return imposedLoad(MpRd / (spanTable(Trams).saggingMoment * L * L), Gt);
 }
 
-double LongitudinalShearLimit(std::int16_t Trams, double VlRd, float Llum, double Gt) {
+double longitudinalShearLimit(std::int16_t Trams, double VlRd, float Llum, double Gt) {
     const double L = static_cast<double>(Llum);
     switch (spanTable(Trams).Trams) {
     case 1:
@@ -60,14 +60,14 @@ double LongitudinalShearLimit(std::int16_t Trams, double VlRd, float Llum, doubl
     }
 }
 
-double VerticalShearLimit(std::int16_t Trams, double VvRd, float Llum, float H, double Gt) {
+double verticalShearLimit(std::int16_t Trams, double VvRd, float Llum, float H, double Gt) {
     const double L = static_cast<double>(Llum);
     const double c = spanTable(Trams).supportShear;
     const double f = 1.0 - (static_cast<double>(H) - 0.6) / (c * L * 1000.0);
     return imposedLoad(VvRd / (c * L * f), Gt);
 }
 
-double DeflectionLimit(std::int16_t Trams, float Llum, double Ilosa, bool propped, double G,
+double deflectionLimit(std::int16_t Trams, float Llum, double Ilosa, bool propped, double G,
                        double PesPaviment) {
     const double L = 1000.0 * static_cast<double>(Llum); // mm
     const double L3 = L * L * L;
@@ -104,7 +104,7 @@ double DeflectionLimit(std::int16_t Trams, float Llum, double Ilosa, bool proppe
     return propped ? q - (G + PesPaviment) : q - PesPaviment;
 }
 
-std::size_t GoverningLimit(const std::array<double, 4>& Qlim) {
+std::size_t governingLimit(const std::array<double, 4>& Qlim) {
     std::size_t governing = 0;
     for (std::size_t i = 1; i < Qlim.size(); ++i) {
         if (Qlim[i] < Qlim[governing]) {
@@ -114,7 +114,7 @@ std::size_t GoverningLimit(const std::array<double, 4>& Qlim) {
     return governing;
 }
 
-double CompositeDeflection(std::int16_t Trams, float Llum, double q, double Ilosa) {
+double compositeDeflection(std::int16_t Trams, float Llum, double q, double Ilosa) {
     const double c = spanTable(Trams).deflection.coefficient;
     const double L = 1000.0 * static_cast<double>(Llum);
     return c * q * L * L * L * L / (Ilosa * kSteelModulus);

@@ -96,24 +96,24 @@ CellLoads cellLoads(Variables& v, Variables3& v3, bool propped, float Amin) {
     const auto verticalShear = [&] {
         const double VvRd =
             Funcions::CortantVertical(v.Fctk, v.Trams, v3.ArmaduraCortant, v.Tp, v.H);
-        return VerticalShearLimit(v.Trams, VvRd, v.Llum, v.H, Gt);
+        return verticalShearLimit(v.Trams, VvRd, v.Llum, v.H, Gt);
     };
-    v.Qlim[0] = BendingLimit(v.Trams, MpRd, v.Llum, Gt);
-    v.Qlim[1] = LongitudinalShearLimit(v.Trams, VlRd, v.Llum, Gt);
+    v.Qlim[0] = bendingLimit(v.Trams, MpRd, v.Llum, Gt);
+    v.Qlim[1] = longitudinalShearLimit(v.Trams, VlRd, v.Llum, Gt);
     v.Qlim[2] = verticalShear();
-    v.Qlim[3] = DeflectionLimit(v.Trams, v.Llum, v.Ilosa, propped, v.G, 0.0);
+    v.Qlim[3] = deflectionLimit(v.Trams, v.Llum, v.Ilosa, propped, v.G, 0.0);
     CellLoads loads;
-    loads.Qadm = v.Qlim[GoverningLimit(v.Qlim)];
+    loads.Qadm = v.Qlim[governingLimit(v.Qlim)];
     loads.Aneg = negativeReinforcement(v, v3, loads.Qadm, Amin);
     if (loads.Aneg && loads.Qadm == v.Qlim[2]) {
         if (v.Trams == 1) {
             v3.ArmaduraCortant = static_cast<float>(*loads.Aneg);
         } else {
-            v3.ApTraccio = Funcions::SheetTensionArea(v3.XFoc, v.Tp);
+            v3.ApTraccio = Funcions::sheetTensionArea(v3.XFoc, v.Tp);
             v3.ArmaduraCortant = static_cast<float>(v3.ApTraccio.value() + *loads.Aneg);
         }
         v.Qlim[2] = verticalShear();
-        loads.Qadm = v.Qlim[GoverningLimit(v.Qlim)];
+        loads.Qadm = v.Qlim[governingLimit(v.Qlim)];
     }
     if (loads.Aneg) {
         loads.Aneg = negativeReinforcement(v, v3, loads.Qadm, Amin);
@@ -131,10 +131,10 @@ bool positiveReinforcement(Variables& v, double Qadm, TableCell& cell, Messages&
         return true;
     }
     v.Heff = v.H - static_cast<float>(kRibHeight);
-    Funcions::SaggingFire fire = SaggingFireOf(v);
+    Funcions::SaggingFire fire = saggingFireOf(v);
     const bool solved = Funcions::PositiusFocTaula(v.Foc, v.Aneg.value(), Qadm, v.G, v.Llum, v.H,
                                                    v.Fyk, v.Fck, v.Trams, v.Heff.value(), fire);
-    StoreSaggingFire(fire, v);
+    storeSaggingFire(fire, v);
     if (!solved) {
         return false;
     }
@@ -165,9 +165,9 @@ void calculateCell(DesignState& state, TableCell& cell, std::string& parameters,
                    std::int16_t& parametersU3, Messages& messages) {
     Variables& v = state.v;
     deriveDeckValues(v);
-    v.VolumFormigo = UnpondedConcreteVolume(v.H);
-    CompositeStiffness(v);
-    const Propping p = ConstructionStage(v);
+    v.VolumFormigo = unpondedConcreteVolume(v.H);
+    compositeStiffness(v);
+    const Propping p = compositePropping(v);
     if (p.NecessitaPuntal) {
         const int factor = p.MesDunPuntal ? 4 : 2;
         v.Trams = static_cast<std::int16_t>(v.Trams / factor);
@@ -203,7 +203,7 @@ void calculateCell(DesignState& state, TableCell& cell, std::string& parameters,
 
 } // namespace
 
-LoadTableResult CalculateLoadTable(const LoadTableForm& form, DesignState& state) {
+LoadTableResult calculateLoadTable(const LoadTableForm& form, DesignState& state) {
     LoadTableResult result;
     Variables& v = state.v;
     if (!readInputs(form, v, result.outcome)) {

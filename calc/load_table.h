@@ -64,6 +64,6 @@ struct LoadTableResult {
 };
 
 // Runs the whole table on `state`, as the OK button of the form does.
-LoadTableResult CalculateLoadTable(const LoadTableForm& form, DesignState& state);
+LoadTableResult calculateLoadTable(const LoadTableForm& form, DesignState& state);
 
 } // namespace korvent::calc

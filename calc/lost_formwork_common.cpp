@@ -171,10 +171,10 @@ bool readSlabInputs(const LostFormworkSlabControls& form, DecimalReading reading
     return true;
 }
 
-bool runConstructionStage(DesignState& s, bool& NecessitaPuntal, Outcome& out) {
+bool checkSheetAsFormwork(DesignState& s, bool& NecessitaPuntal, Outcome& out) {
     Variables& v = s.v;
     deriveDeckValues(v);
-    const Propping propping = ConstructionStage(v);
+    const Propping propping = compositePropping(v);
     NecessitaPuntal = propping.NecessitaPuntal;
     if (propping.MesDunPuntal) {
         return stopAt(out, "Es necesario más de un puntal!", Stop{});
@@ -262,7 +262,7 @@ void storeFireOutputs(const FuncionsEncofratPerdut::LostFormworkFire& fire, Vari
 std::optional<double> fireBottomReinforcement(DesignState& s, double Psi1, double Gt,
                                               LostFormworkFireDesign design, Outcome& out) {
     Variables& v = s.v;
-    v.FactorFoc = Funcions::FireUtilisationFactor(Psi1, s.v2.Qus, Gt);
+    v.FactorFoc = Funcions::fireUtilisationFactor(Psi1, s.v2.Qus, Gt);
     if (v.Foc == 30) {
         out.picture = barPicture(v.Foc);
         return 0.0;

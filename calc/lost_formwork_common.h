@@ -81,7 +81,7 @@ bool readSlabInputs(const LostFormworkSlabControls& form, DecimalReading reading
 // to 9.6), storing the construction-stage results; afterwards Llum and Trams hold the spans
 // entered again. `NecessitaPuntal` tells whether the sheet needs a prop at mid-span. False
 // after the stop for more than one prop per span.
-bool runConstructionStage(DesignState& s, bool& NecessitaPuntal, Outcome& out);
+bool checkSheetAsFormwork(DesignState& s, bool& NecessitaPuntal, Outcome& out);
 
 // Coefficients of uniformly loaded equal spans: sagging and hogging moments alpha q L² (held
 // times 10⁻⁶, for the span in mm), support shear beta q L, deflection q L⁴ / (k E I).

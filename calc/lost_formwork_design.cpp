@@ -51,7 +51,7 @@ bool topReinforcement(DesignState& s, const RibSection& rib, Outcome& out) {
         return false;
     }
     v.Aneg = v2.CapacitatArmaduraNeg.value() * 1000.0 * (1000.0 / kRibPitch) / rib.fyd;
-    v2.AnegMinRC = FuncionsEncofratPerdut::MinimumTopReinforcement(v.H, v.Fyk);
+    v2.AnegMinRC = FuncionsEncofratPerdut::minimumTopReinforcement(v.H, v.Fyk);
     if (v.Aneg.value() < v2.AnegMinRC) {
         v.Aneg = v2.AnegMinRC;
     }
@@ -78,7 +78,7 @@ bool fireReinforcement(DesignState& s, const SlabLocals& locals, Outcome& out) {
 bool bottomReinforcement(DesignState& s, const RibSection& rib, Outcome& out) {
     Variables& v = s.v;
     Variables2& v2 = s.v2;
-    v2.AposMinRC = FuncionsEncofratPerdut::MinimumBottomReinforcement(rib.d, v.Fyk);
+    v2.AposMinRC = FuncionsEncofratPerdut::minimumBottomReinforcement(rib.d, v.Fyk);
     if (v.Apos.value() < v2.AposMinRC.value()) {
         v.Apos = v2.AposMinRC.value();
     }
@@ -128,11 +128,11 @@ bool design(const LostFormworkForm& form, DesignState& s, LostFormworkResult& re
     Outcome& out = result.outcome;
     SlabLocals locals;
     bool NecessitaPuntal = false;
-    if (!readInputs(form, s, locals, out) || !runConstructionStage(s, NecessitaPuntal, out)) {
+    if (!readInputs(form, s, locals, out) || !checkSheetAsFormwork(s, NecessitaPuntal, out)) {
         return false;
     }
     RibFigures& figures = result.figures;
-    figures.Ec = ConcreteModulus(s.v.Ecm);
+    figures.Ec = concreteModulus(s.v.Ecm);
     const RibSection rib = ribSection(s.v);
     ribActions(s, rib.c, shearReduction(rib.d, rib.c.beta, s.v.Llum));
     if (!topReinforcement(s, rib, out)) {
@@ -149,7 +149,7 @@ bool design(const LostFormworkForm& form, DesignState& s, LostFormworkResult& re
 
 } // namespace
 
-LostFormworkResult CalculateLostFormwork(const LostFormworkForm& form, DesignState& state) {
+LostFormworkResult calculateLostFormwork(const LostFormworkForm& form, DesignState& state) {
     LostFormworkResult result;
     design(form, state, result);
     KORVENT_ASSERT(!result.outcome.reachedResult() || result.resultFormLoaded,

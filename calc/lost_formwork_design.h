@@ -22,6 +22,6 @@ struct LostFormworkForm : LostFormworkSlabControls {
 // reinforcement for bending and fire (Apos) with its bar per rib (FiposRC), checks the vertical
 // shear and the deflection of the ribs, and fills the captions of frmResultEncofratPerdut. Every
 // value is stored in the design state as it is found; a stop leaves what was stored.
-LostFormworkResult CalculateLostFormwork(const LostFormworkForm& form, DesignState& state);
+LostFormworkResult calculateLostFormwork(const LostFormworkForm& form, DesignState& state);
 
 } // namespace korvent::calc

@@ -95,14 +95,14 @@ bool readReinforcement(const MaximumLoadForm& form, DesignState& s, double d, Ou
     } else {
         return stopAt(out, "Diámetro Imposible !!", Stop::emptying("txtFipos"));
     }
-    v2.AposMinRC = FuncionsEncofratPerdut::MinimumBottomReinforcement(d, v.Fyk);
+    v2.AposMinRC = FuncionsEncofratPerdut::minimumBottomReinforcement(d, v.Fyk);
     if (v.Apos.value() < v2.AposMinRC.value()) {
         stopAt(out, "Armadura POSITIVOS (+) Capacidad mecánica inferior a la mínima", Stop{});
         const std::int16_t minimumBar = barPerRib(v2.AposMinRC.value(), out);
         out.stop->setTexts.emplace_back("txtFipos", numberText(minimumBar));
         return false;
     }
-    v2.AnegMinRC = roundedAsShown(FuncionsEncofratPerdut::MinimumTopReinforcement(v.H, v.Fyk), 2);
+    v2.AnegMinRC = roundedAsShown(FuncionsEncofratPerdut::minimumTopReinforcement(v.H, v.Fyk), 2);
     if (v.Aneg.value() < v2.AnegMinRC) {
         return stopAt(out, "Armadura NEGATIVOS (-) Capacidad mecánica inferior a la mínima",
                       Stop{.focus = {},
@@ -170,8 +170,8 @@ bool fireReinforcement(DesignState& s, const SlabLocals& locals, LostFormworkRes
 }
 
 // The deflection limit with the final bar, which may lower Qus.
-void deflectionLimit(DesignState& s, const RibSection& rib, bool NecessitaPuntal,
-                     RibFigures& figures) {
+void limitByDeflection(DesignState& s, const RibSection& rib, bool NecessitaPuntal,
+                       RibFigures& figures) {
     Variables& v = s.v;
     Variables2& v2 = s.v2;
     v.Ilosa = slabStiffness(s, figures);
@@ -235,11 +235,11 @@ bool maximumLoad(const MaximumLoadForm& form, DesignState& s, LostFormworkResult
     }
     const double d = static_cast<double>(v.H - static_cast<float>(v.U3));
     bool NecessitaPuntal = false;
-    if (!readReinforcement(form, s, d, out) || !runConstructionStage(s, NecessitaPuntal, out)) {
+    if (!readReinforcement(form, s, d, out) || !checkSheetAsFormwork(s, NecessitaPuntal, out)) {
         return false;
     }
     RibFigures& figures = result.figures;
-    figures.Ec = ConcreteModulus(v.Ecm);
+    figures.Ec = concreteModulus(v.Ecm);
     const SpanCoefficients c = spanCoefficients(v.Trams);
     const RibSection rib{c, d, static_cast<double>(v.Fck) / kGammaC, v.Fyk / kGammaS,
                          shearReduction(d, c.beta, v.Llum)};
@@ -247,7 +247,7 @@ bool maximumLoad(const MaximumLoadForm& form, DesignState& s, LostFormworkResult
     if (!fireReinforcement(s, locals, result)) {
         return false;
     }
-    deflectionLimit(s, rib, NecessitaPuntal, figures);
+    limitByDeflection(s, rib, NecessitaPuntal, figures);
     if (!checkAtMaximumLoad(s, rib, NecessitaPuntal, figures, out)) {
         return false;
     }
@@ -257,7 +257,7 @@ bool maximumLoad(const MaximumLoadForm& form, DesignState& s, LostFormworkResult
 
 } // namespace
 
-LostFormworkResult CalculateMaximumLoad(const MaximumLoadForm& form, DesignState& state) {
+LostFormworkResult calculateMaximumLoad(const MaximumLoadForm& form, DesignState& state) {
     LostFormworkResult result;
     maximumLoad(form, state, result);
     KORVENT_ASSERT(!result.outcome.reachedResult() || result.resultFormLoaded,

@@ -23,6 +23,6 @@ struct MaximumLoadForm : LostFormworkSlabControls {
 // negative moment, vertical shear and deflection (Qlim), the maximum load Qus, the bottom bar
 // that fire needs at that load, checks the slab at Qus and fills the captions of frmResultQ.
 // Every value is stored in the design state as it is found; a stop leaves what was stored.
-LostFormworkResult CalculateMaximumLoad(const MaximumLoadForm& form, DesignState& state);
+LostFormworkResult calculateMaximumLoad(const MaximumLoadForm& form, DesignState& state);
 
 } // namespace korvent::calc

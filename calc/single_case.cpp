@@ -69,12 +69,12 @@ bool readInputs(const SingleCaseForm& form, Run& run) {
 }
 
 // Q3 with the tension steel ArmaduraCortant; the resistance is kept for the report.
-void verticalShearLimit(Run& run) {
+void verticalShearQ3(Run& run) {
     Variables& v = run.v();
     SingleCaseFigures& figures = run.result.figures;
     figures.VvRd =
         Funcions::CortantVertical(v.Fctk, v.Trams, run.state.v3.ArmaduraCortant, v.Tp, v.H);
-    v.Qlim[2] = VerticalShearLimit(v.Trams, figures.VvRd, v.Llum, v.H, v.G + v.PesPaviment);
+    v.Qlim[2] = verticalShearLimit(v.Trams, figures.VvRd, v.Llum, v.H, v.G + v.PesPaviment);
 }
 
 void loadLimits(Run& run) {
@@ -83,12 +83,12 @@ void loadLimits(Run& run) {
     const double Gt = v.G + v.PesPaviment;
     figures.MpRd = Funcions::MomentPlastic(v.Ap, v.Fyap, v.Fck, v.H);
     figures.VlRd = Funcions::CortantLongitudinal(v.H, v.M, v.Ap, v.Llum, v.K);
-    v.Qlim[0] = BendingLimit(v.Trams, figures.MpRd, v.Llum, Gt);
-    v.Qlim[1] = LongitudinalShearLimit(v.Trams, figures.VlRd, v.Llum, Gt);
-    verticalShearLimit(run);
+    v.Qlim[0] = bendingLimit(v.Trams, figures.MpRd, v.Llum, Gt);
+    v.Qlim[1] = longitudinalShearLimit(v.Trams, figures.VlRd, v.Llum, Gt);
+    verticalShearQ3(run);
     v.Qlim[3] =
-        DeflectionLimit(v.Trams, v.Llum, v.Ilosa, run.propping.NecessitaPuntal, v.G, v.PesPaviment);
-    run.Qadm = v.Qlim[GoverningLimit(v.Qlim)];
+        deflectionLimit(v.Trams, v.Llum, v.Ilosa, run.propping.NecessitaPuntal, v.G, v.PesPaviment);
+    run.Qadm = v.Qlim[governingLimit(v.Qlim)];
 }
 
 // Negative reinforcement for fire, at least the anti-crack minimum, kept as its "#.##" text.
@@ -123,11 +123,11 @@ void verticalShearWithTensionSteel(Run& run) {
     if (v.Trams == 1) {
         v3.ArmaduraCortant = static_cast<float>(v.Aneg.value());
     } else {
-        v3.ApTraccio = Funcions::SheetTensionArea(v3.XFoc, v.Tp);
+        v3.ApTraccio = Funcions::sheetTensionArea(v3.XFoc, v.Tp);
         v3.ArmaduraCortant = static_cast<float>(v3.ApTraccio.value() + v.Aneg.value());
     }
-    verticalShearLimit(run);
-    run.Qadm = v.Qlim[GoverningLimit(v.Qlim)];
+    verticalShearQ3(run);
+    run.Qadm = v.Qlim[governingLimit(v.Qlim)];
 }
 
 std::string pictureFor(std::int16_t Foc) {
@@ -150,11 +150,11 @@ bool bottomReinforcement(Run& run) {
         v.Apos = 0.0;
         return true;
     }
-    Funcions::SaggingFire fire = SaggingFireOf(v);
+    Funcions::SaggingFire fire = saggingFireOf(v);
     const bool solved =
         run.fire.PositiusFoc(v.Foc, v.Aneg.value(), run.Qadm, v.G, v.Llum, v.H, v.Fyk, v.Fck,
                              v.Trams, v.Heff.value(), v.FactorFoc.value(), v.PesPaviment, fire);
-    StoreSaggingFire(fire, v);
+    storeSaggingFire(fire, v);
     return solved;
 }
 
@@ -214,12 +214,12 @@ void calculate(const SingleCaseForm& form, Run& run) {
         return;
     }
     deriveDeckValues(v);
-    const CompositeInertias inertias = CompositeStiffness(v);
+    const CompositeInertias inertias = compositeStiffness(v);
     run.result.figures.Icu = inertias.Icu;
     run.result.figures.Icc = inertias.Icc;
-    run.result.figures.Ec = ConcreteModulus(v.Ecm);
+    run.result.figures.Ec = concreteModulus(v.Ecm);
 
-    run.propping = ConstructionStage(v);
+    run.propping = compositePropping(v);
     if (run.propping.MesDunPuntal) {
         stopAt(run.out(), "Es necesario más de un puntal!", Stop{});
         return;
@@ -249,8 +249,8 @@ void calculate(const SingleCaseForm& form, Run& run) {
     const double Gt = v.G + v.PesPaviment;
     const double q =
         run.propping.NecessitaPuntal ? v.PesPaviment + run.Qadm + v.G : v.PesPaviment + run.Qadm;
-    v.FlechaQmax = CompositeDeflection(v.Trams, v.Llum, q, v.Ilosa);
-    v.FactorFoc = Funcions::FireUtilisationFactor(static_cast<double>(run.Psi1), run.Qadm, Gt);
+    v.FlechaQmax = compositeDeflection(v.Trams, v.Llum, q, v.Ilosa);
+    v.FactorFoc = Funcions::fireUtilisationFactor(static_cast<double>(run.Psi1), run.Qadm, Gt);
 
     const bool fireSolved = bottomReinforcement(run);
     if (run.Qadm < 1.0) {
@@ -270,7 +270,7 @@ void calculate(const SingleCaseForm& form, Run& run) {
 
 } // namespace
 
-SingleCaseResult CalculateSingleCase(const SingleCaseForm& form, DesignState& state,
+SingleCaseResult calculateSingleCase(const SingleCaseForm& form, DesignState& state,
                                      const FireDesign& fire) {
     Run run(state, fire);
     calculate(form, run);

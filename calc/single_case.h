@@ -63,7 +63,7 @@ struct FireDesign {
 };
 
 // Runs the whole calculation on `state`, as the OK button of the form does.
-SingleCaseResult CalculateSingleCase(const SingleCaseForm& form, DesignState& state,
+SingleCaseResult calculateSingleCase(const SingleCaseForm& form, DesignState& state,
                                      const FireDesign& fire = {});
 
 // Messages of the fire design when its quadratics have no real root.

@@ -1,6 +1,6 @@
 #include "cli/cli.h"
 
-#include "art/picture_folder.h"
+#include "reports/picture_folder.h"
 #include "calc/cost_estimate.h"
 #include "calc/load_table.h"
 #include "calc/lost_formwork_design.h"
@@ -82,11 +82,11 @@ bool writeReport(const std::string& file, const Result& result, const DesignStat
     RecordedMessages messages;
     const reports::Report report = write(state, result, messages);
     std::vector<reports::LeftOutPicture> leftOut;
-    const bool saved = reports::SaveReport(report, file, reportFormatFor(file), pictureFolder(),
+    const bool saved = reports::saveReport(report, file, reportFormatFor(file), pictureFolder(),
                                            messages, &leftOut);
     for (const reports::LeftOutPicture& picture : leftOut) {
         err << "korvent-cli: --informe: la imagen \"" << picture.file.string()
-            << "\" queda fuera del informe: " << reports::PictureProblemText(picture.problem)
+            << "\" queda fuera del informe: " << reports::pictureProblemText(picture.problem)
             << '\n';
     }
     for (const std::string& text : messages.texts()) {
@@ -154,10 +154,10 @@ int runSingleCase(const std::vector<std::string>& args, std::ostream& out, std::
     const auto priceForm = prices(flags);
 
     DesignState state;
-    const calc::SingleCaseResult result = calc::CalculateSingleCase(form, state);
+    const calc::SingleCaseResult result = calc::calculateSingleCase(form, state);
     std::optional<calc::CostResult> cost;
     if (priceForm && result.outcome.reachedResult()) {
-        cost = calc::EstimateCost(*priceForm, state);
+        cost = calc::estimateCost(*priceForm, state);
     }
     Json json = Json::object();
     writeOutcomeKeys(json, result.outcome);
@@ -169,7 +169,7 @@ int runSingleCase(const std::vector<std::string>& args, std::ostream& out, std::
     }
     out << jsonText(json) << '\n';
     if (const auto file = flags.get("informe");
-        file && !writeReport(*file, result, state, reports::WriteSingleCaseReport, err)) {
+        file && !writeReport(*file, result, state, reports::writeSingleCaseReport, err)) {
         return 1;
     }
     if (cost && result.outcome.reachedResult()) {
@@ -241,7 +241,7 @@ int runLoadTable(const std::vector<std::string>& args, std::ostream& out, std::o
     form.cboFyk = listIndex(flags, "fyk", kFykChoices);
 
     DesignState state;
-    const calc::LoadTableResult table = calc::CalculateLoadTable(form, state);
+    const calc::LoadTableResult table = calc::calculateLoadTable(form, state);
     Json json = Json::object();
     writeOutcomeKeys(json, table.outcome);
     json["estado"] = designStateJson(state);
@@ -283,8 +283,8 @@ int runLostFormwork(const std::vector<std::string>& args, std::ostream& out, std
     form.txtDeform = typedText(flags, "flecha", DecimalKey::ToPoint);
     form.txtQmax = typedText(flags, "sobrecarga");
     DesignState state;
-    const calc::LostFormworkResult result = calc::CalculateLostFormwork(form, state);
-    return writeLostFormwork(result, state, flags, reports::WriteLostFormworkReport, out, err);
+    const calc::LostFormworkResult result = calc::calculateLostFormwork(form, state);
+    return writeLostFormwork(result, state, flags, reports::writeLostFormworkReport, out, err);
 }
 
 int runMaximumLoad(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -295,8 +295,8 @@ int runMaximumLoad(const std::vector<std::string>& args, std::ostream& out, std:
     form.txtFipos = typedText(flags, "diametro", DecimalKey::ToComma);
     form.txtAneg = typedText(flags, "aneg", DecimalKey::ToComma);
     DesignState state;
-    const calc::LostFormworkResult result = calc::CalculateMaximumLoad(form, state);
-    return writeLostFormwork(result, state, flags, reports::WriteMaximumLoadReport, out, err);
+    const calc::LostFormworkResult result = calc::calculateMaximumLoad(form, state);
+    return writeLostFormwork(result, state, flags, reports::writeMaximumLoadReport, out, err);
 }
 
 using Subcommand =
@@ -314,7 +314,7 @@ const std::map<std::string, Subcommand>& subcommands() {
 
 } // namespace
 
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {
         if (args.empty()) {
             throw UsageError("falta el tipo de cálculo");

@@ -16,6 +16,6 @@ inline constexpr const char* kUsage =
     "[--aneg A] [--informe FICHERO] [--coste-chapa X --coste-armadura Y --coste-hormigon Z]";
 
 // Runs the tool with the arguments after the program name.
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace korvent::cli

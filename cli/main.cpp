@@ -3,5 +3,5 @@
 #include <iostream>
 
 int main(int argc, char** argv) {
-    return korvent::cli::Run({argv + 1, argv + argc}, std::cout, std::cerr);
+    return korvent::cli::runCommand({argv + 1, argv + argc}, std::cout, std::cerr);
 }

@@ -4,7 +4,7 @@
 
 namespace korvent {
 
-double ConcreteModulus(std::int32_t Ecm) {
+double concreteModulus(std::int32_t Ecm) {
     return (2.0 / 3.0) * static_cast<double>(Ecm);
 }
 
@@ -12,9 +12,9 @@ void deriveDeckValues(Variables& v) {
     const double Tp = static_cast<double>(v.Tp);
     v.Ap = Tp * kDevelopedSheet * (1000.0 / kCoverWidth);
     v.PesXapa = Tp * kDevelopedSheet / kCoverWidth * (7.85 / 100.0); // steel at 78.5 kN/m³
-    v.PesFormigo = UnpondedConcreteWeight(v.H);
+    v.PesFormigo = unpondedConcreteWeight(v.H);
     v.G = v.PesFormigo + v.PesXapa;
-    v.N = kSteelModulus / ConcreteModulus(v.Ecm);
+    v.N = kSteelModulus / concreteModulus(v.Ecm);
     // Second moment and section modulus of the sheet per mm of design thickness, mm⁴/m, mm³/m.
     v.Ip = Tp * 899965.63;
     v.IpMixta = v.Ip;

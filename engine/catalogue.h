@@ -117,7 +117,7 @@ std::optional<Entry> listEntry(const std::array<Entry, Size>& list, int index) {
 
 // Modulus of the concrete that the composite section is made homogeneous with, N/mm²: two
 // thirds of the secant modulus Ecm (N/mm²), the short-term value the modular ratio N uses.
-double ConcreteModulus(std::int32_t Ecm);
+double concreteModulus(std::int32_t Ecm);
 
 // Derives Ap, PesXapa, PesFormigo, G, N, IpMixta, Ip, Weff and W from Tp, H and Ecm, in that
 // order (the deck of engine/deck.h, steel 78.5 kN/m³, concrete 25 kN/m³).
@@ -125,14 +125,14 @@ void deriveDeckValues(Variables& v);
 
 // Self-weight of the concrete without ponding, kN/m²: one rib pitch, (H - 60) 202 + 3420 mm²,
 // spread over 202 mm at 25 kN/m³. H mm.
-inline double UnpondedConcreteWeight(float H) {
+inline double unpondedConcreteWeight(float H) {
     return ((static_cast<double>(H) * kRibPitch + kRibConcreteArea - kRibHeight * kRibPitch) /
             kRibPitch) *
            (2.5 / 100.0);
 }
 
 // Volume of the concrete without ponding, m³/m²: the same rib pitch over a square metre. H mm.
-inline double UnpondedConcreteVolume(float H) {
+inline double unpondedConcreteVolume(float H) {
     return (1e6 / kRibPitch) *
            ((static_cast<double>(H) - kRibHeight) * kRibPitch + kRibConcreteArea) / 1e9;
 }

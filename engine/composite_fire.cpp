@@ -84,14 +84,14 @@ bool sagging(std::int16_t Foc, double Aneg, double M0, float H, std::int16_t Fyk
     KORVENT_ASSERT(row.has_value(), "sagging fire design outside R60 to R120");
     const std::int16_t u3 = row->u3;
     out.U3 = u3;
-    const double Ts = *BarTemperature(Foc, u3);
+    const double Ts = *barTemperature(Foc, u3);
     out.Ts = Ts;
-    const double fs = BarStrengthAtTemperature(Ts, Fyk);
+    const double fs = barStrengthAtTemperature(Ts, Fyk);
     out.FsmaxT = fs;
 
     if (Trams == 1) {
         out.MTRdPos = M0;
-        const auto area = BarAreaForMoment(M0, fs, Fck, H, u3);
+        const auto area = barAreaForMoment(M0, fs, Fck, H, u3);
         if (!area) {
             return false;
         }
@@ -100,19 +100,19 @@ bool sagging(std::int16_t Foc, double Aneg, double M0, float H, std::int16_t Fyk
         const double NsT = Fyk * Aneg / 1000.0;
         out.NsT = NsT;
         const double x = 1000.0 * NsT / (0.8 * static_cast<double>(Fck)) / 1000.0;
-        out.E = *CompressionResultantPosition(Foc, x);
+        out.E = *compressionResultantPosition(Foc, x);
         const double MTRdNeg =
             NsT * (static_cast<double>(Heff) - out.E.value() - kTopCover) / 1000.0;
         out.MTRdNeg = MTRdNeg;
         out.MTRdPos = M0 - 0.5 * MTRdNeg;
-        const auto endArea = BarAreaForMoment(out.MTRdPos.value(), fs, Fck, H, u3);
+        const auto endArea = barAreaForMoment(out.MTRdPos.value(), fs, Fck, H, u3);
         if (!endArea) {
             return false;
         }
         out.Apos = *endArea;
         if (Trams >= 3) {
             out.MTRdPosCentral = M0 - MTRdNeg;
-            const auto centralArea = BarAreaForMoment(out.MTRdPosCentral, fs, Fck, H, u3);
+            const auto centralArea = barAreaForMoment(out.MTRdPosCentral, fs, Fck, H, u3);
             if (!centralArea) {
                 return false;
             }
@@ -130,36 +130,36 @@ bool sagging(std::int16_t Foc, double Aneg, double M0, float H, std::int16_t Fyk
 
 } // namespace
 
-double FireUtilisationFactor(double Psi1, double Q, double Gt) {
+double fireUtilisationFactor(double Psi1, double Q, double Gt) {
     return (Psi1 * Q + Gt) / (kGammaG * Gt + kGammaQ * Q);
 }
 
 float Tins(float H) {
     const double h1 = static_cast<double>(H) - kRibHeight;
-    const double phi = UpperFlangeViewFactor();
-    const double aLr = RibGeometryFactor();
+    const double phi = upperFlangeViewFactor();
+    const double aLr = ribGeometryFactor();
     return static_cast<float>(-28.8 + 1.55 * h1 - 12.6 * phi + 0.33 * aLr - 735.0 / kFlangeWidth +
                               48.0 * aLr / kFlangeWidth);
 }
 
-double UpperFlangeViewFactor() {
+double upperFlangeViewFactor() {
     const double across = kFlangeWidth + kWebRun; // 145 mm
     return (std::sqrt(kRibHeight * kRibHeight + across * across) -
             std::sqrt(kRibHeight * kRibHeight + kWebRun * kWebRun)) /
            kFlangeWidth;
 }
 
-double RibGeometryFactor() {
+double ribGeometryFactor() {
     return kRibConcreteArea /
            (2.0 * std::sqrt(kRibHeight * kRibHeight + kWebRun * kWebRun) + kRibSoffitWidth);
 }
 
-double ReinforcementStrengthFactor(double T) {
+double reinforcementStrengthFactor(double T) {
     return -8.3497 + 0.071511 * T - 0.00019994 * T * T + 2.5468e-7 * T * T * T -
            1.5344e-10 * T * T * T * T + 3.5577e-14 * T * T * T * T * T;
 }
 
-std::optional<double> BarTemperature(std::int16_t Foc, std::int16_t u3) {
+std::optional<double> barTemperature(std::int16_t Foc, std::int16_t u3) {
     const auto row = barTemperatureRow(Foc);
     if (!row) {
         return std::nullopt;
@@ -169,17 +169,17 @@ std::optional<double> BarTemperature(std::int16_t Foc, std::int16_t u3) {
            r.c4 * kWebAngle + r.c5 / kFlangeWidth;
 }
 
-double BarStrengthAtTemperature(double Ts, std::int16_t Fyk) {
+double barStrengthAtTemperature(double Ts, std::int16_t Fyk) {
     if (Ts <= 400.0) {
         return Fyk;
     }
     if (Ts <= 900.0) {
-        return Fyk * ReinforcementStrengthFactor(Ts);
+        return Fyk * reinforcementStrengthFactor(Ts);
     }
     return 0.0;
 }
 
-std::optional<double> CompressionResultantPosition(std::int16_t Foc, double x) {
+std::optional<double> compressionResultantPosition(std::int16_t Foc, double x) {
     switch (Foc) {
     case 60:
         return -0.0117 * x * x + 1.2809 * x + 6.7979;
@@ -192,7 +192,7 @@ std::optional<double> CompressionResultantPosition(std::int16_t Foc, double x) {
     }
 }
 
-std::optional<double> BarAreaForMoment(double Md, double FsmaxT, float Fck, float H,
+std::optional<double> barAreaForMoment(double Md, double FsmaxT, float Fck, float H,
                                        std::int16_t u3) {
     const double a = -0.5 * FsmaxT * FsmaxT / (1e9 * 0.8 * static_cast<double>(Fck));
     const double b = FsmaxT * (static_cast<double>(H) - u3) / 1e6;

@@ -12,36 +12,36 @@ namespace korvent::Funcions {
 // Utilisation factor ηfi of the fire load combination (Draft prEN 1994-1-2:2003, 2.4.2(3)):
 // (psi1 Q + Gt) / (gamma_G Gt + gamma_Q Q), psi1 of the building category, Q the imposed load
 // and Gt the permanent load, kN/m².
-double FireUtilisationFactor(double Psi1, double Q, double Gt);
+double fireUtilisationFactor(double Psi1, double Q, double Gt);
 
 // Insulation time of the slab, min, single precision (Annex B, B.1, with h1 = H - 60 mm).
 float Tins(float H);
 
 // Rib geometry of Annex B: view factor of the upper flange and the rib factor A/Lr (mm).
-double UpperFlangeViewFactor();
-double RibGeometryFactor();
+double upperFlangeViewFactor();
+double ribGeometryFactor();
 
 // Reduction of the bar yield strength at T °C, as a fraction of fyk, for 400 < T <= 900.
-double ReinforcementStrengthFactor(double T);
+double reinforcementStrengthFactor(double T);
 
 // Temperature θs (°C) of a bottom bar at axis distance u3 (mm) in fire class Foc (min), with the
 // coefficients and the position factor z of Annex B, table B.2, for normal-weight concrete.
 // Nothing for a class without coefficients (only 60, 90 and 120 have them).
-std::optional<double> BarTemperature(std::int16_t Foc, std::int16_t u3);
+std::optional<double> barTemperature(std::int16_t Foc, std::int16_t u3);
 
 // Yield strength fsmax,T (N/mm²) left in a bar of grade Fyk (N/mm²) at Ts (°C): all of it up to
-// 400 °C, the reduction of ReinforcementStrengthFactor up to 900 °C, none above.
-double BarStrengthAtTemperature(double Ts, std::int16_t Fyk);
+// 400 °C, the reduction of reinforcementStrengthFactor up to 900 °C, none above.
+double barStrengthAtTemperature(double Ts, std::int16_t Fyk);
 
 // Position e (mm) of the concrete compression resultant of the hogging section in fire class
 // Foc (min) for a compression depth x (mm); nothing for a class without coefficients.
-std::optional<double> CompressionResultantPosition(std::int16_t Foc, double x);
+std::optional<double> compressionResultantPosition(std::int16_t Foc, double x);
 
 // Bottom bar area As (mm²/m) at axis distance u3 (mm) whose sagging resistance in fire,
 // a As² + b As with the concrete block at 0.8 fck (N/mm²) over 1000 mm and the bar at FsmaxT
 // (N/mm²), equals Md (kNm/m): the smaller root. H mm. Nothing when no area reaches Md (negative
 // discriminant) or the bar has no strength left.
-std::optional<double> BarAreaForMoment(double Md, double FsmaxT, float Fck, float H,
+std::optional<double> barAreaForMoment(double Md, double FsmaxT, float Fck, float H,
                                        std::int16_t u3);
 
 // Hogging-section outputs of NegatiusFoc.

@@ -92,7 +92,7 @@ std::int16_t DiametreRodo(double area, Messages& messages) {
     return 100;
 }
 
-double SheetTensionArea(float XFoc, float Tp) {
+double sheetTensionArea(float XFoc, float Tp) {
     return (262.1582 - 2.5033 * static_cast<double>(XFoc)) * static_cast<double>(Tp) *
            (1000.0 / kRibPitch);
 }

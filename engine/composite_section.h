@@ -32,7 +32,7 @@ double InerciaNoFisurada(float H, double N, double Ap, double IpMixta);
 // (UNE-ENV 1994-1-1:1992, 7.6.1.5): the developed sheet of one rib pitch outside the compressed
 // depth XFoc (mm) of the hogging section in fire, 262.1582 mm less 2.5033 mm per mm of depth as
 // the profile's tables give it, times the thickness Tp (mm), per metre of width.
-double SheetTensionArea(float XFoc, float Tp);
+double sheetTensionArea(float XFoc, float Tp);
 
 // Minimum anti-crack reinforcement over the ribs: 0.4 % (propped) or 0.2 % of the topping,
 // rounded to two decimals. H mm -> mm²/m.

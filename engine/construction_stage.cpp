@@ -32,7 +32,7 @@ void applyPonding(float Llum, double E, double Ip, double PesXapa, float H, WetC
                   std::int16_t Trams) {
     const double L = 1000.0 * static_cast<double>(Llum); // mm
     const double h = static_cast<double>(H);
-    const double delta = SheetDeflectionCoefficient(Trams) * wet.G * pow4(L) / (E * Ip);
+    const double delta = sheetDeflectionCoefficient(Trams) * wet.G * pow4(L) / (E * Ip);
     // prEN 1994-1-1:2003, 9.3.2(2): ponding counts from 20 mm or L/250.
     if (delta >= 20.0 || delta >= L / 250.0) {
         wet.Puntal = true;
@@ -46,9 +46,9 @@ void applyPonding(float Llum, double E, double Ip, double PesXapa, float H, WetC
                            ((h - kRibHeight + 0.7 * delta) * kRibPitch + kRibConcreteArea) / 1e9;
     } else {
         wet.Puntal = false;
-        wet.PesFormigo = UnpondedConcreteWeight(H);
+        wet.PesFormigo = unpondedConcreteWeight(H);
         wet.G = wet.PesFormigo + PesXapa;
-        wet.VolumFormigo = UnpondedConcreteVolume(H);
+        wet.VolumFormigo = unpondedConcreteVolume(H);
     }
 }
 
@@ -70,7 +70,7 @@ void elasticResistances(std::int16_t Fyap, double Weff0, double W, SheetCheck& s
 
 } // namespace
 
-double SheetDeflectionCoefficient(std::int16_t Trams) {
+double sheetDeflectionCoefficient(std::int16_t Trams) {
     if (Trams == 4 || Trams == 6) {
         return kProppedSheetDeflection.coefficient;
     }
@@ -84,7 +84,7 @@ void PesFormigoFresc(std::int16_t Trams, float Llum, double E, double Ip, double
 
 void PesFormigoFrescPuntal(std::int16_t Trams, float Llum, double E, double Ip, double PesXapa,
                            float H, WetConcrete& wet) {
-    wet.PesFormigo = UnpondedConcreteWeight(H);
+    wet.PesFormigo = unpondedConcreteWeight(H);
     wet.G = wet.PesFormigo + PesXapa;
     applyPonding(Llum, E, Ip, PesXapa, H, wet, Trams);
 }

@@ -28,7 +28,7 @@ struct SheetCheck {
 // Deflection coefficient c of delta = c G (1000 L)^4 / (E Ip) for equal continuous spans, from
 // the span tables: 1 -> 5/384, 2 -> 1/185, 3 -> 1/145, 4 and 6 (propped) -> 1/150. Any other
 // count is a broken invariant and aborts.
-double SheetDeflectionCoefficient(std::int16_t Trams);
+double sheetDeflectionCoefficient(std::int16_t Trams);
 
 // Deflection of the sheet under the wet slab and the ponding allowance: when delta reaches
 // 20 mm or L/250 the concrete is taken 0.7 delta thicker over the span. Llum m, E N/mm², Ip

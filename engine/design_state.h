@@ -13,6 +13,9 @@
 // mm²/m, second moments mm⁴/m in steel units, times min, temperatures °C.
 namespace korvent {
 
+// The slab as entered, the deck values derived from it, and the results of the composite-slab
+// calculations (single case, load table, construction stage, fire); the lost-formwork
+// calculations read the slab and the deck values from here too.
 struct Variables {
     std::int32_t ResultatResolucio = 0; // result of the last change of display mode
     std::string AmpladaOriginal;        // screen width at start, px, as text
@@ -70,6 +73,9 @@ struct Variables {
     std::string Categoria;              // building category text
 };
 
+// What the composite slab's vertical shear and fire checks hand between calculation steps (the
+// sheet counted as tension steel), and the reinforcement the maximum-load calculation needs at
+// the load it finds.
 struct Variables3 {
     float XFoc = 0.0f;            // fire: compression depth of the hogging section, mm
     Slot<double> ApTraccio;       // sheet area counted as tension steel, mm²/m
@@ -78,6 +84,8 @@ struct Variables3 {
     double AposNecessaria = 0.0;  // bottom reinforcement needed at Qus, mm²/m
 };
 
+// The reinforced-concrete ribs of the slab on lost formwork: load, design actions, deflection,
+// the capacities of the compression block and the bars, and their fire design.
 struct Variables2 {
     double Qus = 0.0;                  // imposed load, kN/m²
     double FiposRC = 0.0;              // bottom bar diameter, mm

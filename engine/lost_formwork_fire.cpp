@@ -8,12 +8,12 @@ std::optional<double> FocEncofrat(std::int16_t Foc, double Aneg, double Qus, dou
                                   float H, std::int16_t Fyk, float Fck, std::int16_t Trams,
                                   float Heff, double FactorFoc, double PesPaviment, std::int16_t U3,
                                   LostFormworkFire& out) {
-    const std::optional<double> Ts = Funcions::BarTemperature(Foc, U3);
+    const std::optional<double> Ts = Funcions::barTemperature(Foc, U3);
     if (!Ts) {
         return std::nullopt;
     }
     out.Ts = *Ts;
-    const double fs = Funcions::BarStrengthAtTemperature(*Ts, Fyk);
+    const double fs = Funcions::barStrengthAtTemperature(*Ts, Fyk);
     out.FsmaxT = fs;
 
     // Free-span moment of the fire load combination.
@@ -27,7 +27,7 @@ std::optional<double> FocEncofrat(std::int16_t Foc, double Aneg, double Qus, dou
         const double NsT = Fyk * Aneg / 1000.0;
         out.NsT = NsT;
         const double x = 1000.0 * NsT / (0.8 * static_cast<double>(Fck) * 1000.0);
-        const double e = Funcions::CompressionResultantPosition(Foc, x).value_or(0.0);
+        const double e = Funcions::compressionResultantPosition(Foc, x).value_or(0.0);
         out.E = e;
         const double MTRdNeg = NsT * (static_cast<double>(Heff) - e - 20.0) / 1000.0;
         out.MTRdNeg = MTRdNeg;
@@ -37,7 +37,7 @@ std::optional<double> FocEncofrat(std::int16_t Foc, double Aneg, double Qus, dou
     if (M <= 0.0) {
         return 0.0; // the hogging resistance alone carries the span
     }
-    return Funcions::BarAreaForMoment(M, fs, Fck, H, U3);
+    return Funcions::barAreaForMoment(M, fs, Fck, H, U3);
 }
 
 std::optional<double> FocEncofratQ(std::int16_t Foc, double Aneg, double Qus, double G, float Llum,

@@ -65,11 +65,11 @@ double CortantNervi(std::int16_t u3, float fctk, std::int16_t Trams, double phi,
     return k * tauRd * bw * d * (1.2 + 40.0 * rho) * (1000.0 / kRibPitch) / 1000.0;
 }
 
-double MinimumBottomReinforcement(double d, std::int16_t Fyk) {
+double minimumBottomReinforcement(double d, std::int16_t Fyk) {
     return std::max(d * 51.84 * (1000.0 / kRibPitch) / Fyk, d * 0.081);
 }
 
-double MinimumTopReinforcement(float H, std::int16_t Fyk) {
+double minimumTopReinforcement(float H, std::int16_t Fyk) {
     return (static_cast<double>(H) - kRibHeight) * 960.0 / Fyk;
 }
 

@@ -17,11 +17,11 @@ double CortantNervi(std::int16_t u3, float fctk, std::int16_t Trams, double phi,
 // Minimum bottom reinforcement of the ribs, mm²/m (prEN 1992-1-1:2002, 9.2.1.1(1)), as the
 // deck's rules give it: the greater of 51.84 d per rib pitch over fyk and 0.081 d. d mm, Fyk
 // N/mm².
-double MinimumBottomReinforcement(double d, std::int16_t Fyk);
+double minimumBottomReinforcement(double d, std::int16_t Fyk);
 
 // Minimum top reinforcement over the supports, mm²/m (prEN 1992-1-1:2002, 9.2.1.1(1)): 960 x
 // the topping depth H - 60 over fyk. H mm, Fyk N/mm².
-double MinimumTopReinforcement(float H, std::int16_t Fyk);
+double minimumTopReinforcement(float H, std::int16_t Fyk);
 
 // Cracked second moment of the slab with its bottom bars, concrete below the neutral axis
 // ignored, neutral axis kept in the topping (prEN 1992-1-1:2002, 7.4.3), in steel units.

@@ -88,7 +88,7 @@ bool readPalette(std::span<const std::uint8_t> file, std::uint32_t headerSize,
 }
 
 std::optional<Layout> readLayout(std::span<const std::uint8_t> file) {
-    const std::optional<BmpSides> sides = ReadBmpSides(file);
+    const std::optional<BmpSides> sides = readBmpSides(file);
     if (!sides || sides->width > kMaxPictureSide || sides->height > kMaxPictureSide) {
         return std::nullopt;
     }
@@ -197,7 +197,7 @@ struct OpenFile {
     int fd;
 };
 
-PictureRead readBmpFile(const std::filesystem::path& file) {
+PictureRead readBmpFileThrowing(const std::filesystem::path& file) {
     // The type is checked before the file is opened, so that no device is opened at all, and
     // again on the open file, which may have been replaced in between. O_NONBLOCK keeps the open
     // of a pipe from waiting for a writer.
@@ -226,7 +226,7 @@ PictureRead readBmpFile(const std::filesystem::path& file) {
         return {std::nullopt, PictureProblem::Unreadable};
     }
     const std::optional<BmpSides> sides =
-        ReadBmpSides(std::span<const std::uint8_t>(bytes).first(filled));
+        readBmpSides(std::span<const std::uint8_t>(bytes).first(filled));
     if (!sides) {
         return {std::nullopt, PictureProblem::NotABitmap};
     }
@@ -243,7 +243,7 @@ PictureRead readBmpFile(const std::filesystem::path& file) {
         return {std::nullopt, PictureProblem::TooLarge};
     }
     bytes.resize(filled);
-    std::optional<RgbImage> image = ReadBmp(bytes);
+    std::optional<RgbImage> image = readBmp(bytes);
     if (!image) {
         return {std::nullopt, PictureProblem::NotABitmap};
     }
@@ -252,7 +252,7 @@ PictureRead readBmpFile(const std::filesystem::path& file) {
 
 } // namespace
 
-std::optional<BmpSides> ReadBmpSides(std::span<const std::uint8_t> head) {
+std::optional<BmpSides> readBmpSides(std::span<const std::uint8_t> head) {
     if (head.size() < kBmpHeaderBytes || head[0] != 'B' || head[1] != 'M') {
         return std::nullopt;
     }
@@ -266,7 +266,7 @@ std::optional<BmpSides> ReadBmpSides(std::span<const std::uint8_t> head) {
                     static_cast<std::uint32_t>(height < 0 ? -height : height)};
 }
 
-std::optional<RgbImage> ReadBmp(std::span<const std::uint8_t> file) {
+std::optional<RgbImage> readBmp(std::span<const std::uint8_t> file) {
     const std::optional<Layout> layout = readLayout(file);
     if (!layout) {
         return std::nullopt;
@@ -286,15 +286,15 @@ std::optional<RgbImage> ReadBmp(std::span<const std::uint8_t> file) {
     return image;
 }
 
-PictureRead ReadBmpFile(const std::filesystem::path& file) noexcept {
+PictureRead readBmpFile(const std::filesystem::path& file) noexcept {
     try {
-        return readBmpFile(file);
+        return readBmpFileThrowing(file);
     } catch (const std::bad_alloc&) {
         return {std::nullopt, PictureProblem::TooLarge};
     }
 }
 
-std::string PictureProblemText(PictureProblem problem) {
+std::string pictureProblemText(PictureProblem problem) {
     switch (problem) {
     case PictureProblem::None:
         return {};

@@ -38,13 +38,13 @@ struct BmpSides {
 // The sides of the picture a BMP file starting with `head` holds, from its first
 // kBmpHeaderBytes bytes; nothing when they are not the start of a BMP file with a Windows header
 // of 40 bytes or more and sides above 0. The sides are not checked against kMaxPictureSide.
-std::optional<BmpSides> ReadBmpSides(std::span<const std::uint8_t> head);
+std::optional<BmpSides> readBmpSides(std::span<const std::uint8_t> head);
 
 // Decodes the bytes of a BMP file with a Windows header of 40 bytes or more: 1, 4 and 8 bits per
 // pixel with a palette, 16, 24 and 32 bits, uncompressed or with bit masks, rows stored bottom
 // up or top down. Nothing for any other file (compressed rows, OS/2 header, cut short, sides
 // of 0 or above kMaxPictureSide).
-std::optional<RgbImage> ReadBmp(std::span<const std::uint8_t> file);
+std::optional<RgbImage> readBmp(std::span<const std::uint8_t> file);
 
 // Why a picture file gives no picture.
 enum class PictureProblem {
@@ -53,7 +53,7 @@ enum class PictureProblem {
     Folder,     // a folder, or a link to one
     NotAFile,   // a pipe, socket or device
     TooLarge,   // above kMaxPictureFileBytes or kMaxPictureSide, or no memory to decode it
-    NotABitmap, // not a BMP file ReadBmp decodes
+    NotABitmap, // not a BMP file readBmp decodes
     Unreadable, // the system refused to open or read it
 };
 
@@ -64,9 +64,9 @@ struct PictureRead {
 
 // Reads and decodes the BMP file `file` (links followed). Only a regular file is opened, without
 // waiting on it, and its size and header are checked before its pixels are read. Never throws.
-PictureRead ReadBmpFile(const std::filesystem::path& file) noexcept;
+PictureRead readBmpFile(const std::filesystem::path& file) noexcept;
 
 // The reason of `problem` in the program's words, e.g. "es una carpeta".
-std::string PictureProblemText(PictureProblem problem);
+std::string pictureProblemText(PictureProblem problem);
 
 } // namespace korvent::reports

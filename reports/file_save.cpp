@@ -292,7 +292,7 @@ bool isReadOnly(int folder, const std::string& name, const struct stat& status) 
            (errno == EACCES || errno == EPERM);
 }
 
-std::optional<SaveFailure> saveFile(const fs::path& file, std::string_view bytes) {
+std::optional<SaveFailure> saveFileThrowing(const fs::path& file, std::string_view bytes) {
     Target target;
     if (auto failure = followLinks(file, target)) {
         return failure;
@@ -376,9 +376,9 @@ std::string systemReason(int error) {
 
 } // namespace
 
-std::optional<SaveFailure> SaveFile(const fs::path& file, std::string_view bytes) noexcept {
+std::optional<SaveFailure> saveFile(const fs::path& file, std::string_view bytes) noexcept {
     try {
-        return saveFile(file, bytes);
+        return saveFileThrowing(file, bytes);
     } catch (const std::bad_alloc&) {
         return SaveFailure{SaveProblem::OutOfMemory, 0};
     } catch (const std::exception&) {
@@ -386,7 +386,7 @@ std::optional<SaveFailure> SaveFile(const fs::path& file, std::string_view bytes
     }
 }
 
-std::string SaveFailureReason(const SaveFailure& failure) {
+std::string saveFailureReason(const SaveFailure& failure) {
     switch (failure.problem) {
     case SaveProblem::System:
         return systemReason(failure.error);

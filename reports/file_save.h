@@ -32,10 +32,10 @@ struct SaveFailure {
 // An existing file that grants no write permission is refused, even to root. Only when the
 // folder refuses new files but the existing file may be written is the file rewritten in place.
 // A file-size limit makes the save fail instead of ending the process. Never throws.
-std::optional<SaveFailure> SaveFile(const std::filesystem::path& file,
+std::optional<SaveFailure> saveFile(const std::filesystem::path& file,
                                     std::string_view bytes) noexcept;
 
 // The reason of `failure` in the program's words, e.g. "el fichero es de solo lectura".
-std::string SaveFailureReason(const SaveFailure& failure);
+std::string saveFailureReason(const SaveFailure& failure);
 
 } // namespace korvent::reports

@@ -5,7 +5,7 @@
 
 namespace korvent::reports {
 
-Report WriteLostFormworkReport(const DesignState& state, const calc::LostFormworkResult& result,
+Report writeLostFormworkReport(const DesignState& state, const calc::LostFormworkResult& result,
                                Messages& messages) {
     LostFormworkWriter w{state, result.outcome.captions, result.figures, messages, {}};
     ReportText& r = w.out;

@@ -17,7 +17,7 @@ namespace korvent::reports {
 // from the areas printed. The report has no pictures and no line break after its last line.
 // Every call builds it from the start; a bar thicker than 32 mm shows its message through
 // `messages`.
-Report WriteLostFormworkReport(const DesignState& state, const calc::LostFormworkResult& result,
+Report writeLostFormworkReport(const DesignState& state, const calc::LostFormworkResult& result,
                                Messages& messages);
 
 } // namespace korvent::reports

@@ -5,7 +5,7 @@
 
 namespace korvent::reports {
 
-Report WriteMaximumLoadReport(const DesignState& state, const calc::LostFormworkResult& result,
+Report writeMaximumLoadReport(const DesignState& state, const calc::LostFormworkResult& result,
                               Messages& messages) {
     const Variables& v = state.v;
     LostFormworkWriter w{state, result.outcome.captions, result.figures, messages, {}};

@@ -18,7 +18,7 @@ namespace korvent::reports {
 // areas printed. The report has no pictures and no
 // line break after its last line. Every call builds it from the start; a bar thicker than 32 mm
 // shows its message through `messages`.
-Report WriteMaximumLoadReport(const DesignState& state, const calc::LostFormworkResult& result,
+Report writeMaximumLoadReport(const DesignState& state, const calc::LostFormworkResult& result,
                               Messages& messages);
 
 } // namespace korvent::reports

@@ -12,7 +12,7 @@ namespace {
 
 std::optional<RtfPicture> pngPicture(const std::filesystem::path& file, std::size_t offset,
                                      std::vector<LeftOutPicture>* leftOut) {
-    PictureRead read = ReadBmpFile(file);
+    PictureRead read = readBmpFile(file);
     if (read.image) {
         try {
             return RtfPicture{offset, read.image->width, read.image->height,
@@ -29,15 +29,15 @@ std::optional<RtfPicture> pngPicture(const std::filesystem::path& file, std::siz
 
 } // namespace
 
-ReportFormat FormatForFilterIndex(int filterIndex) {
+ReportFormat formatForFilterIndex(int filterIndex) {
     return filterIndex == 1 ? ReportFormat::PlainText : ReportFormat::RichText;
 }
 
-std::string PlainTextFile(const Report& report) {
+std::string plainTextFile(const Report& report) {
     return report.text;
 }
 
-std::string RichTextFile(const Report& report, const std::filesystem::path& pictureFolder,
+std::string richTextFile(const Report& report, const std::filesystem::path& pictureFolder,
                          std::vector<LeftOutPicture>* leftOut) {
     std::vector<RtfPicture> pictures;
     for (const PictureMark& mark : report.pictures) {
@@ -45,10 +45,10 @@ std::string RichTextFile(const Report& report, const std::filesystem::path& pict
             pictures.push_back(std::move(*picture));
         }
     }
-    return RtfDocument(report.text, std::move(pictures));
+    return rtfDocument(report.text, std::move(pictures));
 }
 
-bool SaveReport(const Report& report, const std::filesystem::path& file, ReportFormat format,
+bool saveReport(const Report& report, const std::filesystem::path& file, ReportFormat format,
                 const std::filesystem::path& pictureFolder, Messages& messages,
                 std::vector<LeftOutPicture>* leftOut) {
     if (file.empty()) {
@@ -58,24 +58,24 @@ bool SaveReport(const Report& report, const std::filesystem::path& file, ReportF
     std::optional<SaveFailure> failure;
     try {
         const std::string content = format == ReportFormat::PlainText
-                                        ? PlainTextFile(report)
-                                        : RichTextFile(report, pictureFolder, leftOut);
-        failure = SaveFile(file, content);
+                                        ? plainTextFile(report)
+                                        : richTextFile(report, pictureFolder, leftOut);
+        failure = saveFile(file, content);
     } catch (const std::bad_alloc&) {
         failure = SaveFailure{SaveProblem::OutOfMemory, 0};
     } catch (const std::exception&) {
         failure = SaveFailure{SaveProblem::Unexpected, 0};
     }
     if (failure) {
-        messages.show(SaveFailureMessage(file, *failure));
+        messages.show(saveFailureMessage(file, *failure));
         return false;
     }
     return true;
 }
 
-std::string SaveFailureMessage(const std::filesystem::path& file, const SaveFailure& failure) {
+std::string saveFailureMessage(const std::filesystem::path& file, const SaveFailure& failure) {
     return "No se ha podido guardar el informe en \"" + file.string() +
-           "\": " + SaveFailureReason(failure) + ".";
+           "\": " + saveFailureReason(failure) + ".";
 }
 
 } // namespace korvent::reports

@@ -16,10 +16,10 @@ enum class ReportFormat { PlainText, RichText };
 
 // The save dialog's filter list, "docs de text (*.txt)|*.txt|format rtf (*.rtf)|*.rtf": index 1
 // saves plain text, any other index rich text.
-ReportFormat FormatForFilterIndex(int filterIndex);
+ReportFormat formatForFilterIndex(int filterIndex);
 
 // The bytes of the plain-text file: the report text as it stands (UTF-8, CR LF), no pictures.
-std::string PlainTextFile(const Report& report);
+std::string plainTextFile(const Report& report);
 
 // A picture of the report that its rich-text file goes without, and why.
 struct LeftOutPicture {
@@ -31,20 +31,20 @@ struct LeftOutPicture {
 
 // The bytes of the rich-text file: the report text with its pictures, read from
 // `pictureFolder` and embedded as PNG at their marks. A picture that is missing or cannot be
-// used (see ReadBmpFile) is left out, and added to `leftOut` when given; the text stays whole.
+// used (see readBmpFile) is left out, and added to `leftOut` when given; the text stays whole.
 // Never throws but std::bad_alloc.
-std::string RichTextFile(const Report& report, const std::filesystem::path& pictureFolder,
+std::string richTextFile(const Report& report, const std::filesystem::path& pictureFolder,
                          std::vector<LeftOutPicture>* leftOut = nullptr);
 
-// Saves the report under exactly `file` (no extension is added) through SaveFile, so a failed
+// Saves the report under exactly `file` (no extension is added) through saveFile, so a failed
 // save leaves an existing file as it was. On failure shows the reason through `messages` and
 // returns false. The pictures the rich text goes without are added to `leftOut` when given.
 // Never throws.
-bool SaveReport(const Report& report, const std::filesystem::path& file, ReportFormat format,
+bool saveReport(const Report& report, const std::filesystem::path& file, ReportFormat format,
                 const std::filesystem::path& pictureFolder, Messages& messages,
                 std::vector<LeftOutPicture>* leftOut = nullptr);
 
 // The message of a save to `file` that failed with `failure`.
-std::string SaveFailureMessage(const std::filesystem::path& file, const SaveFailure& failure);
+std::string saveFailureMessage(const std::filesystem::path& file, const SaveFailure& failure);
 
 } // namespace korvent::reports

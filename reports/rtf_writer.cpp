@@ -133,7 +133,7 @@ void appendPicture(std::string& out, const RtfPicture& picture) {
 
 } // namespace
 
-std::string RtfDocument(std::string_view text, std::vector<RtfPicture> pictures) {
+std::string rtfDocument(std::string_view text, std::vector<RtfPicture> pictures) {
     std::stable_sort(pictures.begin(), pictures.end(),
                      [](const RtfPicture& a, const RtfPicture& b) { return a.offset < b.offset; });
     std::string out = documentStart();

@@ -28,6 +28,6 @@ inline constexpr std::uint32_t kTwipsPerPixel = 15;
 // offset as
 // {\pict\pngblip\picwW\pichH\picwgoalW'\pichgoalH' <hex>}; pictures at one offset keep their
 // order, and offsets past the end of the text place them at its end.
-std::string RtfDocument(std::string_view text, std::vector<RtfPicture> pictures);
+std::string rtfDocument(std::string_view text, std::vector<RtfPicture> pictures);
 
 } // namespace korvent::reports

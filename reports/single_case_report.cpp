@@ -317,7 +317,7 @@ void placePictures(const Writer& w, Report& report) {
 
 } // namespace
 
-Report WriteSingleCaseReport(const DesignState& state, const calc::SingleCaseResult& result,
+Report writeSingleCaseReport(const DesignState& state, const calc::SingleCaseResult& result,
                              Messages& messages) {
     Writer w{state, result.outcome.captions, result.figures, messages, {}, {}};
     writeHeaderAndCoefficients(w);

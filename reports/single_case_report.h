@@ -15,7 +15,7 @@ namespace korvent::reports {
 // fire design; with up to seven pictures of the picture folder. Every call builds the report
 // from the start. The bar diameters may show their message (a bar thicker than 32 mm) through
 // `messages`.
-Report WriteSingleCaseReport(const DesignState& state, const calc::SingleCaseResult& result,
+Report writeSingleCaseReport(const DesignState& state, const calc::SingleCaseResult& result,
                              Messages& messages);
 
 } // namespace korvent::reports

@@ -13,7 +13,7 @@ namespace {
 DesignState calculatedCase(bool threeSpans, int cboFoc) {
     const SingleCaseForm form = testing::deck08C25Fyk400(threeSpans ? 3 : 1, cboFoc, 0, "2.5");
     DesignState state;
-    EXPECT_TRUE(CalculateSingleCase(form, state).outcome.reachedResult());
+    EXPECT_TRUE(calculateSingleCase(form, state).outcome.reachedResult());
     return state;
 }
 
@@ -30,7 +30,7 @@ class PriceChecks : public ::testing::TestWithParam<PriceCase> {};
 TEST_P(PriceChecks, RefusedPriceKeepsThoseAlreadyRead) {
     const PriceCase& c = GetParam();
     DesignState state = calculatedCase(false, 0);
-    const CostResult r = EstimateCost(c.prices, state);
+    const CostResult r = estimateCost(c.prices, state);
     EXPECT_EQ(r.outcome.messages, std::vector<std::string>{c.message});
     EXPECT_EQ(r.outcome.stop, Stop::at(c.focus));
     EXPECT_EQ(state.v.CostXapa.value(), c.storedSheetPrice);
@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CostEstimate, SubtotalsFromTheShownTextsAddUpToTheTotal) {
     DesignState state = calculatedCase(false, 0);
-    const CostResult r = EstimateCost({"1.5", "0.9", "85"}, state);
+    const CostResult r = estimateCost({"1.5", "0.9", "85"}, state);
     ASSERT_TRUE(r.outcome.reachedResult());
     const auto& g = r.table.grid;
     const std::array<std::string, 7> headings{"Material", "Cantidad", "Ud.", "Coste Unit.",
@@ -84,13 +84,13 @@ TEST(CostEstimate, CentralSpanBarsCountOnlyForThreeSpansWithFire) {
     DesignState three = calculatedCase(true, 1);
     const double central = three.v.AposCentral;
     ASSERT_GT(central, 0.0);
-    const CostResult withCentral = EstimateCost({"1", "1", "1"}, three);
+    const CostResult withCentral = estimateCost({"1", "1", "1"}, three);
     const double expected = (three.v.Aneg.value() + three.v.Apos.value() + central) * 0.00785;
     EXPECT_EQ(withCentral.table.grid[2][1], format2(expected));
 
     DesignState one = calculatedCase(false, 1);
     one.v.AposCentral = 5000.0; // left by an earlier calculation
-    const CostResult without = EstimateCost({"1", "1", "1"}, one);
+    const CostResult without = estimateCost({"1", "1", "1"}, one);
     EXPECT_EQ(without.table.grid[2][1],
               format2((one.v.Aneg.value() + one.v.Apos.value()) * 0.00785));
 }

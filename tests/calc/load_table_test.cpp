@@ -32,7 +32,7 @@ std::size_t countState(const LoadTableResult& r, CellState state) {
 
 TEST(LoadTable, HeadingsCaptionsAndTheGridLeftPastItsEnd) {
     DesignState state;
-    const LoadTableResult r = CalculateLoadTable(tableForm(2, 1), state);
+    const LoadTableResult r = calculateLoadTable(tableForm(2, 1), state);
     ASSERT_TRUE(r.outcome.reachedResult());
     EXPECT_EQ(r.rowHeadings.front(), "2");
     EXPECT_EQ(r.rowHeadings[1], "2,2");
@@ -61,7 +61,7 @@ TEST(LoadTable, HeadingsCaptionsAndTheGridLeftPastItsEnd) {
 
 TEST(LoadTable, R30HasNoRedCellAndNoBottomBars) {
     DesignState state;
-    const LoadTableResult r = CalculateLoadTable(tableForm(1, 0), state);
+    const LoadTableResult r = calculateLoadTable(tableForm(1, 0), state);
     EXPECT_EQ(countState(r, CellState::Insulation), 0u);
     for (const auto& row : r.cells) {
         for (const TableCell& cell : row) {
@@ -77,7 +77,7 @@ TEST(LoadTable, R30HasNoRedCellAndNoBottomBars) {
 
 TEST(LoadTable, OneSpanNegativeReinforcementIsTheAntiCrackMinimum) {
     DesignState state;
-    const LoadTableResult r = CalculateLoadTable(tableForm(1, 0), state);
+    const LoadTableResult r = calculateLoadTable(tableForm(1, 0), state);
     const TableCell& normal = r.cells[0][0]; // 2 m, 120 mm: no prop
     ASSERT_EQ(normal.state, CellState::Normal);
     EXPECT_EQ(normal.negative, "120");
@@ -98,7 +98,7 @@ class TableInsulation : public ::testing::TestWithParam<InsulationCase> {};
 TEST_P(TableInsulation, ThinSlabsAreRedInEveryTable) {
     const InsulationCase& c = GetParam();
     DesignState state;
-    const LoadTableResult r = CalculateLoadTable(tableForm(3, c.cboFoc), state);
+    const LoadTableResult r = calculateLoadTable(tableForm(3, c.cboFoc), state);
     for (std::size_t row = 0; row < kTableRows; ++row) {
         for (std::size_t col = 0; col < kTableColumns; ++col) {
             const TableCell& cell = r.cells[row][col];
@@ -134,7 +134,7 @@ class TableCells : public ::testing::TestWithParam<CellCase> {};
 TEST_P(TableCells, HoldTheFiguresWorkedByHand) {
     const CellCase& c = GetParam();
     DesignState state;
-    const LoadTableResult r = CalculateLoadTable(tableForm(c.spans, c.cboFoc), state);
+    const LoadTableResult r = calculateLoadTable(tableForm(c.spans, c.cboFoc), state);
     const TableCell& cell = r.cells[c.row][c.column];
     EXPECT_EQ(cell.state, c.cell.state);
     EXPECT_EQ(cell.load, c.cell.load);
@@ -190,7 +190,7 @@ TEST(LoadTable, MissingInputStopsBeforeAnyCell) {
     LoadTableForm form = tableForm(2, 1);
     form.cboFyk = -1;
     DesignState state;
-    const LoadTableResult r = CalculateLoadTable(form, state);
+    const LoadTableResult r = calculateLoadTable(form, state);
     EXPECT_EQ(
         r.outcome.messages,
         std::vector<std::string>{"Es necesario escoger LÍMITE ELÁSTICO para el acero de armado"});

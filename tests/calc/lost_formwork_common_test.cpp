@@ -242,7 +242,7 @@ TEST_P(ConstructionStage, SlabKeepsTheSpansEntered) {
     state.v.Llum = c.Llum;
     Outcome out;
     bool NecessitaPuntal = !c.NecessitaPuntal;
-    EXPECT_TRUE(runConstructionStage(state, NecessitaPuntal, out));
+    EXPECT_TRUE(checkSheetAsFormwork(state, NecessitaPuntal, out));
     EXPECT_EQ(NecessitaPuntal, c.NecessitaPuntal);
     EXPECT_EQ(state.v.Trams, c.Trams);
     EXPECT_EQ(state.v.Llum, c.Llum);
@@ -267,7 +267,7 @@ TEST(ConstructionStage, MoreThanOnePropStops) {
     state.v.Llum = 6.0f;
     Outcome out;
     bool NecessitaPuntal = false;
-    EXPECT_FALSE(runConstructionStage(state, NecessitaPuntal, out));
+    EXPECT_FALSE(checkSheetAsFormwork(state, NecessitaPuntal, out));
     EXPECT_TRUE(NecessitaPuntal);
     EXPECT_EQ(out.messages, std::vector<std::string>{"Es necesario más de un puntal!"});
     EXPECT_EQ(out.stop, Stop{});

@@ -65,7 +65,7 @@ TEST_P(LostFormworkRun, CaptionsOfTheResultForm) {
     LostFormworkForm form = testing::deck08C25H150TwoSpans3mR60Q3();
     c.change(form);
     DesignState state;
-    const Outcome out = CalculateLostFormwork(form, state).outcome;
+    const Outcome out = calculateLostFormwork(form, state).outcome;
     EXPECT_TRUE(out.messages.empty());
     EXPECT_TRUE(out.reachedResult());
     EXPECT_EQ(out.captions, c.captions);
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LostFormworkRun, DesignStateOfTwoProppedSpans) {
     DesignState state;
-    ASSERT_TRUE(CalculateLostFormwork(testing::deck08C25H150TwoSpans3mR60Q3(), state)
+    ASSERT_TRUE(calculateLostFormwork(testing::deck08C25H150TwoSpans3mR60Q3(), state)
                     .outcome.reachedResult());
     const Variables& v = state.v;
     const Variables2& v2 = state.v2;
@@ -181,7 +181,7 @@ TEST(LostFormworkRun, OneSpanTakesTheMinimumTopReinforcementWithoutFireDesign) {
     form.txtLlum = "2";
     DesignState state;
     state.v.NsT = 5.0;
-    ASSERT_TRUE(CalculateLostFormwork(form, state).outcome.reachedResult());
+    ASSERT_TRUE(calculateLostFormwork(form, state).outcome.reachedResult());
     EXPECT_EQ(state.v2.MSdNeg, 0.0);
     EXPECT_EQ(state.v2.XblocNeg, 0.0);
     EXPECT_EQ(state.v.Aneg.value(), 172.8);
@@ -206,7 +206,7 @@ TEST_P(LostFormworkStops, MessagesAndCleanUp) {
     LostFormworkForm form = testing::deck08C25H150TwoSpans3mR60Q3();
     c.change(form);
     DesignState state;
-    const LostFormworkResult result = CalculateLostFormwork(form, state);
+    const LostFormworkResult result = calculateLostFormwork(form, state);
     const Outcome& out = result.outcome;
     EXPECT_EQ(result.resultFormLoaded, c.resultFormLoaded);
     EXPECT_EQ(out.messages, c.messages);
@@ -305,7 +305,7 @@ TEST_P(LostFormworkExtremes, EndInAMessageOrInNumbers) {
     LostFormworkForm form = testing::deck08C25H150TwoSpans3mR60Q3();
     GetParam().change(form);
     DesignState state;
-    const Outcome out = CalculateLostFormwork(form, state).outcome;
+    const Outcome out = calculateLostFormwork(form, state).outcome;
     if (out.stop) {
         EXPECT_FALSE(out.messages.empty());
         EXPECT_TRUE(out.captions.empty());
@@ -342,13 +342,13 @@ TEST(LostFormworkStops, NextPressStartsAgainFromTheForm) {
     DesignState state;
     LostFormworkForm form = testing::deck08C25H150TwoSpans3mR60Q3();
     form.txtLlum = "9";
-    ASSERT_FALSE(CalculateLostFormwork(form, state).outcome.reachedResult());
+    ASSERT_FALSE(calculateLostFormwork(form, state).outcome.reachedResult());
     const Outcome again =
-        CalculateLostFormwork(testing::deck08C25H150TwoSpans3mR60Q3(), state).outcome;
+        calculateLostFormwork(testing::deck08C25H150TwoSpans3mR60Q3(), state).outcome;
     DesignState fresh;
     EXPECT_EQ(
         again.captions,
-        CalculateLostFormwork(testing::deck08C25H150TwoSpans3mR60Q3(), fresh).outcome.captions);
+        calculateLostFormwork(testing::deck08C25H150TwoSpans3mR60Q3(), fresh).outcome.captions);
     EXPECT_EQ(state.v.Llum, 3.0f);
     EXPECT_EQ(state.v.Trams, 2);
 }

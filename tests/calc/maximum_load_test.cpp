@@ -56,7 +56,7 @@ TEST_P(MaximumLoadRun, CaptionsOfTheResultForm) {
     MaximumLoadForm form = testing::deck08C25H150TwoSpans3mR60Bar10Aneg300();
     c.change(form);
     DesignState state;
-    const Outcome out = CalculateMaximumLoad(form, state).outcome;
+    const Outcome out = calculateMaximumLoad(form, state).outcome;
     EXPECT_TRUE(out.messages.empty());
     EXPECT_TRUE(out.reachedResult());
     EXPECT_EQ(out.captions, c.captions);
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(MaximumLoadRun, DesignStateOfTwoProppedSpans) {
     DesignState state;
-    ASSERT_TRUE(CalculateMaximumLoad(testing::deck08C25H150TwoSpans3mR60Bar10Aneg300(), state)
+    ASSERT_TRUE(calculateMaximumLoad(testing::deck08C25H150TwoSpans3mR60Bar10Aneg300(), state)
                     .outcome.reachedResult());
     const Variables& v = state.v;
     const Variables2& v2 = state.v2;
@@ -188,7 +188,7 @@ TEST(MaximumLoadRun, OneSpanHasNoNegativeMomentLimit) {
     form.optSimple = true;
     form.cboFoc = 0;
     DesignState state;
-    ASSERT_TRUE(CalculateMaximumLoad(form, state).outcome.reachedResult());
+    ASSERT_TRUE(calculateMaximumLoad(form, state).outcome.reachedResult());
     EXPECT_EQ(state.v.Qlim[1], 1000.0);
     EXPECT_EQ(state.v2.AposFoc, 0.0);
     EXPECT_EQ(state.v2.FiposRC, 10.0);
@@ -201,7 +201,7 @@ TEST(MaximumLoadRun, SpanShorterThanTheShearSectionHasNoShearLimit) {
     MaximumLoadForm form = testing::deck08C25H150TwoSpans3mR60Bar10Aneg300();
     form.txtLlum = "0,25";
     DesignState state;
-    const Outcome out = CalculateMaximumLoad(form, state).outcome;
+    const Outcome out = calculateMaximumLoad(form, state).outcome;
     ASSERT_TRUE(out.reachedResult());
     EXPECT_EQ(state.v.Qlim[2], 1000.0);
     EXPECT_GT(state.v.Qlim[0], 1000.0);
@@ -226,7 +226,7 @@ TEST_P(MaximumLoadStops, MessagesAndCleanUp) {
     MaximumLoadForm form = testing::deck08C25H150TwoSpans3mR60Bar10Aneg300();
     c.change(form);
     DesignState state;
-    const LostFormworkResult result = CalculateMaximumLoad(form, state);
+    const LostFormworkResult result = calculateMaximumLoad(form, state);
     const Outcome& out = result.outcome;
     // Putting the bar picture into the result form loads it.
     EXPECT_EQ(result.resultFormLoaded, !c.picture.empty());
@@ -327,7 +327,7 @@ TEST_P(MaximumLoadExtremes, EndInAMessageOrInNumbers) {
     MaximumLoadForm form = testing::deck08C25H150TwoSpans3mR60Bar10Aneg300();
     GetParam().change(form);
     DesignState state;
-    const Outcome out = CalculateMaximumLoad(form, state).outcome;
+    const Outcome out = calculateMaximumLoad(form, state).outcome;
     if (out.stop) {
         EXPECT_FALSE(out.messages.empty());
         EXPECT_TRUE(out.captions.empty());
@@ -368,7 +368,7 @@ TEST(MaximumLoadStops, MinimumDiameterIsStoredForTheNextPress) {
     MaximumLoadForm form = testing::deck08C25H150TwoSpans3mR60Bar10Aneg300();
     form.txtFipos = "4";
     DesignState state;
-    ASSERT_FALSE(CalculateMaximumLoad(form, state).outcome.reachedResult());
+    ASSERT_FALSE(calculateMaximumLoad(form, state).outcome.reachedResult());
     EXPECT_EQ(state.v2.FiposRC, 6.0);
     EXPECT_EQ(state.v.Apos.value(), 139.97);
     EXPECT_EQ(state.v.Aneg.value(), 300.0);

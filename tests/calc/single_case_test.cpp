@@ -9,7 +9,7 @@ namespace {
 
 TEST(SingleCase, ThreeMetrePropsAndLongitudinalShearGoverns) {
     DesignState state;
-    const SingleCaseResult r = CalculateSingleCase(testing::deck08C25H120OneSpan3m(0), state);
+    const SingleCaseResult r = calculateSingleCase(testing::deck08C25H120OneSpan3m(0), state);
     ASSERT_TRUE(r.outcome.reachedResult()) << r.outcome.messages.front();
     const Variables& v = state.v;
     EXPECT_EQ(v.LlumOriginal, 1.5f);
@@ -51,7 +51,7 @@ TEST(SingleCase, ThreeMetrePropsAndLongitudinalShearGoverns) {
 
 TEST(SingleCase, FireR60GivesAnEightMillimetreBarPerRib) {
     DesignState state;
-    const SingleCaseResult r = CalculateSingleCase(testing::deck08C25H120OneSpan3m(1), state);
+    const SingleCaseResult r = calculateSingleCase(testing::deck08C25H120OneSpan3m(1), state);
     ASSERT_TRUE(r.outcome.reachedResult());
     const Variables& v = state.v;
     EXPECT_NEAR(v.FactorFoc.value(), 0.4544, 0.00005);
@@ -75,7 +75,7 @@ TEST_P(SingleCaseStops, MessageFocusAndCleanUp) {
     SingleCaseForm form = testing::deck08C25H120OneSpan3m(1);
     c.edit(form);
     DesignState state;
-    const SingleCaseResult r = CalculateSingleCase(form, state);
+    const SingleCaseResult r = calculateSingleCase(form, state);
     EXPECT_EQ(r.outcome.messages, std::vector<std::string>{c.message});
     ASSERT_TRUE(r.outcome.stop);
     EXPECT_EQ(*r.outcome.stop, c.stop);
@@ -149,7 +149,7 @@ TEST(SingleCase, TypedDepthWithinRangeIsAccepted) {
         form.cboH = -1;
         form.cboHText = depth;
         DesignState state;
-        EXPECT_TRUE(CalculateSingleCase(form, state).outcome.reachedResult()) << depth;
+        EXPECT_TRUE(calculateSingleCase(form, state).outcome.reachedResult()) << depth;
         EXPECT_EQ(state.v.H, H) << depth;
         EXPECT_EQ(state.v.Heff.value(), H - 60.0f) << depth;
     }
@@ -159,7 +159,7 @@ TEST(SingleCase, MoreThanOnePropStopsWithTheSpanQuartered) {
     SingleCaseForm form = testing::deck08C25H120OneSpan3m(0);
     form.txtLlum = "6";
     DesignState state;
-    const SingleCaseResult r = CalculateSingleCase(form, state);
+    const SingleCaseResult r = calculateSingleCase(form, state);
     EXPECT_EQ(r.outcome.messages, std::vector<std::string>{"Es necesario más de un puntal!"});
     EXPECT_FALSE(r.resultFormLoaded);
     EXPECT_EQ(state.v.Llum, 1.5f);
@@ -179,7 +179,7 @@ TEST(SingleCase, ThreeLongSpansAreGovernedByTheMinimumReinforcement) {
     form.optAB = true;
     form.cboFyk = 1;
     DesignState state;
-    const SingleCaseResult r = CalculateSingleCase(form, state);
+    const SingleCaseResult r = calculateSingleCase(form, state);
     ASSERT_TRUE(r.outcome.reachedResult()) << r.outcome.messages.front();
     EXPECT_TRUE(r.centralRowVisible);
     // Tp = 1.16, so Ap = 1815.46 mm²/m; G = 3.42327 + 0.14251 = 3.56578 kN/m² (the propped sheet,
@@ -207,11 +207,11 @@ TEST(SingleCase, CentralRowFollowsEveryRun) {
     threeSpans.optTriple = true;
     threeSpans.txtLlum = "2.5";
     DesignState state;
-    EXPECT_TRUE(CalculateSingleCase(threeSpans, state).centralRowVisible);
+    EXPECT_TRUE(calculateSingleCase(threeSpans, state).centralRowVisible);
 
     SingleCaseForm weak = testing::deck08C25H120OneSpan3m(1);
     weak.txtLlum = "5";
-    const SingleCaseResult r = CalculateSingleCase(weak, state);
+    const SingleCaseResult r = calculateSingleCase(weak, state);
     EXPECT_TRUE(r.resultFormLoaded);
     EXPECT_FALSE(r.centralRowVisible);
 }
@@ -222,7 +222,7 @@ TEST(SingleCase, ZeroBottomReinforcementShowsTheSixMillimetreMinimum) {
     form.optDoble = true;
     form.cboH = 6;
     DesignState state;
-    const SingleCaseResult r = CalculateSingleCase(form, state);
+    const SingleCaseResult r = calculateSingleCase(form, state);
     ASSERT_TRUE(r.outcome.reachedResult());
     EXPECT_EQ(r.outcome.captions.at("lblApos"), "139,95");
     EXPECT_EQ(state.v.Apos.value(), 139.95);
@@ -255,7 +255,7 @@ TEST_P(SingleCaseNoFireSolution, StopsWithItsMessage) {
     SingleCaseForm form = testing::deck08C25H120OneSpan3m(1);
     form.txtLlum = c.span;
     DesignState state;
-    const SingleCaseResult r = CalculateSingleCase(form, state, c.fire);
+    const SingleCaseResult r = calculateSingleCase(form, state, c.fire);
     EXPECT_EQ(r.outcome.messages, std::vector<std::string>{c.message});
     EXPECT_EQ(r.outcome.stop, Stop{});
     EXPECT_EQ(r.resultFormLoaded, c.resultFormLoaded);

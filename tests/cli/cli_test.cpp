@@ -37,7 +37,7 @@ struct CliRun {
 CliRun runCli(const std::vector<std::string>& args) {
     std::ostringstream out;
     std::ostringstream err;
-    const int code = Run(args, out, err);
+    const int code = runCommand(args, out, err);
     return {code, out.str(), err.str()};
 }
 
@@ -307,9 +307,9 @@ INSTANTIATE_TEST_SUITE_P(
 reports::Report deck08C25H120OneSpan3mR60Report() {
     DesignState state;
     const calc::SingleCaseResult result =
-        calc::CalculateSingleCase(testing::deck08C25H120OneSpan3m(1), state);
+        calc::calculateSingleCase(testing::deck08C25H120OneSpan3m(1), state);
     RecordedMessages messages;
-    return reports::WriteSingleCaseReport(state, result, messages);
+    return reports::writeSingleCaseReport(state, result, messages);
 }
 
 struct ReportFileCase {
@@ -439,9 +439,9 @@ TEST(Cli, PicturesThatAreFoldersAreLeftOutAndNamed) {
 std::string lostFormworkReportText() {
     DesignState state;
     const calc::LostFormworkResult result =
-        calc::CalculateLostFormwork(testing::deck08C25H150TwoSpans3mR60Q3(), state);
+        calc::calculateLostFormwork(testing::deck08C25H150TwoSpans3mR60Q3(), state);
     RecordedMessages messages;
-    return reports::WriteLostFormworkReport(state, result, messages).text;
+    return reports::writeLostFormworkReport(state, result, messages).text;
 }
 
 // The maximum-load report of kMaximumLoad as the report window builds it.
@@ -449,9 +449,9 @@ std::string maximumLoadReportText() {
     calc::MaximumLoadForm form = testing::deck08C25H150TwoSpans3mR60Bar10Aneg300();
     form.txtLlum = "3,0"; // as "--luz 3.0" arrives
     DesignState state;
-    const calc::LostFormworkResult result = calc::CalculateMaximumLoad(form, state);
+    const calc::LostFormworkResult result = calc::calculateMaximumLoad(form, state);
     RecordedMessages messages;
-    return reports::WriteMaximumLoadReport(state, result, messages).text;
+    return reports::writeMaximumLoadReport(state, result, messages).text;
 }
 
 TEST(Cli, LostFormworkDesignSavesItsReport) {
@@ -546,7 +546,7 @@ TEST(Cli, NoNonFiniteNumberForAnySpan) {
                 form.optTriple = spans == 3;
                 form.cboFoc = fire;
                 DesignState state;
-                const calc::SingleCaseResult r = calc::CalculateSingleCase(form, state);
+                const calc::SingleCaseResult r = calc::calculateSingleCase(form, state);
                 NonFiniteFields nonFinite;
                 forEachStateField(state, nonFinite);
                 EXPECT_EQ(nonFinite.names, std::vector<std::string>{})

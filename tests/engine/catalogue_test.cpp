@@ -38,9 +38,9 @@ TEST(Catalogue, NoChoiceOrOutOfRangeIsNoEntry) {
 // 120 mm: one rib pitch holds 60 x 202 + 3420 = 15540 mm² of concrete, 76.93 mm over 202 mm:
 // 1.923 kN/m² at 25 kN/m³ and 0.07693 m³/m².
 TEST(DeckValues, UnpondedConcreteOfTheRibPitch) {
-    EXPECT_NEAR(UnpondedConcreteWeight(120.0f), 1.9233, 0.0001);
-    EXPECT_NEAR(UnpondedConcreteVolume(120.0f), 0.076931, 0.000001);
-    EXPECT_NEAR(UnpondedConcreteVolume(180.0f), 0.136931, 0.000001);
+    EXPECT_NEAR(unpondedConcreteWeight(120.0f), 1.9233, 0.0001);
+    EXPECT_NEAR(unpondedConcreteVolume(120.0f), 0.076931, 0.000001);
+    EXPECT_NEAR(unpondedConcreteVolume(180.0f), 0.136931, 0.000001);
 }
 
 // The load tables and the lost-formwork forms offer the catalogue's classes but R180.

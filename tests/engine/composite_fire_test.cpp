@@ -7,10 +7,10 @@ namespace korvent::Funcions {
 namespace {
 
 TEST(CompositeFire, RibGeometry) {
-    EXPECT_NEAR(UpperFlangeViewFactor(), 0.68203, 0.000005);
-    EXPECT_NEAR(RibGeometryFactor(), 19.638, 0.0005);
-    EXPECT_NEAR(ReinforcementStrengthFactor(400.0), 1.0001, 0.00005);
-    EXPECT_NEAR(ReinforcementStrengthFactor(900.0), 0.0564, 0.00005);
+    EXPECT_NEAR(upperFlangeViewFactor(), 0.68203, 0.000005);
+    EXPECT_NEAR(ribGeometryFactor(), 19.638, 0.0005);
+    EXPECT_NEAR(reinforcementStrengthFactor(400.0), 1.0001, 0.00005);
+    EXPECT_NEAR(reinforcementStrengthFactor(900.0), 0.0564, 0.00005);
 }
 
 struct InsulationCase {
@@ -72,7 +72,7 @@ class StrengthAtTemperature : public ::testing::TestWithParam<StrengthAtCase> {}
 
 TEST_P(StrengthAtTemperature, FullUpTo400ReducedUpTo900NoneAbove) {
     const StrengthAtCase& c = GetParam();
-    EXPECT_NEAR(BarStrengthAtTemperature(c.Ts, 500), c.FsmaxT, 0.005) << c.Ts;
+    EXPECT_NEAR(barStrengthAtTemperature(c.Ts, 500), c.FsmaxT, 0.005) << c.Ts;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,10 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
                       StrengthAtCase{900.0, 28.20}, StrengthAtCase{900.001, 0.0}));
 
 TEST(CompositeFire, BarTemperatureFollowsTheAxisDistance) {
-    EXPECT_NEAR(BarTemperature(60, 30).value(), 618.44, 0.005);
-    EXPECT_NEAR(BarTemperature(60, 90).value(), 368.44, 0.005); // -250 per 60 mm deeper
-    EXPECT_EQ(BarTemperature(30, 20), std::nullopt);
-    EXPECT_EQ(BarTemperature(180, 60), std::nullopt);
+    EXPECT_NEAR(barTemperature(60, 30).value(), 618.44, 0.005);
+    EXPECT_NEAR(barTemperature(60, 90).value(), 368.44, 0.005); // -250 per 60 mm deeper
+    EXPECT_EQ(barTemperature(30, 20), std::nullopt);
+    EXPECT_EQ(barTemperature(180, 60), std::nullopt);
 }
 
 TEST(CompositeFire, BottomBarOfDeck08C25H120OneSpan3mR60) {
@@ -165,8 +165,8 @@ TEST(CompositeFire, HoggingBeyondTheSectionHasNoSolution) {
 // psi1 0.5, Q 3 and Gt 3 kN/m²: (1.5 + 3) / (4.05 + 4.5) = 0.52632; psi1 0.9, Q 5, Gt 2:
 // (4.5 + 2) / (2.7 + 7.5) = 0.63725.
 TEST(CompositeFire, FireUtilisationFactor) {
-    EXPECT_NEAR(FireUtilisationFactor(0.5, 3.0, 3.0), 0.52632, 0.00001);
-    EXPECT_NEAR(FireUtilisationFactor(0.9, 5.0, 2.0), 0.63725, 0.00001);
+    EXPECT_NEAR(fireUtilisationFactor(0.5, 3.0, 3.0), 0.52632, 0.00001);
+    EXPECT_NEAR(fireUtilisationFactor(0.9, 5.0, 2.0), 0.63725, 0.00001);
 }
 
 } // namespace

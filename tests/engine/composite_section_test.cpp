@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BarPerRib,
 // XFoc 10 mm, Tp 1 mm: (262.1582 - 25.033) x 1000/202 = 1173.887 mm²/m; at XFoc 0 and
 // Tp 0.76: 262.1582 x 0.76 = 199.2402, x 1000/202 = 986.338 mm²/m.
 TEST(CompositeSection, SheetTensionArea) {
-    EXPECT_NEAR(SheetTensionArea(10.0f, 1.0f), 1173.887, 0.001);
-    EXPECT_NEAR(SheetTensionArea(0.0f, 0.76f), 986.338, 0.001);
+    EXPECT_NEAR(sheetTensionArea(10.0f, 1.0f), 1173.887, 0.001);
+    EXPECT_NEAR(sheetTensionArea(0.0f, 0.76f), 986.338, 0.001);
 }
 
 } // namespace

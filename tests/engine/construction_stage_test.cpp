@@ -18,7 +18,7 @@ struct Stage {
 
 // The calling order of every workflow: fresh concrete, sheet check, and the propped pair only
 // when the sheet needs a prop.
-Stage runConstructionStage(const Variables& v, float span, std::int16_t spans) {
+Stage checkSheetAsFormwork(const Variables& v, float span, std::int16_t spans) {
     Stage s;
     s.Llum = span;
     s.Trams = spans;
@@ -54,7 +54,7 @@ TEST(ConstructionStage, OneSpanOfThreeMetresPondsThenNeedsOneProp) {
     EXPECT_EQ(s.Llum, 1.5f);
     EXPECT_EQ(s.Trams, 2);
 
-    const Stage full = runConstructionStage(v, 3.0f, 1);
+    const Stage full = checkSheetAsFormwork(v, 3.0f, 1);
     EXPECT_TRUE(full.prop);
     EXPECT_FALSE(full.moreThanOneProp);
     EXPECT_EQ(full.wet.Puntal, false);
@@ -65,7 +65,7 @@ TEST(ConstructionStage, OneSpanOfThreeMetresPondsThenNeedsOneProp) {
 }
 
 TEST(ConstructionStage, OneSpanOfTwoMetresNeedsNothing) {
-    const Stage s = runConstructionStage(testing::deck08C25H120(), 2.0f, 1);
+    const Stage s = checkSheetAsFormwork(testing::deck08C25H120(), 2.0f, 1);
     EXPECT_EQ(s.wet.Puntal, false);
     EXPECT_NEAR(s.sheet.FlechaXapa, 2.93, 0.005);
     EXPECT_NEAR(s.sheet.MsdPos, 2.49, 0.005);
@@ -119,7 +119,7 @@ TEST(ConstructionStage, TwentyMillimetresPondsButNeedsNoProp) {
 // The input stage accepts 1, 2 or 3 spans and a prop doubles them: any other count is a broken
 // invariant that aborts with its place, never a silent 0 or a stale sheet value.
 TEST(ConstructionStageDeathTest, OtherSpanCountsAbort) {
-    EXPECT_DEATH(SheetDeflectionCoefficient(5),
+    EXPECT_DEATH(sheetDeflectionCoefficient(5),
                  "span_tables.h:[0-9]+: assertion failed: .*span count outside 1 to 3");
     SheetCheck sheet;
     float span = 3.0f;

@@ -65,14 +65,14 @@ TEST(RibInertias, CrackedNeutralAxisStaysInTheTopping) {
 // H 150, u3 30 (d 120), fyk 500: 120 x 51.84 x 1000/202 / 500 = 61.59 mm²/m over
 // 0.081 x 120 = 9.72; the top minimum (150 - 60) x 960 / 500 = 172.8 mm²/m.
 TEST(RibMinimums, WorkedSlab) {
-    EXPECT_NEAR(MinimumBottomReinforcement(120.0, 500), 61.59, 0.005);
-    EXPECT_NEAR(MinimumTopReinforcement(150.0f, 500), 172.8, 1e-9);
+    EXPECT_NEAR(minimumBottomReinforcement(120.0, 500), 61.59, 0.005);
+    EXPECT_NEAR(minimumTopReinforcement(150.0f, 500), 172.8, 1e-9);
 }
 
 // A very strong bar makes the second term govern: 100 x 51.84 x 1000/202 / 100000 = 0.2566
 // under 0.081 x 100 = 8.1 mm²/m.
 TEST(RibMinimums, SecondTermWhenItIsGreater) {
-    EXPECT_NEAR(MinimumBottomReinforcement(100.0, 32000), 8.1, 1e-9);
+    EXPECT_NEAR(minimumBottomReinforcement(100.0, 32000), 8.1, 1e-9);
 }
 
 } // namespace

@@ -41,7 +41,7 @@ class BmpKinds : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(BmpKinds, GiveTheirPixelsTopRowFirst) {
     const auto file = bmpFile(GetParam().image, GetParam().kind);
-    const std::optional<RgbImage> read = ReadBmp(file);
+    const std::optional<RgbImage> read = readBmp(file);
     ASSERT_TRUE(read);
     EXPECT_EQ(*read, GetParam().expected);
 }
@@ -70,7 +70,7 @@ class DamagedBmp : public ::testing::TestWithParam<DamageCase> {};
 TEST_P(DamagedBmp, ReadsAsNoPicture) {
     auto file = bmpFile(samplePicture(), BmpKind::Rgb24);
     GetParam().damage(file);
-    EXPECT_FALSE(ReadBmp(file));
+    EXPECT_FALSE(readBmp(file));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,11 +102,11 @@ class PictureSides : public ::testing::TestWithParam<SidesCase> {};
 
 TEST_P(PictureSides, AreReadUpTo4000Pixels) {
     const auto file = bmpFile(samplePicture(GetParam().width, GetParam().height), BmpKind::Rgb24);
-    const std::optional<BmpSides> sides = ReadBmpSides(file);
+    const std::optional<BmpSides> sides = readBmpSides(file);
     ASSERT_TRUE(sides);
     EXPECT_EQ(sides->width, GetParam().width);
     EXPECT_EQ(sides->height, GetParam().height);
-    EXPECT_EQ(ReadBmp(file).has_value(), GetParam().read);
+    EXPECT_EQ(readBmp(file).has_value(), GetParam().read);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -150,7 +150,7 @@ TEST_P(PictureFiles, GiveTheirPictureOrTheirProblem) {
     const testing::TemporaryFolder folder;
     const fs::path file = folder.path() / "i1.bmp";
     GetParam().make(file);
-    const PictureRead read = ReadBmpFile(file);
+    const PictureRead read = readBmpFile(file);
     EXPECT_EQ(read.problem, GetParam().problem);
     EXPECT_EQ(read.image.has_value(), GetParam().problem == PictureProblem::None);
     if (read.image) {

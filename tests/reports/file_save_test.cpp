@@ -40,7 +40,7 @@ TEST_P(LongNames, AreSavedUpTo255Bytes) {
     const TemporaryFolder folder;
     const std::string name = std::string(GetParam().bytes - 4, 'a') + ".rtf";
     const fs::path file = folder.path() / name;
-    EXPECT_EQ(SaveFile(file, "informe"), GetParam().failure);
+    EXPECT_EQ(saveFile(file, "informe"), GetParam().failure);
     if (GetParam().failure) {
         EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{});
     } else {
@@ -64,9 +64,9 @@ TEST(FileSave, AReadOnlyFileIsRefusedAndKept) {
         const fs::path file = folder.path() / "informe.rtf";
         writeText(file, "old");
         fs::permissions(file, mode);
-        const std::optional<SaveFailure> failure = SaveFile(file, "nuevo");
+        const std::optional<SaveFailure> failure = saveFile(file, "nuevo");
         ASSERT_TRUE(failure);
-        EXPECT_EQ(SaveFailureReason(*failure), "el fichero es de solo lectura");
+        EXPECT_EQ(saveFailureReason(*failure), "el fichero es de solo lectura");
         EXPECT_EQ(readFile(file), "old");
         EXPECT_EQ(permissionsOf(file), mode);
         EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"informe.rtf"});
@@ -91,7 +91,7 @@ TEST_P(Links, AreFollowedAndStay) {
     const fs::path link = folder.path() / "enlaces" / "informe.rtf";
     fs::create_symlink(GetParam().target, link);
 
-    EXPECT_EQ(SaveFile(link, "nuevo"), std::nullopt);
+    EXPECT_EQ(saveFile(link, "nuevo"), std::nullopt);
     EXPECT_EQ(fs::read_symlink(link), GetParam().target);
     EXPECT_EQ(readFile(folder.path() / GetParam().saved), "nuevo");
     EXPECT_EQ(namesIn(folder.path() / "enlaces"),
@@ -118,7 +118,7 @@ TEST(FileSave, AnAbsoluteLinkIsFollowed) {
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
     const fs::path link = folder.path() / "informe.rtf";
     fs::create_symlink(target, link);
-    EXPECT_EQ(SaveFile(link, "nuevo"), std::nullopt);
+    EXPECT_EQ(saveFile(link, "nuevo"), std::nullopt);
     EXPECT_EQ(fs::read_symlink(link), target);
     EXPECT_EQ(readFile(target), "nuevo");
     EXPECT_EQ(permissionsOf(target), fs::perms::owner_read | fs::perms::owner_write);
@@ -130,7 +130,7 @@ TEST(FileSave, ALinkToAReadOnlyFileIsRefused) {
     writeText(folder.path() / "informe.rtf", "old");
     fs::permissions(folder.path() / "informe.rtf", fs::perms::owner_read);
     fs::create_symlink("informe.rtf", folder.path() / "enlace.rtf");
-    EXPECT_EQ(SaveFile(folder.path() / "enlace.rtf", "nuevo"),
+    EXPECT_EQ(saveFile(folder.path() / "enlace.rtf", "nuevo"),
               (SaveFailure{SaveProblem::ReadOnlyFile, 0}));
     EXPECT_EQ(readFile(folder.path() / "informe.rtf"), "old");
 }
@@ -138,9 +138,9 @@ TEST(FileSave, ALinkToAReadOnlyFileIsRefused) {
 TEST(FileSave, ALinkThatLeadsToItselfIsRefused) {
     const TemporaryFolder folder;
     fs::create_symlink("informe.rtf", folder.path() / "informe.rtf");
-    const std::optional<SaveFailure> failure = SaveFile(folder.path() / "informe.rtf", "nuevo");
+    const std::optional<SaveFailure> failure = saveFile(folder.path() / "informe.rtf", "nuevo");
     ASSERT_TRUE(failure);
-    EXPECT_EQ(SaveFailureReason(*failure), "la ruta tiene demasiados enlaces simbólicos");
+    EXPECT_EQ(saveFailureReason(*failure), "la ruta tiene demasiados enlaces simbólicos");
     EXPECT_TRUE(fs::is_symlink(folder.path() / "informe.rtf"));
 }
 
@@ -152,9 +152,9 @@ TEST(FileSave, APipeOrADeviceIsRefused) {
     fs::create_symlink("tuberia", folder.path() / "enlace");
     fs::create_symlink("/dev/zero", folder.path() / "dispositivo");
     for (const char* name : {"tuberia", "enlace", "dispositivo"}) {
-        const std::optional<SaveFailure> failure = SaveFile(folder.path() / name, "nuevo");
+        const std::optional<SaveFailure> failure = saveFile(folder.path() / name, "nuevo");
         ASSERT_TRUE(failure) << name;
-        EXPECT_EQ(SaveFailureReason(*failure),
+        EXPECT_EQ(saveFailureReason(*failure),
                   "ese nombre es de un dispositivo o de una tubería, no de un fichero");
     }
     EXPECT_TRUE(fs::is_fifo(pipe));
@@ -176,7 +176,7 @@ TEST(FileSave, AWritableFileInAReadOnlyFolderIsRewrittenInPlace) {
         if (!readOnly.isSet()) {
             GTEST_SKIP() << "this file system cannot make a folder immutable";
         }
-        failure = SaveFile(file, "nuevo");
+        failure = saveFile(file, "nuevo");
     }
     EXPECT_EQ(failure, std::nullopt);
     EXPECT_EQ(readFile(file), "nuevo");
@@ -196,7 +196,7 @@ TEST(FileSave, AReadOnlyFileInAReadOnlyFolderIsRefused) {
         if (!readOnly.isSet()) {
             GTEST_SKIP() << "this file system cannot make a folder immutable";
         }
-        failure = SaveFile(file, "nuevo");
+        failure = saveFile(file, "nuevo");
     }
     EXPECT_EQ(failure, (SaveFailure{SaveProblem::ReadOnlyFile, 0}));
     EXPECT_EQ(readFile(file), "old");
@@ -212,9 +212,9 @@ class Folders : public ::testing::TestWithParam<FolderCase> {};
 // A folder that exists but takes no files (the process information of /proc) is not a missing
 // folder.
 TEST_P(Folders, GiveTheirRealReason) {
-    const std::optional<SaveFailure> failure = SaveFile(GetParam().file, "nuevo");
+    const std::optional<SaveFailure> failure = saveFile(GetParam().file, "nuevo");
     ASSERT_TRUE(failure);
-    EXPECT_EQ(SaveFailureReason(*failure), GetParam().reason);
+    EXPECT_EQ(saveFailureReason(*failure), GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -246,9 +246,9 @@ TEST(FileSave, AFileSizeLimitFailsTheSaveInsteadOfEndingTheProcess) {
         ::getrlimit(RLIMIT_FSIZE, &limit);
         limit.rlim_cur = 1024;
         ::setrlimit(RLIMIT_FSIZE, &limit);
-        const std::optional<SaveFailure> failure = SaveFile(file, std::string(4096, 'x'));
+        const std::optional<SaveFailure> failure = saveFile(file, std::string(4096, 'x'));
         return failure &&
-                       SaveFailureReason(*failure) == "el fichero supera el tamaño máximo admitido"
+                       saveFailureReason(*failure) == "el fichero supera el tamaño máximo admitido"
                    ? 0
                    : 1;
     });
@@ -276,7 +276,7 @@ TEST_P(EndingSignals, RemoveTheTemporaryFile) {
     const pid_t pid = ::fork();
     if (pid == 0) {
         std::signal(GetParam(), SIG_DFL);
-        SaveFile(file, std::string_view(static_cast<const char*>(zeros), kBytes));
+        saveFile(file, std::string_view(static_cast<const char*>(zeros), kBytes));
         ::_exit(0);
     }
     alignas(inotify_event) char event[sizeof(inotify_event) + NAME_MAX + 1];
@@ -308,7 +308,7 @@ TEST(FileSave, LeavesTheProgramsOwnSignalHandling) {
         static volatile std::sig_atomic_t seen = 0;
         std::signal(SIGINT, [](int) { seen = 1; });
         std::signal(SIGTERM, SIG_IGN);
-        const bool saved = !SaveFile(folder.path() / "informe.rtf", "nuevo");
+        const bool saved = !saveFile(folder.path() / "informe.rtf", "nuevo");
         ::raise(SIGINT);
         ::raise(SIGTERM);
         struct sigaction limit {};

@@ -30,7 +30,7 @@ using ReportCase = testing::ReportCase<calc::LostFormworkForm>;
 
 // The calculation and its report, as the result form's "Memoria de Cálculo" writes it.
 constexpr testing::CalculateAndWrite<calc::LostFormworkForm, calc::LostFormworkResult>
-    calculateAndWrite{calc::CalculateLostFormwork, WriteLostFormworkReport};
+    calculateAndWrite{calc::calculateLostFormwork, writeLostFormworkReport};
 
 class LostFormworkReportText : public ::testing::TestWithParam<ReportCase> {};
 
@@ -526,7 +526,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LostFormworkReport, AGivenStateGivesTheSameReportEveryTime) {
     Written w;
     calculateAndWrite(testing::deck09C30H170ThreeSpans3m5R120Q4(), w);
-    const Report again = WriteLostFormworkReport(w.state, w.result, w.messages);
+    const Report again = writeLostFormworkReport(w.state, w.result, w.messages);
     EXPECT_EQ(again, w.report);
     EXPECT_EQ(again.text.find("PERFIL VALDORA KORVENT", 1), std::string::npos);
 }
@@ -543,7 +543,7 @@ TEST(LostFormworkReport, ResultsAreTheCaptionsOfTheResultForm) {
     captions["lblApos"] = "[A+]";
     captions["lblG"] = "[G]";
     captions["lblVolum"] = "[V]";
-    const Report report = WriteLostFormworkReport(w.state, shown, w.messages);
+    const Report report = writeLostFormworkReport(w.state, shown, w.messages);
     for (const char* line :
          {"\r\n Sobrecarga de uso:     \t[Q] kN/m²\r\n",
           "\r\n Apuntalamiento:                 \t[P]\r\n",
@@ -561,7 +561,7 @@ TEST(LostFormworkReport, FireFieldsWithoutValuePrintNothing) {
     w.state.v.Ts.clear();
     w.state.v.E.clear();
     w.state.v.NsT.clear();
-    const Report report = WriteLostFormworkReport(w.state, w.result, w.messages);
+    const Report report = writeLostFormworkReport(w.state, w.result, w.messages);
     EXPECT_NE(report.text.find("  Ts =  ºC\t"), std::string::npos);
     EXPECT_NE(report.text.find("  e =  mm\r\n"), std::string::npos);
     EXPECT_NE(report.text.find("  NsT = D =  kN/m\r\n"), std::string::npos);

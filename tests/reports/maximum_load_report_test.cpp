@@ -15,7 +15,7 @@ using ReportCase = testing::ReportCase<calc::MaximumLoadForm>;
 
 // The calculation and its report, as the result form's "Memoria de Cálculo" writes it.
 constexpr testing::CalculateAndWrite<calc::MaximumLoadForm, calc::LostFormworkResult>
-    calculateAndWrite{calc::CalculateMaximumLoad, WriteMaximumLoadReport};
+    calculateAndWrite{calc::calculateMaximumLoad, writeMaximumLoadReport};
 
 class MaximumLoadReportText : public ::testing::TestWithParam<ReportCase> {};
 
@@ -541,7 +541,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MaximumLoadReport, AGivenStateGivesTheSameReportEveryTime) {
     Written w;
     calculateAndWrite(testing::deck08C25H150TwoSpans3mR60Bar10Aneg300(), w);
-    const Report again = WriteMaximumLoadReport(w.state, w.result, w.messages);
+    const Report again = writeMaximumLoadReport(w.state, w.result, w.messages);
     EXPECT_EQ(again, w.report);
     EXPECT_EQ(again.text.find("PERFIL VALDORA KORVENT", 1), std::string::npos);
 }
@@ -553,7 +553,7 @@ TEST(MaximumLoadReport, BarThickerThan32MillimetresPrints100) {
     w.state.v.Apos = 1.0e6;
     w.state.v3.AposNecessaria = 1.0e6;
     RecordedMessages messages;
-    const Report report = WriteMaximumLoadReport(w.state, w.result, messages);
+    const Report report = writeMaximumLoadReport(w.state, w.result, messages);
     EXPECT_NE(report.text.find("\r\n\t Diámetro barra/onda: 100 mm\r\n"), std::string::npos);
     EXPECT_NE(report.text.find("\r\n\tDiámetro barra/onda imprescindible = 100 mm  \r\n"),
               std::string::npos);

@@ -26,23 +26,23 @@ using testing::TemporaryFolder;
 Report threeSpanReport() {
     DesignState state;
     const calc::SingleCaseResult result =
-        calc::CalculateSingleCase(testing::deck08C25Fyk400(3, 1, 0, "2.5"), state);
+        calc::calculateSingleCase(testing::deck08C25Fyk400(3, 1, 0, "2.5"), state);
     RecordedMessages messages;
-    return WriteSingleCaseReport(state, result, messages);
+    return writeSingleCaseReport(state, result, messages);
 }
 
 TEST(ReportFile, FilterIndexOneIsPlainTextAnyOtherRichText) {
-    EXPECT_EQ(FormatForFilterIndex(1), ReportFormat::PlainText);
-    EXPECT_EQ(FormatForFilterIndex(2), ReportFormat::RichText);
-    EXPECT_EQ(FormatForFilterIndex(0), ReportFormat::RichText);
-    EXPECT_EQ(FormatForFilterIndex(3), ReportFormat::RichText);
+    EXPECT_EQ(formatForFilterIndex(1), ReportFormat::PlainText);
+    EXPECT_EQ(formatForFilterIndex(2), ReportFormat::RichText);
+    EXPECT_EQ(formatForFilterIndex(0), ReportFormat::RichText);
+    EXPECT_EQ(formatForFilterIndex(3), ReportFormat::RichText);
 }
 
 TEST(ReportFile, PlainTextIsSavedUnderExactlyTheNameGiven) {
     const TemporaryFolder folder;
     const Report report = threeSpanReport();
     RecordedMessages messages;
-    ASSERT_TRUE(SaveReport(report, folder.path() / "informe", ReportFormat::PlainText,
+    ASSERT_TRUE(saveReport(report, folder.path() / "informe", ReportFormat::PlainText,
                            folder.path(), messages));
     EXPECT_EQ(messages.texts(), std::vector<std::string>{});
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"informe"});
@@ -60,7 +60,7 @@ TEST(ReportFile, RichTextReadsBackAsTheReportWithItsPictures) {
     const TemporaryFolder folder;
     const Report report = threeSpanReport();
     RecordedMessages messages;
-    ASSERT_TRUE(SaveReport(report, folder.path() / "informe.rtf", ReportFormat::RichText,
+    ASSERT_TRUE(saveReport(report, folder.path() / "informe.rtf", ReportFormat::RichText,
                            pictures.path(), messages));
 
     const testing::RtfRead read = testing::readRtf(readFile(folder.path() / "informe.rtf"));
@@ -120,7 +120,7 @@ TEST(ReportFile, UnusablePicturesAreLeftOutAndTheReportSaved) {
     const TemporaryFolder folder;
     RecordedMessages messages;
     std::vector<LeftOutPicture> leftOut;
-    ASSERT_TRUE(SaveReport(report, folder.path() / "informe.rtf", ReportFormat::RichText, p,
+    ASSERT_TRUE(saveReport(report, folder.path() / "informe.rtf", ReportFormat::RichText, p,
                            messages, &leftOut));
     EXPECT_EQ(messages.texts(), std::vector<std::string>{});
     EXPECT_EQ(leftOut, expected);
@@ -137,7 +137,7 @@ TEST(ReportFile, AReadOnlyReportGivesTheMessageAndStays) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     RecordedMessages messages;
     EXPECT_FALSE(
-        SaveReport(Report{"nuevo", {}}, file, ReportFormat::PlainText, folder.path(), messages));
+        saveReport(Report{"nuevo", {}}, file, ReportFormat::PlainText, folder.path(), messages));
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{"No se ha podido guardar el informe en \"" + file.string() +
                                        "\": el fichero es de solo lectura."});
@@ -147,7 +147,7 @@ TEST(ReportFile, AReadOnlyReportGivesTheMessageAndStays) {
 TEST(ReportFile, MissingPictureFolderLeavesTheTextWhole) {
     const Report report = threeSpanReport();
     const testing::RtfRead read =
-        testing::readRtf(RichTextFile(report, "/nonexistent/korvent/pictures"));
+        testing::readRtf(richTextFile(report, "/nonexistent/korvent/pictures"));
     EXPECT_TRUE(read.pictures.empty());
     EXPECT_TRUE(testing::SameText(read.text, report.text));
 }
@@ -159,7 +159,7 @@ TEST(ReportFile, ReplacesAnExistingFileKeepingItsPermissions) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     const Report report{"nuevo\r\ninforme", {}};
     RecordedMessages messages;
-    ASSERT_TRUE(SaveReport(report, file, ReportFormat::PlainText, folder.path(), messages));
+    ASSERT_TRUE(saveReport(report, file, ReportFormat::PlainText, folder.path(), messages));
     EXPECT_EQ(readFile(file), "nuevo\r\ninforme");
     EXPECT_EQ(fs::status(file).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
@@ -172,7 +172,7 @@ TEST(ReportFile, AFolderThatIsAFileGivesTheMessage) {
     const fs::path file = folder.path() / "datos" / "informe.rtf";
     RecordedMessages messages;
     EXPECT_FALSE(
-        SaveReport(threeSpanReport(), file, ReportFormat::RichText, folder.path(), messages));
+        saveReport(threeSpanReport(), file, ReportFormat::RichText, folder.path(), messages));
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{"No se ha podido guardar el informe en \"" + file.string() +
                                        "\": una parte de la ruta no es una carpeta."});
@@ -185,7 +185,7 @@ TEST(ReportFile, ANameTakenByAFolderGivesTheMessage) {
     const fs::path file = folder.path() / "informe.rtf";
     RecordedMessages messages;
     EXPECT_FALSE(
-        SaveReport(threeSpanReport(), file, ReportFormat::RichText, folder.path(), messages));
+        saveReport(threeSpanReport(), file, ReportFormat::RichText, folder.path(), messages));
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{"No se ha podido guardar el informe en \"" + file.string() +
                                        "\": ya existe una carpeta con ese nombre."});
@@ -195,7 +195,7 @@ TEST(ReportFile, ANameTakenByAFolderGivesTheMessage) {
 
 TEST(ReportFile, AMissingNameGivesTheMessage) {
     RecordedMessages messages;
-    EXPECT_FALSE(SaveReport(threeSpanReport(), "", ReportFormat::PlainText, "", messages));
+    EXPECT_FALSE(saveReport(threeSpanReport(), "", ReportFormat::PlainText, "", messages));
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{
                   "No se ha podido guardar el informe: falta el nombre del fichero."});
@@ -212,7 +212,7 @@ TEST(ReportFile, ANewFileInAReadOnlyFolderGivesTheMessage) {
     }
     RecordedMessages messages;
     EXPECT_FALSE(
-        SaveReport(threeSpanReport(), file, ReportFormat::RichText, folder.path(), messages));
+        saveReport(threeSpanReport(), file, ReportFormat::RichText, folder.path(), messages));
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{"No se ha podido guardar el informe en \"" + file.string() +
                                        "\": no hay permiso para escribir en esa carpeta."});
@@ -251,7 +251,7 @@ TEST(ReportFile, AWriteThatFailsHalfwayKeepsTheOldFile) {
     bool saved = true;
     {
         const FileSizeLimit limit(1024);
-        saved = SaveReport(report, file, ReportFormat::PlainText, folder.path(), messages);
+        saved = saveReport(report, file, ReportFormat::PlainText, folder.path(), messages);
     }
     EXPECT_FALSE(saved);
     EXPECT_EQ(messages.texts(),

@@ -26,7 +26,7 @@ class RtfEscapes : public ::testing::TestWithParam<EscapeCase> {};
 
 TEST_P(RtfEscapes, WriteTheBodyOfTheDocument) {
     EXPECT_TRUE(
-        testing::SameText(RtfDocument(GetParam().text, {}), kStart + GetParam().body + "}"));
+        testing::SameText(rtfDocument(GetParam().text, {}), kStart + GetParam().body + "}"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,7 +57,7 @@ RtfPicture picture(std::size_t offset, std::uint8_t marker) {
 
 TEST(RtfDocument, EmbedsPicturesAtTheirOffsets) {
     const std::string document =
-        RtfDocument("ab\r\nc", {picture(3, 0x03), picture(0, 0x00), picture(3, 0x33),
+        rtfDocument("ab\r\nc", {picture(3, 0x03), picture(0, 0x00), picture(3, 0x33),
                                 picture(9, 0x09), picture(1, 0x01)});
     const std::string pict = "{\\pict\\pngblip\\picw2\\pich3\\picwgoal30\\pichgoal45\r\n89";
     EXPECT_TRUE(testing::SameText(document, kStart + pict + "00}a" + pict + "01}b\\par\r\n" + pict +
@@ -71,7 +71,7 @@ TEST(RtfDocument, BreaksLongPictureDataIntoLines) {
         hex += "ab";
     }
     EXPECT_TRUE(testing::SameText(
-        RtfDocument("", {large}),
+        rtfDocument("", {large}),
         kStart + "{\\pict\\pngblip\\picw1\\pich1\\picwgoal15\\pichgoal15\r\n" + hex + "\r\nab}}"));
 }
 
@@ -79,7 +79,7 @@ TEST(RtfDocument, ReadsBackAsTheSameTextAndPictures) {
     const std::string text = "FORJADO\r\n\r\n Límite elástico: fyap = 280 N/mm²\r\n\t{Ap} = "
                              "1189,44 mm²/m\t( L/180 ò 20 mm ) φ ºC kN·m/m \\ fin";
     const std::string document =
-        RtfDocument(text, {picture(9, 0x10), picture(20, 0x20), picture(200, 0x30)});
+        rtfDocument(text, {picture(9, 0x10), picture(20, 0x20), picture(200, 0x30)});
     const testing::RtfRead read = testing::readRtf(document);
     EXPECT_TRUE(read.balanced);
     EXPECT_TRUE(testing::SameText(read.text, text));
@@ -97,7 +97,7 @@ TEST(RtfDocument, ReadsBackAsTheSameTextAndPictures) {
 TEST(RtfDocument, ParagraphsHaveTheTabStopsOfTheReportWindow) {
     const std::vector<int> stops{1200, 2400, 3600,  4800,  6000,  7200,
                                  8400, 9600, 10800, 12000, 13200, 14400};
-    const testing::RtfRead read = testing::readRtf(RtfDocument(
+    const testing::RtfRead read = testing::readRtf(rtfDocument(
         "        Momento Positivo\r\n\tCapacidad\r\n\r\n\t\t              Armadura", {}));
     EXPECT_EQ(read.defaultTab, 1200);
     EXPECT_EQ(read.paragraphTabStops, std::vector<std::vector<int>>(4, stops));

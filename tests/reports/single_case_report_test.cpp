@@ -16,9 +16,9 @@ using ReportCase = testing::ReportCase<calc::SingleCaseForm>;
 // The calculation and its report, as the result form's Informe button writes it.
 constexpr testing::CalculateAndWrite<calc::SingleCaseForm, calc::SingleCaseResult>
     calculateAndWrite{[](const calc::SingleCaseForm& form, DesignState& state) {
-                          return calc::CalculateSingleCase(form, state);
+                          return calc::calculateSingleCase(form, state);
                       },
-                      WriteSingleCaseReport};
+                      writeSingleCaseReport};
 
 class SingleCaseReportText : public ::testing::TestWithParam<ReportCase> {};
 
@@ -609,13 +609,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "\r\n"},
         Variant{"MinimumCapacity", " N/m\r\n\t\t              Armadura Mínima",
                 " N/m  \r\n\t\t              Armadura Mínima"},
-        Variant{"BarTemperature", " ºC\t (Anejo B: B2(3))\r\n", " ºC\t(Anejo B: B2(3)\r\n"}),
+        Variant{"barTemperature", " ºC\t (Anejo B: B2(3))\r\n", " ºC\t(Anejo B: B2(3)\r\n"}),
     testing::caseName<Variant>);
 
 TEST(SingleCaseReport, AGivenStateGivesTheSameReportEveryTime) {
     Written w;
     calculateAndWrite(testing::deck08C25Fyk400(3, 1, 0, "2.5"), w);
-    const Report again = WriteSingleCaseReport(w.state, w.result, w.messages);
+    const Report again = writeSingleCaseReport(w.state, w.result, w.messages);
     EXPECT_EQ(again, w.report);
     EXPECT_EQ(again.text.find("FORJADO VALDORA KORVENT", 1), std::string::npos);
 }
@@ -699,7 +699,7 @@ TEST(SingleCaseReport, BarThickerThan32MillimetresPrints100) {
     calculateAndWrite(testing::deck08C25H120OneSpan3m(1), w);
     w.state.v.Apos = 1.0e6;
     RecordedMessages messages;
-    const Report report = WriteSingleCaseReport(w.state, w.result, messages);
+    const Report report = writeSingleCaseReport(w.state, w.result, messages);
     EXPECT_NE(report.text.find("\t( Redondo diámetro  100  mm )\r\n"), std::string::npos);
     EXPECT_NE(report.text.find("\t   Redondo de  100  mm de diámetro por onda."),
               std::string::npos);
@@ -714,7 +714,7 @@ TEST(SingleCaseReport, FieldsWithoutValuePrintNothing) {
     w.state.v.E.clear();
     w.state.v.NsT.clear();
     w.state.v2.MnegFoc.clear();
-    const Report report = WriteSingleCaseReport(w.state, w.result, w.messages);
+    const Report report = writeSingleCaseReport(w.state, w.result, w.messages);
     EXPECT_NE(report.text.find("\te =  mm\r\n"), std::string::npos);
     EXPECT_NE(report.text.find("\tNsT = D =  kN/m\r\n"), std::string::npos);
     EXPECT_NE(report.text.find("Mneg = , kN·m/m"), std::string::npos);
@@ -725,7 +725,7 @@ TEST(SingleCaseReport, UnknownSpanCountWritesTheHeaderAlone) {
     Written w;
     calculateAndWrite(testing::deck08C25H120OneSpan3m(0), w);
     w.state.v.Trams = 4;
-    const Report report = WriteSingleCaseReport(w.state, w.result, w.messages);
+    const Report report = writeSingleCaseReport(w.state, w.result, w.messages);
     const std::string header =
         w.report.text.substr(0, w.report.text.find("\r\n\r\n\r\nPARÁMETROS"));
     EXPECT_TRUE(testing::SameText(report.text, header));

@@ -1,5 +1,5 @@
 #include "shell_fixture.h"
-#include "ui/application.h"
+#include "ui/shell/application.h"
 
 #include <QtTest>
 #include <new>

@@ -1,5 +1,5 @@
 #include "shell_fixture.h"
-#include "ui/focus_frame_style.h"
+#include "ui/widgets/focus_frame_style.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/form.h"
+#include "ui/shell/form.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "calc/load_table.h"
 #include "form_controls.h"
 #include "shell_fixture.h"
-#include "ui/frm_taula.h"
-#include "ui/frm_taules.h"
-#include "ui/twips.h"
+#include "ui/load_table/frm_taula.h"
+#include "ui/load_table/frm_taules.h"
+#include "ui/shell/twips.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -112,7 +112,7 @@ void LoadTableScreensTest::r90ThreeSpans() {
     auto* input = static_cast<FrmTaules*>(shell.startAt(kInput));
     enterTable(input);
     DesignState expectedState;
-    const calc::LoadTableResult expected = calc::CalculateLoadTable(input->inputs(), expectedState);
+    const calc::LoadTableResult expected = calc::calculateLoadTable(input->inputs(), expectedState);
     click(input, "cmdOK");
     QVERIFY(shell.messages.boxes.isEmpty());
     QVERIFY(!shell.navigator().isShown(kInput));
@@ -281,7 +281,7 @@ void LoadTableScreensTest::noSolutionCellIsGreyWithItsLegend() {
     choices.optDoble = true;
     choices.cboFoc = 1;
     choices.cboFyk = 1;
-    calc::LoadTableResult result = calc::CalculateLoadTable(choices, shell.state);
+    calc::LoadTableResult result = calc::calculateLoadTable(choices, shell.state);
     auto* plain = static_cast<FrmTaula*>(shell.navigator().load(kTables[1]));
     plain->showTable(result);
     result.cells[4][3] = calc::TableCell{calc::CellState::NoSolution, {}, {}, {}, {}};

@@ -1,6 +1,8 @@
+#include "art/pictures.h"
 #include "form_controls.h"
 #include "reports/report_text.h"
 #include "shell_fixture.h"
+#include "ui/widgets/pictures.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -10,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -44,6 +47,36 @@ void setControls(Form* form, const QString& changes) {
             child<QRadioButton>(form, name)->setChecked(true);
         }
     }
+}
+
+// What is wrong with the pictures of a lost-formwork report window, or nothing: the deflection
+// ratio stands on the coefficient picture just after its "L/", and the product picture shows.
+QString reportPicturesFault(const Form& report) {
+    const auto* picture = report.findChild<QLabel*>(QStringLiteral("Picture1"));
+    const auto* ratio = report.findChild<QLabel*>(QStringLiteral("lblRati"));
+    const auto* product = report.findChild<QLabel*>(QStringLiteral("Image1"));
+    if (picture == nullptr || ratio == nullptr || product == nullptr) {
+        return QStringLiteral("a picture or lblRati is missing");
+    }
+    const QRect drawnAt = QStyle::alignedRect(Qt::LeftToRight, picture->alignment(),
+                                              picture->pixmap().size(), picture->contentsRect());
+    const QRect shown(picture->mapToGlobal(drawnAt.topLeft()), drawnAt.size());
+    const QRect ratioAt(ratio->mapToGlobal(QPoint(0, 0)), ratio->size());
+    if (!ratio->isVisible() || !shown.contains(ratioAt)) {
+        return QStringLiteral("lblRati is not on the picture");
+    }
+    const QSize drawn = loadPicture(QStringLiteral("CoefEP.bmp")).size();
+    const qreal scale = static_cast<qreal>(shown.height()) / drawn.height();
+    const QPointF slash =
+        korvent::art::deflectionRatioSpot(drawn).baseline * scale + shown.topLeft();
+    if (std::abs(ratioAt.left() - slash.x()) > 2.0 || slash.y() < ratioAt.top() ||
+        slash.y() > ratioAt.bottom()) {
+        return QStringLiteral("lblRati is not just after L/");
+    }
+    if (!product->isVisible() || product->pixmap().isNull()) {
+        return QStringLiteral("the product picture does not show");
+    }
+    return {};
 }
 
 const QString kDesign = QStringLiteral("frmEncofratPerdut");
@@ -98,6 +131,7 @@ void LostFormworkScreensTest::designFromInputToResultsAndBack() {
     QCOMPARE(child<QPlainTextEdit>(result, "txtDades")->toPlainText().section('\n', 2, 2),
              QStringLiteral("Peso propio pavimento = 1 kN/m²\tCoef. Fuego = 0,55 ( Edificio "
                             "Categoría A o B )"));
+    QVERIFY(showsLinesWhole(*child<QPlainTextEdit>(result, "txtDades")));
     QCOMPARE(child<QLabel>(result, "imgApos")->pixmap().size(), QSize(30, 20));
 
     // The report window and back.
@@ -115,6 +149,8 @@ void LostFormworkScreensTest::designFromInputToResultsAndBack() {
     QCOMPARE(
         child<QLabel>(report, "lblRati")->text(),
         QString::fromStdString(korvent::reports::deflectionRatioText(shell.state.v2.RatioFlecha)));
+    const QString fault = reportPicturesFault(*report);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     click(report, "cmdUndo");
     QVERIFY(nav.isShown(kDesignResult));
 
@@ -254,6 +290,7 @@ void LostFormworkScreensTest::maximumLoadWithTheDiameterMessages() {
     QCOMPARE(caption(result, "lblAneg"), QStringLiteral("300,"));
     QCOMPARE(caption(result, "lblApos"), QStringLiteral("388,81"));
     QCOMPARE(caption(result, "lblDpos"), QStringLiteral("10"));
+    QVERIFY(showsLinesWhole(*child<QPlainTextEdit>(result, "txtDades")));
 
     click(result, "cmdInforme");
     QVERIFY(!nav.isShown(kMaximumResult));
@@ -263,6 +300,8 @@ void LostFormworkScreensTest::maximumLoadWithTheDiameterMessages() {
                 ->toPlainText()
                 .startsWith(QStringLiteral("PERFIL VALDORA KORVENT (CASO SOBRECARGA MÁXIMA "
                                            "ENCOFRADO PERDIDO) - TREVALIS\n")));
+    const QString fault = reportPicturesFault(*report);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     click(report, "cmdUndo");
     QVERIFY(nav.isShown(kMaximumResult));
     click(result, "cmdUndo");

@@ -1,5 +1,6 @@
 #include "shell_fixture.h"
 
+#include <QMdiArea>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -136,6 +137,16 @@ void MdiFonsTest::frame() {
     QVERIFY(shell.frame.isVisible());
     QCOMPARE(shell.frame.objectName(), QStringLiteral("mdiFons"));
     QCOMPARE(shell.frame.windowTitle(), QStringLiteral("VALDORA KORVENT"));
+
+    // Blue ground with a picture on it, drawn to the size of the client area.
+    const QBrush ground = shell.frame.area().background();
+    QCOMPARE(ground.style(), Qt::TexturePattern);
+    const QImage picture = ground.textureImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.size(), shell.frame.area().viewport()->size());
+    QCOMPARE(picture.pixel(0, 0), qRgb(0, 0, 255));
+    QImage blue(picture.size(), QImage::Format_RGB32);
+    blue.fill(qRgb(0, 0, 255));
+    QVERIFY(picture != blue);
 }
 
 void MdiFonsTest::screenWithoutModeChanges() {

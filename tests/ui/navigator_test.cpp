@@ -1,8 +1,8 @@
 #include "shell_fixture.h"
-#include "ui/form_names.h"
-#include "ui/frm_brenic.h"
-#include "ui/frm_decidir.h"
-#include "ui/twips.h"
+#include "ui/shell/form_names.h"
+#include "ui/shell/frm_brenic.h"
+#include "ui/shell/frm_decidir.h"
+#include "ui/shell/twips.h"
 
 #include <QLineEdit>
 #include <QMdiSubWindow>

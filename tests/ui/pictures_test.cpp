@@ -1,5 +1,5 @@
-#include "art/picture_folder.h"
-#include "ui/pictures.h"
+#include "reports/picture_folder.h"
+#include "ui/widgets/pictures.h"
 
 #include <QDir>
 #include <QLabel>

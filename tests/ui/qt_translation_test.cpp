@@ -1,5 +1,5 @@
-#include "ui/qt_translation.h"
-#include "ui/save_dialog.h"
+#include "ui/shell/qt_translation.h"
+#include "ui/shell/save_dialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>

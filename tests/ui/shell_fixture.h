@@ -2,12 +2,16 @@
 
 #include "engine/design_state.h"
 #include "engine/messages.h"
-#include "ui/display_mode.h"
-#include "ui/forms.h"
-#include "ui/mdi_fons.h"
-#include "ui/message_box.h"
+#include "ui/shell/display_mode.h"
+#include "ui/shell/forms.h"
+#include "ui/shell/mdi_fons.h"
+#include "ui/shell/message_box.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <vector>
 
 // A frame on a fake screen with a fake display-settings service, whose message boxes are
@@ -58,6 +62,19 @@ public:
     std::int32_t result = kChangeSuccessful;
     QStringList changes;
 };
+
+// Whether every line of the box shows whole: on one line of the box and within its width.
+inline bool showsLinesWhole(const QPlainTextEdit& box) {
+    const QTextDocument& text = *box.document();
+    const qreal room = box.viewport()->width() - 2 * text.documentMargin();
+    for (QTextBlock line = text.begin(); line.isValid(); line = line.next()) {
+        text.documentLayout()->blockBoundingRect(line); // lays the line out
+        if (line.layout()->lineCount() != 1 || line.layout()->lineAt(0).naturalTextWidth() > room) {
+            return false;
+        }
+    }
+    return true;
+}
 
 struct Shell {
     explicit Shell(int width = 1024, int height = 768, FormRegistry forms = shellForms())

@@ -1,8 +1,8 @@
 #include "form_controls.h"
 #include "reports/report_file.h"
 #include "shell_fixture.h"
-#include "ui/pictures.h"
-#include "ui/save_dialog.h"
+#include "ui/shell/save_dialog.h"
+#include "ui/widgets/pictures.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -10,10 +10,13 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -37,6 +40,30 @@ QByteArray fileContents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Whether every cell of the grid shows its text whole on one line, inside the cell's margins, and
+// the grid shows every column whole inside the form.
+bool cellsShowWhole(const QTableWidget& grid, const Form& form) {
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    int columns = 0;
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        columns += grid.columnWidth(c);
+    }
+    if (columns + 2 * grid.frameWidth() > grid.width() || !form.rect().contains(grid.geometry())) {
+        return false;
+    }
+    for (int r = 0; r < grid.rowCount(); ++r) {
+        for (int c = 0; c < grid.columnCount(); ++c) {
+            const QTableWidgetItem* item = grid.item(r, c);
+            const QRect cell = grid.visualItemRect(item).adjusted(margin, 0, -margin - 1, -1);
+            const QSize text = QFontMetrics(grid.font()).size(0, item->text());
+            if (text.width() > cell.width() || text.height() > cell.height()) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 const QString kInput = QStringLiteral("frmCasParticular");
 const QString kResult = QStringLiteral("frmResultCasParticular");
 
@@ -50,6 +77,7 @@ private slots:
     void firstMissingInputGetsTheMessageAndTheFocus();
     void keyFilterAlsoOnPaste();
     void spanSketchSelectsItsOption();
+    void spanSketchesShowWhole();
     void centralRowFollowsEachRun();
     void meshesCloseBackToTheResults();
     void costEstimate();
@@ -73,6 +101,7 @@ void SingleCaseScreensTest::fromInputToResultsAndBack() {
     QCOMPARE(caption(result, "lblDpos"), QStringLiteral("8"));
     QCOMPARE(child<QPlainTextEdit>(result, "txtDades")->toPlainText().section('\n', 0, 0),
              QStringLiteral("L = 3 m          H = 120 mm          t = ,8 mm\tfyap = 280 N/mm²"));
+    QVERIFY(showsLinesWhole(*child<QPlainTextEdit>(result, "txtDades")));
 
     click(result, "cmdUndo");
     QVERIFY(!shell.navigator().isLoaded(kResult));
@@ -122,6 +151,22 @@ void SingleCaseScreensTest::spanSketchSelectsItsOption() {
     QVERIFY(child<QRadioButton>(input, "optDoble")->isChecked());
 }
 
+// The form's controls fit in its place, and each span sketch shows its whole picture, at least as
+// large as the table form shows it.
+void SingleCaseScreensTest::spanSketchesShowWhole() {
+    Shell shell(1024, 768, programForms());
+    Form* input = shell.startAt(kInput);
+    QVERIFY(input->layout()->minimumSize().height() <= input->height());
+    Form* tables = shell.navigator().show(QStringLiteral("frmTaules"));
+    for (const char* name : {"Image1", "Image2", "Image3"}) {
+        const QLabel* sketch = child<QLabel>(input, name);
+        const QSize picture = sketch->pixmap().size();
+        QVERIFY2(picture.height() >= child<QLabel>(tables, name)->pixmap().height(), name);
+        QVERIFY2(sketch->contentsRect().height() >= picture.height(), name);
+        QVERIFY2(sketch->contentsRect().width() >= picture.width(), name);
+    }
+}
+
 void SingleCaseScreensTest::centralRowFollowsEachRun() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
@@ -164,6 +209,17 @@ void SingleCaseScreensTest::meshesCloseBackToTheResults() {
     Form* meshes = shell.navigator().form(QStringLiteral("frmMalles"));
     QVERIFY(meshes != nullptr);
     QCOMPARE(meshes->windowTitle(), QStringLiteral("MALLAS ELECTROSOLDADAS ESTÁNDAR"));
+    // A window of the frame, placed inside the frame's 1024 x 768 and off its corner, with its
+    // whole picture.
+    const auto* placed = qobject_cast<QMdiSubWindow*>(meshes->parentWidget());
+    QVERIFY(placed != nullptr);
+    QVERIFY(placed->isVisible());
+    QVERIFY(QRect(0, 0, 1024, 768).contains(placed->geometry()));
+    QVERIFY(placed->geometry().topLeft() != QPoint(0, 0));
+    const QLabel* table = child<QLabel>(meshes, "imgMalles");
+    QVERIFY(!table->pixmap().isNull());
+    QVERIFY(table->contentsRect().width() >= table->pixmap().width());
+    QVERIFY(table->contentsRect().height() >= table->pixmap().height());
     QTest::keyClick(meshes, Qt::Key_Space);
     QVERIFY(!shell.navigator().isLoaded(QStringLiteral("frmMalles")));
     QVERIFY(shell.navigator().isShown(kResult));
@@ -195,6 +251,9 @@ void SingleCaseScreensTest::costEstimate() {
     QCOMPARE(total->item(0, 1)->text(), QStringLiteral("23,78"));
     QCOMPARE(child<QTableWidget>(costs, "MSFlexGrid1")->item(1, 5)->text(),
              QStringLiteral("14,01"));
+    for (const char* grid : {"MSFlexGrid1", "MSFlexGrid2"}) {
+        QVERIFY2(cellsShowWhole(*child<QTableWidget>(costs, grid), *costs), grid);
+    }
 
     // The prices stay for the next estimate.
     click(shell.navigator().form(kResult), "cmdCost");

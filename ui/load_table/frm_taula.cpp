@@ -1,0 +1,458 @@
+#include "ui/load_table/frm_taula.h"
+
+#include "art/form_drawings.h"
+#include "ui/shell/form_names.h"
+#include "ui/shell/navigator.h"
+#include "ui/shell/twips.h"
+#include "ui/widgets/colours.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/image.h"
+#include "ui/widgets/pictures.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <array>
+
+namespace korvent::ui {
+namespace {
+
+using calc::CellState;
+using calc::TableForm;
+
+const QColor kBackground = bgrColour(0x00FFC0C0);
+const QColor kButtons = bgrColour(0x00FF8080);
+const QColor kOneProp = bgrColour(0x0000FFFF);
+const QColor kInsulation = bgrColour(0x000000FF);
+const QColor kNoSolution = bgrColour(0x00D3D3D3);
+
+// Columns that are centred get the grid alignment "centre, top".
+constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
+
+// A place on the form in twips.
+struct Place {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+void put(QWidget* widget, Place p) {
+    widget->setGeometry(twipsRect(p.left, p.top, p.width, p.height));
+}
+
+// A button that leads to another table.
+struct Move {
+    const char* button;
+    const char* caption;
+    const char* toolTip;
+    TableForm target;
+};
+
+struct TableDesign {
+    const char* caption;
+    const char* title;
+    const char* gridToolTip;
+    const char* legend;
+    const char* drawing;
+    const char* drawingToolTip;
+    int height; // twips; every table is 14205 wide
+    std::array<Move, 2> moves;
+    std::size_t moveCount;
+    TableForm back; // where "<< Atrás" leads; the load table goes back to the input form instead
+};
+
+const std::array<TableDesign, 4> kDesigns{{
+    {"TABLA DE SOBRECARGAS (kN/m²)",
+     "TABLA DE SOBRECARGAS, Qmáx (kN/m²)",
+     "TABLA DE SOBRECARGAS ÚTILES PARA LA ESTABILIDAD AL FUEGO DESEADA",
+     "Frame2",
+     "Image1",
+     "Q = Sobrecarga estática útil",
+     9750,
+     {{{"cmdNegatius", "Armadura de Negativos", "TABLA de Armaduras de Negativos",
+        calc::kNegativeForm},
+       {"cmdPositius", "Armadura de Positivos", "TABLA de Armaduras de Positivos",
+        calc::kPositiveForm}}},
+     2,
+     calc::kLoadForm},
+    {"TABLA DE SOBRECARGAS - ARMADURA DE NEGATIVOS (mm²/m)",
+     "ARMADURA DE NEGATIVOS (mm²/m)",
+     "TABLA DE ARMADURAS DE NEGATIVOS PARA LA ESTABILIDAD AL FUEGO DESEADA",
+     "fraLlegenda",
+     "imgAneg",
+     "",
+     9795,
+     {{{"cmdPositius", "Armadura de Positivos", "TABLA de Armadura de Positivos",
+        calc::kPositiveForm}}},
+     1,
+     calc::kLoadForm},
+    {"TABLA DE SOBRECARGAS - ARMADURA DE POSITIVOS (mm²/m)",
+     "ARMADURA DE POSITIVOS (mm²/m)",
+     "TABLA DE ARMADURAS DE POSITIVOS PARA LA  ESTABILIDAD AL FUEGO DESEADA",
+     "fraLlegenda",
+     "imgPositius",
+     "Croquis del Armado",
+     10050,
+     {{{"cmdApos", "Diámetro por Onda",
+        "TABLA de Diámetros del Redondo POR ONDA de la Armadura de Positivos",
+        calc::kDiameterForm}}},
+     1,
+     calc::kNegativeForm},
+    {"TABLA DE SOBRECARGAS - ARMADURA DE POSITIVOS (mm²/onda)",
+     "DIÁMETRO DEL REDONDO DE LA ARMADURA DE POSITIVOS (mm/onda)",
+     "TABLA DE DIÁMETROS DE REDONDOS PARA LA ARMADURA DE POSITIVOS PARA LA ESTABILIDAD AL FUEGO "
+     "DESEADA",
+     "fraLlegenda",
+     "imgPosició",
+     "Posición de la Armadura",
+     9915,
+     {},
+     0,
+     calc::kPositiveForm},
+}};
+
+// The text of a cell on each table.
+constexpr std::array<std::string calc::TableCell::*, 4> kCellText{
+    &calc::TableCell::load, &calc::TableCell::negative, &calc::TableCell::positive,
+    &calc::TableCell::diameter};
+
+QString formName(TableForm table) {
+    return QString::fromLatin1(calc::kTableFormNames[static_cast<std::size_t>(table)]);
+}
+
+QTableWidget* grid(QWidget* parent, const char* name, int rows, int columns) {
+    auto* table = new QTableWidget(rows, columns, parent);
+    table->setObjectName(QString::fromLatin1(name));
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setMinimumSectionSize(1);
+    table->verticalHeader()->setMinimumSectionSize(1);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::NoSelection);
+    table->setFocusPolicy(Qt::NoFocus);
+    table->setWordWrap(false);
+    table->setTextElideMode(Qt::ElideNone);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return table;
+}
+
+// Makes the grid's type small enough for its widest text to fit its columns, the margins of a
+// cell included; never larger than the form's type.
+void fitType(QTableWidget& table, const QFont& formFont, int columnWidth) {
+    QStringList texts;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        for (int c = 0; c < table.columnCount(); ++c) {
+            if (const QTableWidgetItem* item = table.item(r, c)) {
+                texts << item->text();
+            }
+        }
+    }
+    // The grid line takes one pixel of the column, the text margins one more than the focus frame.
+    const int margin =
+        table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
+    const int room = columnWidth - 1 - 2 * margin;
+    QFont font = formFont;
+    const auto widest = [&texts](const QFont& f) {
+        const QFontMetrics metrics(f);
+        int width = 0;
+        for (const QString& text : texts) {
+            width = std::max(width, metrics.horizontalAdvance(text));
+        }
+        return width;
+    };
+    while (widest(font) > room && font.pointSizeF() > 6.0) {
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    table.setFont(font);
+}
+
+// Shares the grid's inner height among its rows, the first rows taking the odd pixels.
+void fitRows(QTableWidget& table) {
+    const int inner = table.height() - 2 * table.frameWidth();
+    const int rows = table.rowCount();
+    for (int r = 0; r < rows; ++r) {
+        table.setRowHeight(r, inner / rows + (r < inner % rows ? 1 : 0));
+    }
+}
+
+void setCell(QTableWidget& table, int row, int column, const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(kCentred);
+    table.setItem(row, column, item);
+}
+
+Image* drawnPicture(QWidget* parent, const char* name, const QPixmap& pixmap,
+                    const QString& toolTip = {}) {
+    auto* image = new Image(parent);
+    image->setObjectName(QString::fromUtf8(name));
+    image->setToolTip(toolTip);
+    image->setAlignment(Qt::AlignCenter);
+    image->setPixmap(pixmap);
+    return image;
+}
+
+// A legend swatch: the cell colour in a black border.
+QPixmap swatch(const QColor& colour) {
+    const QRect box = twipsRect(0, 0, 360, 240);
+    QPixmap pixmap(box.size());
+    pixmap.fill(colour);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    return pixmap;
+}
+
+// Shows picture file `file`, reduced to the image's size when larger.
+void showFitted(Image& image, const std::string& file) {
+    showPicture(image, fromUtf8(file));
+    const QPixmap shown = image.pixmap();
+    if (!shown.isNull() && (shown.width() > image.width() || shown.height() > image.height())) {
+        image.setPixmap(shown.scaled(image.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+}
+
+// The legend rows in twips inside the frame.
+constexpr int kLegendRowTop = 300;
+constexpr int kLegendRowPitch = 540;
+constexpr int kLegendRowHeight = 480;
+
+} // namespace
+
+FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), table_(table) {
+    const TableDesign& design = kDesigns[static_cast<std::size_t>(table)];
+    setWindowTitle(QString::fromUtf8(design.caption));
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, kBackground);
+    colours.setColor(QPalette::Button, kButtons);
+    setPalette(colours);
+
+    title_ = label(this, "Label2", QString::fromUtf8(design.title));
+    QFont titleFont = title_->font();
+    titleFont.setBold(true);
+    titleFont.setPointSize(titleFont.pointSize() + 5);
+    title_->setFont(titleFont);
+    title_->setAlignment(Qt::AlignCenter);
+    title_->setAutoFillBackground(true);
+    QPalette band = title_->palette();
+    band.setColor(QPalette::Window, bgrColour(0x00800000));
+    band.setColor(QPalette::WindowText, Qt::white);
+    title_->setPalette(band);
+
+    band_ = drawnPicture(this, "pic7",
+                         art::deckBandPicture(twipsRect(0, 0, 7815, 375).size(), kBackground));
+    corner_ =
+        drawnPicture(this, "Image4", art::compositeSlabPicture(twipsRect(0, 0, 2565, 840).size()));
+    imgTrams_ = drawnPicture(this, "imgTrams", {},
+                             QStringLiteral("Número de TRAMOS escogidos para el cálculo"));
+    put(imgTrams_, {120, 750, 2640, 1035});
+
+    txtDades_ = new QPlainTextEdit(this);
+    txtDades_->setObjectName(QStringLiteral("txtDades"));
+    txtDades_->setToolTip(QStringLiteral("Parámetros de losa escogidos para el cálculo"));
+    txtDades_->setReadOnly(true);
+    txtDades_->setEnabled(false);
+    QFont bold = txtDades_->font();
+    bold.setBold(true);
+    txtDades_->setFont(bold);
+    txtDades_->setTabStopDistance(QFontMetricsF(bold).horizontalAdvance(QLatin1Char(' ')) * 4);
+    QPalette readable = txtDades_->palette();
+    readable.setColor(QPalette::Disabled, QPalette::Text, Qt::black);
+    readable.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
+    txtDades_->setPalette(readable);
+    put(txtDades_, {120, 1920, 2640, 3360});
+
+    // The legend of the cell colours; its last rows show only when the table has such cells.
+    legend_ = frame(this, design.legend, QStringLiteral("Leyenda"));
+    const auto legendRow = [this](int row, const char* swatchName, const QColor& colour,
+                                  const char* labelName, const QString& text) {
+        const int top = kLegendRowTop + row * kLegendRowPitch;
+        Image* sample = drawnPicture(legend_, swatchName, swatch(colour));
+        put(sample, {120, top + 120, 360, 240});
+        QLabel* caption = label(legend_, labelName, text);
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        put(caption, {600, top, 1980, kLegendRowHeight});
+        return std::vector<QWidget*>{sample, caption};
+    };
+    legendRow(0, "picPuntal", kOneProp, "lblPuntal", QStringLiteral("1 PUNTAL"));
+    legendRow(1, "picIsolació", kInsulation, "lblIsolació",
+              QStringLiteral("ISOLACIÓN INSUFICIENTE"));
+    noSolutionRow_ = legendRow(2, "picSenseSolució", kNoSolution, "lblSenseSolució",
+                               QStringLiteral("SIN SOLUCIÓN EN INCENDIO"));
+    lbl3trams_ = label(legend_, "lbl3trams", QStringLiteral("Tramos Extremos/Tramo Central"));
+    lbl3trams_->setWordWrap(true);
+    lbl3trams_->setAlignment(Qt::AlignCenter);
+
+    // The headings go under the grids they head, which cover their lower edge.
+    spansHeading_ = label(this, "Label1", QStringLiteral("Luz L (m)"));
+    spansHeading_->setAlignment(kCentred);
+    depthsHeading_ = label(this, "lblTitolH", QStringLiteral("Altura total de losa H (mm)"));
+    depthsHeading_->setAlignment(kCentred);
+    grid_ = grid(this, "MSFlexGrid1", static_cast<int>(calc::kTableRows),
+                 static_cast<int>(calc::kTableColumns));
+    grid_->setToolTip(QString::fromUtf8(design.gridToolTip));
+    rowHeadings_ = grid(this, "MSFlexGridFileres", static_cast<int>(calc::kTableRows), 1);
+    columnHeadings_ = grid(this, "MSFlexGridColumnes", 1, static_cast<int>(calc::kTableColumns));
+
+    drawing_ = drawnPicture(this, design.drawing, {}, QString::fromUtf8(design.drawingToolTip));
+    if (table == calc::kLoadForm) {
+        drawing_->setPixmap(art::uniformLoadPicture(twipsRect(0, 0, 7545, 1700).size()));
+    }
+
+    auto* cmdUndo =
+        button(this, "cmdUndo", QStringLiteral("<< Atrás"), QStringLiteral("Pantalla Anterior"));
+    auto* cmdEXIT =
+        button(this, "cmdEXIT", QStringLiteral("SALIR"), QStringLiteral("FINALIZAR EL PROGRAMA"));
+    buttons_ = {cmdUndo, cmdEXIT};
+    setCancelButton(cmdEXIT);
+    connect(cmdEXIT, &QPushButton::clicked, this, [this] { this->navigator().endProgram(); });
+    connect(cmdUndo, &QPushButton::clicked, this, [this] {
+        Navigator& nav = this->navigator();
+        if (table_ == calc::kLoadForm) {
+            for (const char* name : calc::kTableFormNames) {
+                nav.unload(QString::fromLatin1(name));
+            }
+            nav.show(form_name::frmTaules);
+            return;
+        }
+        nav.hide(formName(table_));
+        nav.show(formName(kDesigns[static_cast<std::size_t>(table_)].back));
+    });
+    for (std::size_t i = 0; i < design.moveCount; ++i) {
+        const Move& move = design.moves[i];
+        QPushButton* forward = button(this, move.button, QString::fromUtf8(move.caption),
+                                      QString::fromUtf8(move.toolTip));
+        if (i == 0) {
+            setDefaultButton(forward);
+        }
+        const TableForm target = move.target;
+        connect(forward, &QPushButton::clicked, this, [this, target] {
+            this->navigator().hide(formName(table_));
+            this->navigator().show(formName(target));
+        });
+        buttons_.push_back(forward);
+    }
+
+    placeControls(false);
+    for (int c = 0; c < grid_->columnCount(); ++c) {
+        grid_->setColumnWidth(c, twipsToPixels(900));
+        columnHeadings_->setColumnWidth(c, twipsToPixels(900));
+    }
+    showLegend(false, false);
+}
+
+void FrmTaula::placeControls(bool wide) {
+    const TableDesign& design = kDesigns[static_cast<std::size_t>(table_)];
+    if (wide) {
+        place(0, 300, 15260, 10500);
+        put(title_, {0, 0, 15260, 615});
+        put(grid_, {4050, 2040, 10600, 4695});
+        put(columnHeadings_, {4065, 1680, 10600, 375});
+        put(rowHeadings_, {2865, 2040, 1215, 4695});
+        put(spansHeading_, {2880, 1800, 1215, 255});
+        put(depthsHeading_, {4065, 1400, 10695, 375});
+        put(drawing_, {3292, 7000, 8400, 2040});
+        put(corner_, {120, 9050, 2565, 840});
+    } else {
+        place(570, 705, 14205, design.height);
+        put(title_, {0, 0, 14205, 615});
+        put(grid_, {5915, 2040, 6330, 4695});
+        put(columnHeadings_, {5915, 1680, 6330, 375});
+        put(rowHeadings_, {4700, 2040, 1215, 4695});
+        put(spansHeading_, {4715, 1800, 1215, 255});
+        put(depthsHeading_, {5915, 1400, 6330, 375});
+        put(drawing_, {4700, 6900, 7545, 1700});
+        put(corner_, {120, 8400, 2565, 840});
+    }
+    put(band_, {4920, 750, 7815, 375});
+    const int buttonTop = wide ? 9450 : 8700;
+    const std::array<Place, 4> buttonPlaces{{{3000, buttonTop, 1800, 495},
+                                             {5400, buttonTop, 1800, 495},
+                                             {8400, buttonTop, 2520, 495},
+                                             {11160, buttonTop, 2520, 495}}};
+    for (std::size_t i = 0; i < buttons_.size(); ++i) {
+        put(buttons_[i], buttonPlaces[i]);
+    }
+    fitRows(*grid_);
+    fitRows(*rowHeadings_);
+    fitRows(*columnHeadings_);
+    rowHeadings_->setColumnWidth(0, rowHeadings_->width() - 2 * rowHeadings_->frameWidth());
+}
+
+void FrmTaula::showLegend(bool threeSpans, bool noSolution) {
+    for (QWidget* w : noSolutionRow_) {
+        w->setVisible(noSolution);
+    }
+    const int rows = noSolution ? 3 : 2;
+    const int rowsBottom = kLegendRowTop + (rows - 1) * kLegendRowPitch + kLegendRowHeight;
+    put(lbl3trams_, {120, rowsBottom + 60, 2400, kLegendRowHeight});
+    lbl3trams_->setVisible(threeSpans);
+    put(legend_, {120, 5400, 2640, rowsBottom + (threeSpans ? 615 : 75)});
+}
+
+void FrmTaula::showCell(int row, int column, const calc::TableCell& cell) {
+    const std::string& text = cell.*kCellText[static_cast<std::size_t>(table_)];
+    auto* item = new QTableWidgetItem(fromUtf8(text));
+    item->setTextAlignment(kCentred);
+    switch (cell.state) {
+    case CellState::OneProp:
+        item->setBackground(kOneProp);
+        break;
+    case CellState::Insulation:
+        item->setBackground(kInsulation);
+        break;
+    case CellState::NoSolution:
+        item->setBackground(kNoSolution);
+        break;
+    case CellState::Normal:
+    case CellState::Blank:
+        break;
+    }
+    grid_->setItem(row, column, item);
+}
+
+void FrmTaula::showTable(const calc::LoadTableResult& result) {
+    const bool wide = table_ == calc::kPositiveForm && result.wideLayout;
+    placeControls(wide);
+    setWindowTitle(fromUtf8(result.captions[static_cast<std::size_t>(table_)]));
+    if (!result.parameters.empty()) {
+        txtDades_->setPlainText(fromUtf8(result.parameters));
+    }
+    showFitted(*imgTrams_, result.spansPicture);
+    if (table_ != calc::kLoadForm) {
+        showFitted(*drawing_, result.reinforcementPictures[static_cast<std::size_t>(table_) - 1]);
+    }
+
+    for (std::size_t r = 0; r < calc::kTableRows; ++r) {
+        setCell(*rowHeadings_, static_cast<int>(r), 0, fromUtf8(result.rowHeadings[r]));
+    }
+    const int columnWidth = twipsToPixels(wide ? 1500 : 900);
+    for (std::size_t c = 0; c < calc::kTableColumns; ++c) {
+        const int column = static_cast<int>(c);
+        setCell(*columnHeadings_, 0, column, fromUtf8(result.columnHeadings[c]));
+        grid_->setColumnWidth(column, columnWidth);
+        columnHeadings_->setColumnWidth(column, columnWidth);
+    }
+    bool noSolution = false;
+    for (std::size_t r = 0; r < calc::kTableRows; ++r) {
+        for (std::size_t c = 0; c < calc::kTableColumns; ++c) {
+            const calc::TableCell& cell = result.cells[r][c];
+            showCell(static_cast<int>(r), static_cast<int>(c), cell);
+            noSolution = noSolution || cell.state == CellState::NoSolution;
+        }
+    }
+    fitType(*grid_, font(), columnWidth);
+    const bool threeSpanLegend =
+        result.threeSpanLegend && (table_ == calc::kPositiveForm || table_ == calc::kDiameterForm);
+    showLegend(threeSpanLegend, noSolution);
+}
+
+} // namespace korvent::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "calc/load_table.h"
+#include "ui/shell/form.h"
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace korvent::ui {
+
+class Image;
+
+// One of the four load tables (load, negative reinforcement, positive reinforcement, bar per
+// rib): the grid of spans by depths with its headings, the slab parameters, the legend of the
+// cell colours and the drawing of the reinforcement.
+class FrmTaula : public Form {
+    Q_OBJECT
+
+public:
+    FrmTaula(Navigator& navigator, calc::TableForm table);
+
+    // Fills the form with what the calculation returned for its table.
+    void showTable(const calc::LoadTableResult& result);
+
+private:
+    void placeControls(bool wide);
+    void showLegend(bool threeSpans, bool noSolution);
+    void showCell(int row, int column, const calc::TableCell& cell);
+
+    calc::TableForm table_;
+    QLabel* title_;
+    QLabel* spansHeading_;
+    QLabel* depthsHeading_;
+    QTableWidget* grid_;
+    QTableWidget* rowHeadings_;
+    QTableWidget* columnHeadings_;
+    QPlainTextEdit* txtDades_;
+    Image* imgTrams_;
+    Image* drawing_;
+    Image* band_;
+    Image* corner_;
+    QGroupBox* legend_;
+    std::vector<QWidget*> noSolutionRow_;
+    QLabel* lbl3trams_;
+    std::vector<QPushButton*> buttons_;
+};
+
+} // namespace korvent::ui

@@ -1,0 +1,223 @@
+#include "ui/report_windows/report_window.h"
+
+#include "art/drafting.h"
+#include "art/form_drawings.h"
+#include "reports/picture_folder.h"
+#include "art/pictures.h"
+#include "reports/report_file.h"
+#include "ui/shell/form_names.h"
+#include "ui/shell/message_box.h"
+#include "ui/shell/navigator.h"
+#include "ui/shell/save_dialog.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/image.h"
+#include "ui/widgets/pictures.h"
+
+#include <QClipboard>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QTextImageFormat>
+#include <QVBoxLayout>
+#include <new>
+
+namespace korvent::ui {
+namespace {
+
+// Pixels: the coefficient picture as wide as the buttons beside the report, and the product
+// picture under it.
+constexpr int kCoefficientsHeight = 142;
+constexpr QSize kProductSize(270, 100);
+
+// The report text as the box shows it: line breaks as paragraphs.
+QString displayText(std::string_view text) {
+    QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+} // namespace
+
+ReportWindowDesign frmInformeDesign() {
+    return {form_name::frmInforme,
+            QStringLiteral("Informe de Cálculo"),
+            "cmdGuardarMemòria",
+            form_name::frmResultCasParticular,
+            QStringLiteral("FINALIZAR EL PROGRAMA"),
+            "Coef.bmp",
+            true,
+            false,
+            false};
+}
+
+ReportWindowDesign frmInformeEncPerdutDesign() {
+    return {form_name::frmInformeEncPerdut,
+            QStringLiteral("Informe de Cálculo Detallado: VALDORA KORVENT  CASO PARTICULAR "
+                           "ENCOFRADO PERDIDO"),
+            "cmdGuardarMem",
+            form_name::frmResultEncofratPerdut,
+            QStringLiteral("SALIR DEL PROGRAMA"),
+            "CoefEP.bmp",
+            false,
+            true,
+            true};
+}
+
+ReportWindowDesign frmInformQDesign() {
+    return {form_name::frmInformQ,
+            QStringLiteral("Informe de Cálculo Detallado: VALDORA KORVENT  CASO SOBRECARGA MÁXIMA "
+                           "ENCOFRADO PERDIDO "),
+            "cmdGuardarMem",
+            form_name::frmResultQ,
+            QStringLiteral("SALIR DEL PROGRAMA"),
+            "CoefEP.bmp",
+            false,
+            true,
+            true};
+}
+
+ReportWindow::ReportWindow(Navigator& navigator, ReportWindowDesign design)
+    : Form(navigator), design_(std::move(design)) {
+    setWindowTitle(design_.caption);
+    setOpensMaximised(true);
+
+    txtInforme_ = new QTextEdit(this);
+    txtInforme_->setObjectName(QStringLiteral("txtInforme"));
+    txtInforme_->setReadOnly(true);
+    txtInforme_->setLineWrapMode(QTextEdit::NoWrap);
+    txtInforme_->setTabStopDistance(reports::kReportTabStopPixels);
+
+    QGroupBox* fraCoef =
+        frame(this, "fraCoeficients", QStringLiteral("Coeficientes ponderación/flechas máximas"));
+    auto* coefLayout = new QVBoxLayout(fraCoef);
+    const QString coefficientsFile = QString::fromLatin1(design_.coefficients);
+    coefficientsDrawn_ = loadPicture(coefficientsFile).size();
+    coefficients_ = picture(fraCoef, "Picture1", coefficientsFile, {}, kCoefficientsHeight);
+    // The picture fills its control exactly, so a point of the picture is a point of the control.
+    coefficients_->setFixedSize(coefficients_->pixmap().size());
+    coefLayout->addWidget(coefficients_, 0, Qt::AlignHCenter);
+    txtFire_ = new QLineEdit(QStringLiteral("0,70"), fraCoef);
+    txtFire_->setObjectName(QStringLiteral("txtFire"));
+    txtFire_->setReadOnly(true);
+    txtFire_->setMaximumWidth(60);
+    if (design_.deflectionRatio) {
+        lblRati_ = label(coefficients_, "lblRati", QStringLiteral("X"));
+        placeRatio();
+    }
+    coefLayout->addWidget(txtFire_);
+
+    save_ = button(this, design_.saveButton, QStringLiteral("Guardar Informe de Cálculo como"));
+    auto* cmdUndo =
+        button(this, "cmdUndo", QStringLiteral("<< Atrás"), QStringLiteral("Pantalla Anterior"));
+    auto* cmdExit = button(this, "cmdEXIT", QStringLiteral("SALIR"), design_.exitToolTip);
+    setCancelButton(cmdExit);
+    connect(save_, &QPushButton::clicked, this, &ReportWindow::saveClick);
+    connect(cmdUndo, &QPushButton::clicked, this, [this] {
+        this->navigator().unload(QString::fromUtf8(design_.name));
+        this->navigator().show(QString::fromLatin1(design_.resultForm));
+    });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { this->navigator().endProgram(); });
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(save_);
+    side->addWidget(fraCoef);
+    if (design_.productPicture) {
+        auto* product = new Image(this);
+        product->setObjectName(QStringLiteral("Image1"));
+        product->setPixmap(art::splashPicture(kProductSize));
+        product->setAlignment(Qt::AlignCenter);
+        side->addWidget(product);
+    }
+    side->addStretch();
+    side->addWidget(cmdUndo);
+    if (design_.newCase) {
+        auto* cmdOK = button(this, "cmdOK", QStringLiteral("Nuevo"),
+                             QStringLiteral("Nuevo Cálculo Particular"));
+        setDefaultButton(cmdOK);
+        connect(cmdOK, &QPushButton::clicked, this, [this] {
+            Navigator& nav = this->navigator();
+            for (const char* form :
+                 {form_name::frmInforme, form_name::frmCostos, form_name::frmResultCasParticular,
+                  form_name::frmCasParticular}) {
+                nav.unload(QString::fromUtf8(form));
+            }
+            nav.show(form_name::frmCasParticular);
+        });
+        side->addWidget(cmdOK);
+    }
+    side->addWidget(cmdExit);
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(txtInforme_, 1);
+    layout->addLayout(side);
+}
+
+void ReportWindow::showReport(const reports::Report& report, const QString& fireFactor,
+                              const QString& deflectionRatio) {
+    report_ = report;
+    txtFire_->setText(fireFactor);
+    if (lblRati_ != nullptr) {
+        lblRati_->setText(deflectionRatio);
+        placeRatio();
+    }
+    txtInforme_->clear();
+    QTextCursor cursor(txtInforme_->document());
+    std::size_t done = 0; // bytes of the text already inserted
+    for (const reports::PictureMark& mark : report.pictures) {
+        const std::size_t at = reports::byteOffset(report.text, mark.offset);
+        cursor.insertText(displayText(std::string_view(report.text).substr(done, at - done)));
+        done = at;
+        const QImage image = loadPicture(QString::fromStdString(mark.fileName)).toImage();
+        if (!image.isNull()) {
+            const QString resource =
+                QStringLiteral("report:") + QString::fromStdString(mark.fileName);
+            txtInforme_->document()->addResource(QTextDocument::ImageResource, QUrl(resource),
+                                                 image);
+            QTextImageFormat format;
+            format.setName(resource);
+            cursor.insertImage(format);
+        }
+    }
+    cursor.insertText(displayText(std::string_view(report.text).substr(done)));
+    txtInforme_->moveCursor(QTextCursor::Start);
+    QGuiApplication::clipboard()->setText(QString::fromStdString(report.text));
+    save_->setFocus();
+}
+
+// The ratio stands in the picture's type, at the picture's scale, just after its "L/".
+void ReportWindow::placeRatio() {
+    if (coefficientsDrawn_.isEmpty() || coefficients_->pixmap().isNull()) {
+        lblRati_->adjustSize();
+        return; // no picture: the ratio stays at the corner of the empty control
+    }
+    const qreal scale =
+        static_cast<qreal>(coefficients_->pixmap().height()) / coefficientsDrawn_.height();
+    const art::TextSpot spot = art::deflectionRatioSpot(coefficientsDrawn_);
+    lblRati_->setFont(art::typeface(qRound(spot.pixelSize * scale)));
+    lblRati_->adjustSize();
+    const QPointF start = spot.baseline * scale;
+    lblRati_->move(qRound(start.x()), qRound(start.y()) - lblRati_->fontMetrics().ascent());
+}
+
+void ReportWindow::saveClick() {
+    const std::optional<SaveChoice> choice = saveDialog().ask(this);
+    if (!choice) {
+        return; // cancelled: nothing is saved
+    }
+    // The save shows its own failures and throws nothing; what may still throw here is the
+    // conversion of the chosen name, and the window stays with its report in any case.
+    try {
+        reports::saveReport(report_, choice->file.toStdString(),
+                            reports::formatForFilterIndex(choice->filterIndex),
+                            korvent::pictureFolder(), messages());
+    } catch (const std::bad_alloc&) {
+        messages().show("No se ha podido guardar el informe: no queda memoria suficiente.");
+    }
+}
+
+} // namespace korvent::ui

@@ -1,0 +1,99 @@
+#include "ui/shell/frm_decidir.h"
+
+#include "ui/shell/form_names.h"
+#include "ui/shell/message_box.h"
+#include "ui/shell/navigator.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace korvent::ui {
+
+namespace {
+
+QRadioButton* option(QWidget* parent, const char* name, const QString& caption,
+                     const QString& toolTip) {
+    auto* button = new QRadioButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(toolTip);
+    return button;
+}
+
+QLabel* heading(QWidget* parent, const QString& caption) {
+    auto* label = new QLabel(caption, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
+
+FrmDecidir::FrmDecidir(Navigator& navigator) : Form(navigator) {
+    place(5355, 2000, 4800, 4440);
+    setWindowTitle(QStringLiteral("Tipo de Cálculo"));
+
+    auto* frame1 = new QGroupBox(QStringLiteral("Escoger tipo de Cálculo"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    optCasParticular_ = option(frame1, "optCasParticular", QStringLiteral("CASO PARTICULAR"),
+                               QStringLiteral("Cálculo de una Losa particular"));
+    optTaules_ = option(frame1, "optTaules", QStringLiteral("TABLA DE SOBRECARGAS"),
+                        QStringLiteral("Cálculo de TABLAS"));
+    optEncofratPerdut_ =
+        option(frame1, "optEncofratPerdut", QStringLiteral("CÁLCULO ARMADURAS"),
+               QStringLiteral("Cálculo de una Losa Particular como ENCOFRADO PERDIDO"));
+    optQ_ = option(frame1, "optQ", QStringLiteral("CÁLCULO SOBRECARGA MÁXIMA"),
+                   QStringLiteral("Cálculo Qmáx con Armadura prefijada"));
+
+    auto* options = new QVBoxLayout(frame1);
+    options->addWidget(heading(frame1, QStringLiteral("FORJADO COLABORANTE")));
+    options->addWidget(optCasParticular_);
+    options->addWidget(optTaules_);
+    options->addSpacing(8);
+    options->addWidget(heading(frame1, QStringLiteral("ENCOFRADO PERDIDO")));
+    options->addWidget(optEncofratPerdut_);
+    options->addWidget(optQ_);
+
+    auto* cmdContinuar = new QPushButton(QStringLiteral("Continuar"), this);
+    cmdContinuar->setObjectName(QStringLiteral("cmdContinuar"));
+    cmdContinuar->setToolTip(QStringLiteral("Realizar el Cálculo"));
+    setDefaultButton(cmdContinuar);
+    connect(cmdContinuar, &QPushButton::clicked, this, &FrmDecidir::cmdContinuarClick);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame1);
+    layout->addWidget(cmdContinuar, 0, Qt::AlignHCenter);
+}
+
+void FrmDecidir::cmdContinuarClick() {
+    struct Choice {
+        QRadioButton* option;
+        const char* form;
+        const char* calculation;
+    };
+    const Choice choices[] = {
+        {optCasParticular_, form_name::frmCasParticular, "CASO PARTICULAR"},
+        {optEncofratPerdut_, form_name::frmEncofratPerdut, "ENCOFRADO PERDIDO, CÁLCULO ARMADURAS"},
+        {optQ_, form_name::frmQ, "ENCOFRADO PERDIDO, CÁLCULO SOBRECARGA MÁXIMA"},
+        {optTaules_, form_name::frmTaules, "TABLA DE SOBRECARGAS"},
+    };
+    for (const Choice& choice : choices) {
+        if (!choice.option->isChecked()) {
+            continue;
+        }
+        const QString form = QString::fromLatin1(choice.form);
+        if (!navigator().isRegistered(form)) {
+            messages().show(std::string("El cálculo ") + choice.calculation +
+                            " todavía no está disponible en esta versión del programa.");
+            return;
+        }
+        navigator().unload(form_name::frmDecidir);
+        navigator().show(form);
+        return;
+    }
+}
+
+} // namespace korvent::ui

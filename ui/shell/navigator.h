@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/assert.h"
+#include "engine/design_state.h"
+#include "ui/shell/form.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace korvent::ui {
+
+class Navigator;
+
+// Creates a form afresh, as loading it does.
+using FormFactory = std::function<std::unique_ptr<Form>(Navigator&)>;
+
+// The forms of the program by name ("frmDecidir"): each calculation registers its forms here.
+class FormRegistry {
+public:
+    // Registers `factory` under `name`, replacing an earlier one.
+    void add(const QString& name, FormFactory factory);
+    template <class F> void add(const QString& name) {
+        add(name, [](Navigator& navigator) { return std::make_unique<F>(navigator); });
+    }
+    bool contains(const QString& name) const { return factories_.count(name) != 0; }
+    std::unique_ptr<Form> create(const QString& name, Navigator& navigator) const;
+
+private:
+    std::map<QString, FormFactory> factories_;
+};
+
+// Loads, shows, hides and unloads the forms by name. A hidden form keeps its contents; an
+// unloaded one is destroyed and comes back fresh from its factory when next loaded or shown.
+// The design state lives here for every form to read and write.
+class Navigator : public QObject {
+    Q_OBJECT
+
+public:
+    Navigator(FormRegistry forms, QMdiArea& area, DesignState& state);
+    ~Navigator() override;
+
+    DesignState& state() const { return state_; }
+    bool isRegistered(const QString& name) const { return forms_.contains(name); }
+
+    // The loaded form `name`, loading it (hidden) when it is not; nullptr when no form of that
+    // name is registered.
+    Form* load(const QString& name);
+    // The loaded form `name`, or nullptr.
+    Form* form(const QString& name) const;
+    bool isLoaded(const QString& name) const { return form(name) != nullptr; }
+    // Whether form `name` is loaded and not hidden.
+    bool isShown(const QString& name) const;
+
+    // Loads form `name` if needed and brings it to the front; nullptr when not registered.
+    Form* show(const QString& name);
+
+    // The form `name` as its class F, loaded (hidden) or shown. A name registered for another
+    // class, or not at all, is a fault of the program: it stops with the name rather than going
+    // on with a wrong pointer.
+    template <class F> F& loadAs(const QString& name) { return as<F>(load(name)); }
+    template <class F> F& showAs(const QString& name) { return as<F>(show(name)); }
+    void hide(const QString& name);
+    void unload(const QString& name);
+    void unloadAll();
+
+    // Ends the program: the frame closes through its end routine.
+    void endProgram() { emit endRequested(); }
+
+signals:
+    void endRequested();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Loaded {
+        QPointer<Form> form;
+        QPointer<QMdiSubWindow> subWindow; // null for a window of its own
+        QWidget* window() const;
+    };
+
+    QMdiSubWindow* frameInMdi(Form& form);
+
+    template <class F> static F& as(Form* form) {
+        auto* typed = dynamic_cast<F*>(form);
+        KORVENT_ASSERT(typed != nullptr, "form not registered under this name as this class");
+        return *typed;
+    }
+
+    FormRegistry forms_;
+    QMdiArea& area_;
+    DesignState& state_;
+    std::map<QString, Loaded> loaded_;
+};
+
+} // namespace korvent::ui

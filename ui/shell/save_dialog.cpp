@@ -1,0 +1,50 @@
+#include "ui/shell/save_dialog.h"
+
+#include <QFileDialog>
+
+namespace korvent::ui {
+namespace {
+
+const QString kTextFilter = QStringLiteral("docs de text (*.txt)");
+const QString kRichTextFilter = QStringLiteral("format rtf (*.rtf)");
+
+class FileSaveDialog final : public SaveDialog {
+public:
+    std::optional<SaveChoice> ask(QWidget* parent) override {
+        QFileDialog dialog(parent);
+        // Qt's own dialog, which speaks the program's Spanish (a platform dialog speaks the
+        // desktop's language).
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // An existing file is replaced only when the user confirms it.
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+        dialog.setNameFilters({kTextFilter, kRichTextFilter});
+        dialog.selectNameFilter(kRichTextFilter);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return std::nullopt;
+        }
+        const int filterIndex = dialog.selectedNameFilter() == kTextFilter ? 1 : 2;
+        return SaveChoice{dialog.selectedFiles().front(), filterIndex};
+    }
+};
+
+FileSaveDialog fileSaveDialog;
+SaveDialog* active = &fileSaveDialog;
+
+} // namespace
+
+SaveDialog::~SaveDialog() = default;
+
+SaveDialog& saveDialog() {
+    return *active;
+}
+
+ScopedSaveDialog::ScopedSaveDialog(SaveDialog& dialog) : previous_(active) {
+    active = &dialog;
+}
+
+ScopedSaveDialog::~ScopedSaveDialog() {
+    active = previous_;
+}
+
+} // namespace korvent::ui

@@ -1,0 +1,181 @@
+#include "ui/single_case/frm_cas_particular.h"
+
+#include "engine/assert.h"
+#include "engine/catalogue.h"
+#include "ui/shell/form_names.h"
+#include "ui/shell/navigator.h"
+#include "ui/single_case/frm_result_cas_particular.h"
+#include "ui/widgets/controls.h"
+#include "ui/widgets/image.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace korvent::ui {
+namespace {
+
+// Pixels: the sketches of the spans at a size where their q and L read as on the table form.
+constexpr int kSketchHeight = 70;
+
+} // namespace
+
+FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
+    place(335, 0, 14610, 11115);
+    setWindowTitle(QStringLiteral("CASO PARTICULAR: Parámetros de Losa"));
+    QLabel* title = titleLabel(this, QStringLiteral("CÁLCULO DE UN CASO PARTICULAR"));
+
+    const SheetLists sheet =
+        sheetFrame(this, QStringLiteral("Escoger parámetros de la Chapa VALDORA KORVENT"),
+                   "fraEspesor", FrameMargins::Tight);
+    slab_.cboEspesorXapa = sheet.cboEspesorXapa;
+    slab_.cboFyap = sheet.cboFyap;
+
+    // Shear-bond test parameters, shown and not editable.
+    const ShearBondBoxes shearBond = shearBondFrame(this, "fraAssaig");
+    QGroupBox* fraAssaig = shearBond.frame;
+    txtM_ = shearBond.txtM;
+    txtK_ = shearBond.txtK;
+
+    // Slab.
+    QGroupBox* fraLlosa = frame(this, "fraLlosa", QStringLiteral("Características de Losa"),
+                                QStringLiteral("Escoger Tipología de LOSA"));
+    slab_.txtLlum = numericBox(fraLlosa, "txtLlum", 5, DecimalKey::ToPoint);
+    slab_.txtLlum->setToolTip(QStringLiteral("L útiles entre 1 m y 5 m"));
+    const SpanOptions spans = spanOptions(fraLlosa, kSketchHeight);
+    QGroupBox* fraTrams = spans.fraTrams;
+    slab_.optSimple = spans.optSimple;
+    slab_.optDoble = spans.optDoble;
+    slab_.optTriple = spans.optTriple;
+    slab_.cboFck = dropDownList(fraLlosa, "cboFck", catalogueItems(kConcretes));
+    slab_.cboH = editableList(fraLlosa, "cboH", catalogueItems(kDepths), DecimalKey::ToPoint);
+    slab_.cboH->setToolTip(QStringLiteral("H comprendida entre 110-180 mm"));
+    slab_.cboFoc = dropDownList(fraLlosa, "cboFoc", catalogueItems(kFireClasses));
+    slab_.cboFyk = dropDownList(fraLlosa, "cboFyk", catalogueItems(kFykGrades));
+    // The span sketches take the whole height of the frame, so the fire class and the steel
+    // grade share its last row.
+    auto* llosaLayout = new QGridLayout(fraLlosa);
+    llosaLayout->addWidget(controlFrame(fraLlosa, "fraLlum", QStringLiteral("Luz (L)"),
+                                        slab_.txtLlum, FrameMargins::Tight, QStringLiteral("m")),
+                           0, 0, 1, 2);
+    llosaLayout->addWidget(
+        controlFrame(fraLlosa, "fraFck",
+                     QStringLiteral("Resistencia Característica del hormigón (fck)"), slab_.cboFck,
+                     FrameMargins::Tight),
+        1, 0, 1, 2);
+    llosaLayout->addWidget(controlFrame(fraLlosa, "fraH",
+                                        QStringLiteral("Altura total de losa (H)"), slab_.cboH,
+                                        FrameMargins::Tight, QStringLiteral("mm")),
+                           2, 0, 1, 2);
+    llosaLayout->addWidget(controlFrame(fraLlosa, "fraRF",
+                                        QStringLiteral("Estabilidad al Fuego (R)"), slab_.cboFoc,
+                                        FrameMargins::Tight),
+                           3, 0);
+    llosaLayout->addWidget(controlFrame(fraLlosa, "fraFyk",
+                                        QStringLiteral("Límite elástico de la armadura (fyk)"),
+                                        slab_.cboFyk, FrameMargins::Tight),
+                           3, 1);
+    llosaLayout->addWidget(fraTrams, 0, 2, 4, 1);
+    llosaLayout->setColumnStretch(0, 1);
+    llosaLayout->setColumnStretch(1, 1);
+    llosaLayout->setColumnStretch(2, 2);
+
+    // Floor finish.
+    QGroupBox* fraPaviment =
+        frame(this, "fraPaviment", QStringLiteral("Características del Pavimento"));
+    slab_.txtPAV = numericBox(fraPaviment, "txtPAV", 4, DecimalKey::ToPoint);
+    slab_.txtPAV->setAlignment(Qt::AlignCenter);
+    auto* pavimentLayout = new QVBoxLayout(fraPaviment);
+    pavimentLayout->addWidget(
+        controlFrame(fraPaviment, "fraPAV", QStringLiteral("Peso Propio del Pavimento"),
+                     slab_.txtPAV, FrameMargins::Tight, QStringLiteral("kN/m²")));
+
+    // Building category.
+    QGroupBox* fraEdifici =
+        frame(this, "fraEdifici", QStringLiteral("Características del Edificio"));
+    QGroupBox* fraH3 =
+        frame(fraEdifici, "fraH3", QStringLiteral("Tipo de Edificio según ENV 1991-1"));
+    const CategoryOptions categories = categoryOptions(fraH3);
+    slab_.optAB = categories.optAB;
+    slab_.optCD = categories.optCD;
+    slab_.optE = categories.optE;
+    (new QVBoxLayout(fraEdifici))->addWidget(fraH3);
+
+    // Load factors and admissible deflections used by the calculation.
+    QGroupBox* fraCoeficients =
+        frame(this, "fraCoeficients", QStringLiteral("Coeficientes ponderación/flechas máximas"),
+              QStringLiteral("Coeficientes de ponderación y flechas admisibles utilizadas en los "
+                             "cálculos"));
+    auto* txtFire = new QLineEdit(QStringLiteral("( tipo de Edificio )"), fraCoeficients);
+    txtFire->setObjectName(QStringLiteral("txtFire"));
+    txtFire->setReadOnly(true);
+    auto* coeficientsLayout = new QVBoxLayout(fraCoeficients);
+    coeficientsLayout->addWidget(
+        picture(fraCoeficients, "Picture1", QStringLiteral("Coef.bmp"), {}, 100));
+    coeficientsLayout->addWidget(txtFire);
+
+    auto* cmdUndo = backButton(this);
+    auto* cmdExit =
+        button(this, "cmdExit", QStringLiteral("SALIR"), QStringLiteral("FINALIZAR EL PROGRAMA"));
+    auto* cmdOK = button(this, "cmdOK", QStringLiteral(">>> OK >>>"),
+                         QStringLiteral("REALIZAR EL CÁLCULO DE LA LOSA >>>"));
+    setDefaultButton(cmdOK);
+    setCancelButton(cmdExit);
+    connect(cmdOK, &QPushButton::clicked, this, &FrmCasParticular::cmdOKClick);
+    connect(cmdUndo, &QPushButton::clicked, this, [this] {
+        this->navigator().unload(form_name::frmCasParticular);
+        this->navigator().show(form_name::frmDecidir);
+    });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { this->navigator().endProgram(); });
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(title, 0, 0, 1, 3);
+    grid->addWidget(sheet.fraXapa, 1, 0);
+    grid->addWidget(fraAssaig, 1, 1);
+    grid->addWidget(picture(this, "imgLlosa", QStringLiteral("Losa.bmp"),
+                            QStringLiteral("Croquis de la LOSA MIXTA"), 110),
+                    1, 2);
+    grid->addWidget(fraLlosa, 2, 0, 1, 3);
+    auto* pavimentColumn = new QVBoxLayout;
+    pavimentColumn->addWidget(fraPaviment);
+    pavimentColumn->addWidget(picture(this, "imgXapa", QStringLiteral("Xapa.bmp"), {}, 90));
+    grid->addLayout(pavimentColumn, 3, 0);
+    grid->addWidget(fraEdifici, 3, 1);
+    grid->addWidget(fraCoeficients, 3, 2);
+    grid->addLayout(buttonRow(cmdUndo, cmdExit, cmdOK), 4, 0, 1, 3);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 4);
+    grid->setColumnStretch(2, 3);
+}
+
+calc::SingleCaseForm FrmCasParticular::inputs() const {
+    calc::SingleCaseForm f;
+    readSlab(slab_, f);
+    f.txtM = txtM_->text().toStdString();
+    f.txtK = txtK_->text().toStdString();
+    return f;
+}
+
+void FrmCasParticular::cmdOKClick() {
+    Navigator& nav = navigator();
+    const calc::SingleCaseResult result = calc::calculateSingleCase(inputs(), nav.state());
+    // The result form is loaded by the calculation before its last checks, so it exists (hidden)
+    // even when the calculation ends at the message about a load below 1 kN/m².
+    FrmResultCasParticular* results =
+        result.resultFormLoaded
+            ? &nav.loadAs<FrmResultCasParticular>(form_name::frmResultCasParticular)
+            : nullptr;
+    if (showMessagesAndStop(*this, result.outcome)) {
+        return;
+    }
+    KORVENT_ASSERT(results != nullptr, "a calculation that did not stop loaded its result form");
+    results->showResult(result);
+    nav.hide(form_name::frmCasParticular);
+    nav.show(form_name::frmResultCasParticular);
+}
+
+} // namespace korvent::ui

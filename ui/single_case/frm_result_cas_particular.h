@@ -1,0 +1,36 @@
+#pragma once
+
+#include "calc/single_case.h"
+#include "ui/shell/form.h"
+
+#include <map>
+
+class QLabel;
+class QPlainTextEdit;
+
+namespace korvent::ui {
+
+class Image;
+
+// The results of the single case.
+class FrmResultCasParticular : public Form {
+    Q_OBJECT
+
+public:
+    explicit FrmResultCasParticular(Navigator& navigator);
+
+    // Fills the controls with what the calculation returned.
+    void showResult(const calc::SingleCaseResult& result);
+
+private:
+    void setCentralRowVisible(bool visible);
+    void cmdInformeClick();
+
+    std::map<std::string, QLabel*> captions_; // result labels by control name
+    calc::SingleCaseResult shown_;            // the last result, for the report
+    QPlainTextEdit* txtDades_;
+    Image* imgApos_;
+    std::vector<QWidget*> centralRow_;
+};
+
+} // namespace korvent::ui

@@ -1,0 +1,31 @@
+#include "ui/widgets/stop.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace korvent::ui {
+
+void applyStopToForm(QWidget& form, const calc::Stop& stop) {
+    for (const auto& [control, text] : stop.setTexts) {
+        const QString name = QString::fromStdString(control);
+        if (auto* box = form.findChild<QLineEdit*>(name)) {
+            box->setText(QString::fromStdString(text));
+        } else if (auto* list = form.findChild<QComboBox*>(name)) {
+            list->setCurrentIndex(-1);
+            list->setEditText(QString::fromStdString(text));
+        }
+    }
+    for (const std::string& control : stop.clearedLists) {
+        if (auto* list = form.findChild<QComboBox*>(QString::fromStdString(control))) {
+            list->setCurrentIndex(-1);
+        }
+    }
+    if (stop.focus.empty()) {
+        return;
+    }
+    if (auto* control = form.findChild<QWidget*>(QString::fromStdString(stop.focus))) {
+        control->setFocus();
+    }
+}
+
+} // namespace korvent::ui
