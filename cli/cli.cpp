@@ -1,6 +1,5 @@
 #include "cli/cli.h"
 
-#include "reports/picture_folder.h"
 #include "calc/cost_estimate.h"
 #include "calc/load_table.h"
 #include "calc/lost_formwork_design.h"
@@ -12,6 +11,7 @@
 #include "engine/catalogue.h"
 #include "reports/lost_formwork_report.h"
 #include "reports/maximum_load_report.h"
+#include "reports/picture_folder.h"
 #include "reports/report_file.h"
 #include "reports/single_case_report.h"
 

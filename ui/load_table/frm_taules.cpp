@@ -7,6 +7,7 @@
 #include "ui/shell/twips.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/image.h"
+#include "ui/widgets/stop.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

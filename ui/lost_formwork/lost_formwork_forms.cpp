@@ -11,6 +11,7 @@
 #include "ui/widgets/image.h"
 #include "ui/widgets/parameter_box.h"
 #include "ui/widgets/pictures.h"
+#include "ui/widgets/stop.h"
 
 #include <QFrame>
 #include <QGridLayout>

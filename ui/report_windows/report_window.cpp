@@ -2,8 +2,8 @@
 
 #include "art/drafting.h"
 #include "art/form_drawings.h"
-#include "reports/picture_folder.h"
 #include "art/pictures.h"
+#include "reports/picture_folder.h"
 #include "reports/report_file.h"
 #include "ui/shell/form_names.h"
 #include "ui/shell/message_box.h"

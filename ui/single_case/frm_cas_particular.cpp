@@ -7,6 +7,7 @@
 #include "ui/single_case/frm_result_cas_particular.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/image.h"
+#include "ui/widgets/stop.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,11 +1,8 @@
 #include "ui/widgets/controls.h"
 
-#include "calc/outcome.h"
 #include "engine/catalogue.h"
-#include "ui/shell/message_box.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/pictures.h"
-#include "ui/widgets/stop.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -288,17 +285,6 @@ QHBoxLayout* buttonRow(QPushButton* left, QPushButton* middle, QPushButton* righ
     row->addStretch();
     row->addWidget(right);
     return row;
-}
-
-bool showMessagesAndStop(QWidget& form, const calc::Outcome& outcome) {
-    for (const std::string& text : outcome.messages) {
-        messages().show(text);
-    }
-    if (outcome.stop) {
-        applyStopToForm(form, *outcome.stop);
-        return true;
-    }
-    return false;
 }
 
 ShearBondBoxes shearBondFrame(QWidget* parent, const char* name) {

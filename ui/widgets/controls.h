@@ -14,10 +14,6 @@ class QLabel;
 class QPushButton;
 class QWidget;
 
-namespace korvent::calc {
-struct Outcome;
-}
-
 // The ordinary controls of the forms, each created with its object name (the name the program
 // and its tests know it by), caption and tool tip.
 namespace korvent::ui {
@@ -71,10 +67,6 @@ QPushButton* backButton(QWidget* parent);
 // The row of a form's three buttons: `left` at the left edge, `middle` centred, `right` at the
 // right edge.
 QHBoxLayout* buttonRow(QPushButton* left, QPushButton* middle, QPushButton* right);
-
-// Shows the messages of a calculation in order; after a stop, cleans up `form` and puts the
-// focus where the stop says. True when the calculation stopped.
-bool showMessagesAndStop(QWidget& form, const calc::Outcome& outcome);
 
 // The building categories of ENV 1991-1 (optAB, optCD, optE), one under the other in `frame`.
 struct CategoryOptions {

@@ -1,7 +1,7 @@
 #include "ui/widgets/pictures.h"
 
-#include "reports/picture_folder.h"
 #include "reports/bmp_reader.h"
+#include "reports/picture_folder.h"
 
 #include <QDir>
 #include <QLabel>

@@ -1,5 +1,7 @@
 #include "ui/widgets/stop.h"
 
+#include "ui/shell/message_box.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -26,6 +28,17 @@ void applyStopToForm(QWidget& form, const calc::Stop& stop) {
     if (auto* control = form.findChild<QWidget*>(QString::fromStdString(stop.focus))) {
         control->setFocus();
     }
+}
+
+bool showMessagesAndStop(QWidget& form, const calc::Outcome& outcome) {
+    for (const std::string& text : outcome.messages) {
+        messages().show(text);
+    }
+    if (outcome.stop) {
+        applyStopToForm(form, *outcome.stop);
+        return true;
+    }
+    return false;
 }
 
 } // namespace korvent::ui
