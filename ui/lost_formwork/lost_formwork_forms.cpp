@@ -37,23 +37,6 @@ void addRow(QGridLayout* grid, int row, int column, const QString& caption, QWid
     }
 }
 
-// A frame holding one result label, shown bold and centred, and its unit.
-QGroupBox* resultFrame(QWidget* parent, const QString& caption, const QString& toolTip,
-                       QLabel* value, const QString& unit = {}) {
-    QGroupBox* box = frame(parent, "", caption, toolTip);
-    auto* row = new QHBoxLayout(box);
-    value->setParent(box);
-    QFont bold = value->font();
-    bold.setBold(true);
-    value->setFont(bold);
-    value->setAlignment(Qt::AlignCenter);
-    row->addWidget(value, 1);
-    if (!unit.isEmpty()) {
-        row->addWidget(new QLabel(unit, box));
-    }
-    return box;
-}
-
 const QString kExit = QStringLiteral("SALIR");
 const QString kExitToolTip = QStringLiteral("FINALIZAR PROGRAMA");
 

@@ -20,26 +20,6 @@
 #include <QVBoxLayout>
 
 namespace korvent::ui {
-namespace {
-
-// A frame holding one result label and its unit.
-QGroupBox* resultFrame(QWidget* parent, const QString& caption, const QString& toolTip,
-                       QLabel* value, const QString& unit = {}) {
-    auto* box = frame(parent, "", caption, toolTip);
-    auto* row = new QHBoxLayout(box);
-    value->setParent(box);
-    QFont bold = value->font();
-    bold.setBold(true);
-    value->setFont(bold);
-    value->setAlignment(Qt::AlignCenter);
-    row->addWidget(value, 1);
-    if (!unit.isEmpty()) {
-        row->addWidget(new QLabel(unit, box));
-    }
-    return box;
-}
-
-} // namespace
 
 FrmResultCasParticular::FrmResultCasParticular(Navigator& navigator) : Form(navigator) {
     place(705, 540, 7620, 9630);

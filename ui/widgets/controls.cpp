@@ -153,6 +153,22 @@ QGroupBox* frame(QWidget* parent, const char* name, const QString& caption,
     return box;
 }
 
+QGroupBox* resultFrame(QWidget* parent, const QString& caption, const QString& toolTip,
+                       QLabel* value, const QString& unit) {
+    QGroupBox* box = frame(parent, "", caption, toolTip);
+    auto* row = new QHBoxLayout(box);
+    value->setParent(box);
+    QFont bold = value->font();
+    bold.setBold(true);
+    value->setFont(bold);
+    value->setAlignment(Qt::AlignCenter);
+    row->addWidget(value, 1);
+    if (!unit.isEmpty()) {
+        row->addWidget(new QLabel(unit, box));
+    }
+    return box;
+}
+
 QLabel* label(QWidget* parent, const char* name, const QString& caption) {
     return named(new QLabel(caption, parent), name);
 }

@@ -23,6 +23,9 @@ class Image;
 QGroupBox* frame(QWidget* parent, const char* name, const QString& caption,
                  const QString& toolTip = {});
 QLabel* label(QWidget* parent, const char* name, const QString& caption);
+// A frame of a result form holding one result label, shown bold and centred, and its unit.
+QGroupBox* resultFrame(QWidget* parent, const QString& caption, const QString& toolTip,
+                       QLabel* value, const QString& unit = {});
 QPushButton* button(QWidget* parent, const char* name, const QString& caption,
                     const QString& toolTip = {});
 QRadioButton* option(QWidget* parent, const char* name, const QString& caption,
