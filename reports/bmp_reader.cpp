@@ -1,5 +1,7 @@
 #include "reports/bmp_reader.h"
 
+#include "reports/file_descriptor.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -184,19 +186,6 @@ PictureProblem problemOfType(const struct stat& status) {
     return PictureProblem::None;
 }
 
-// Closes the descriptor on every path.
-struct OpenFile {
-    explicit OpenFile(int descriptor) : fd(descriptor) {}
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (fd >= 0) {
-            ::close(fd);
-        }
-    }
-    int fd;
-};
-
 PictureRead readBmpFileThrowing(const std::filesystem::path& file) {
     // The type is checked before the file is opened, so that no device is opened at all, and
     // again on the open file, which may have been replaced in between. O_NONBLOCK keeps the open
@@ -209,12 +198,12 @@ PictureRead readBmpFileThrowing(const std::filesystem::path& file) {
     if (const PictureProblem problem = problemOfType(status); problem != PictureProblem::None) {
         return {std::nullopt, problem};
     }
-    const OpenFile in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (in.fd < 0) {
+    const FileDescriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (in.get() < 0) {
         return {std::nullopt,
                 errno == ENOENT ? PictureProblem::Missing : PictureProblem::Unreadable};
     }
-    if (::fstat(in.fd, &status) != 0) {
+    if (::fstat(in.get(), &status) != 0) {
         return {std::nullopt, PictureProblem::Unreadable};
     }
     if (const PictureProblem problem = problemOfType(status); problem != PictureProblem::None) {
@@ -222,7 +211,7 @@ PictureRead readBmpFileThrowing(const std::filesystem::path& file) {
     }
     std::vector<std::uint8_t> bytes(kBmpHeaderBytes);
     std::size_t filled = 0;
-    if (readUpTo(in.fd, bytes, filled) != 0) {
+    if (readUpTo(in.get(), bytes, filled) != 0) {
         return {std::nullopt, PictureProblem::Unreadable};
     }
     const std::optional<BmpSides> sides =
@@ -236,7 +225,7 @@ PictureRead readBmpFileThrowing(const std::filesystem::path& file) {
     // One byte more than the limit tells a file that grew past it since fstat.
     bytes.resize(std::max<std::size_t>(static_cast<std::size_t>(status.st_size), kBmpHeaderBytes) +
                  1);
-    if (readUpTo(in.fd, bytes, filled) != 0) {
+    if (readUpTo(in.get(), bytes, filled) != 0) {
         return {std::nullopt, PictureProblem::Unreadable};
     }
     if (filled > kMaxPictureFileBytes) {

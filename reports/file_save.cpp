@@ -1,5 +1,7 @@
 #include "reports/file_save.h"
 
+#include "reports/file_descriptor.h"
+
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -114,29 +116,6 @@ void disarmTemporary() {
     std::atomic_signal_fence(std::memory_order_seq_cst);
 }
 
-// Closes the descriptor on every path.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const { return fd_; }
-    // Closes now; the errno of a failed close, or 0.
-    int close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int fd_;
-};
-
 int writeAll(int fd, std::string_view content) {
     while (!content.empty()) {
         const ssize_t written = ::write(fd, content.data(), content.size());
@@ -240,7 +219,7 @@ int createTemporary(int folder) {
 // or 0. The file keeps the permissions of the one it replaces.
 int replaceFile(int folder, int fd, const std::string& name, const struct stat* existing,
                 std::string_view bytes) {
-    Descriptor temporary(fd);
+    FileDescriptor temporary(fd);
     int error = writeAll(temporary.get(), bytes);
     if (error == 0 && existing != nullptr &&
         ::fchmod(temporary.get(), existing->st_mode & 07777) != 0) {
@@ -266,7 +245,7 @@ int replaceFile(int folder, int fd, const std::string& name, const struct stat* 
 // Rewrites the existing regular file in place: for a folder that refuses new files only, as
 // a failure part way leaves the file damaged.
 int rewriteInPlace(int folder, const std::string& name, std::string_view bytes) {
-    Descriptor file(
+    FileDescriptor file(
         ::openat(folder, name.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (file.get() < 0) {
         return errno;
@@ -300,7 +279,7 @@ std::optional<SaveFailure> saveFileThrowing(const fs::path& file, std::string_vi
     if (target.name.empty() || target.name == "." || target.name == "..") {
         return SaveFailure{SaveProblem::System, EISDIR};
     }
-    const Descriptor folder(::open(target.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor folder(::open(target.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (folder.get() < 0) {
         return systemFailure(errno);
     }
@@ -338,7 +317,7 @@ std::optional<SaveFailure> saveFileThrowing(const fs::path& file, std::string_vi
         return systemFailure(error);
     }
     // Makes the new name durable; a folder that cannot be synchronised changes nothing saved.
-    const Descriptor synced(::open(target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor synced(::open(target.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (synced.get() >= 0) {
         ::fsync(synced.get());
     }
