@@ -2,10 +2,10 @@
 
 #include "ui/shell/twips.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/grid_type.h"
 
 #include <QHeaderView>
 #include <QLabel>
-#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -25,34 +25,6 @@ QTableWidget* grid(QWidget* parent, const char* name, int rows, int columns) {
         table->setRowHeight(r, twipsToPixels(400));
     }
     return table;
-}
-
-// Makes the grid's type small enough for every text to fit its column on one line, the margins
-// of a cell included; never larger than the form's type. The narrow face of the type, where the
-// system has one, lets the type stay larger.
-void fitType(QTableWidget& table, const QFont& formFont) {
-    // The grid line takes one pixel of the column, the text margins one more than the focus frame.
-    const int margin =
-        table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
-    const auto fits = [&table, margin](const QFont& type) {
-        const QFontMetrics metrics(type);
-        for (int r = 0; r < table.rowCount(); ++r) {
-            for (int c = 0; c < table.columnCount(); ++c) {
-                const QTableWidgetItem* item = table.item(r, c);
-                if (item != nullptr && metrics.horizontalAdvance(item->text()) >
-                                           table.columnWidth(c) - 1 - 2 * margin) {
-                    return false;
-                }
-            }
-        }
-        return true;
-    };
-    QFont type = formFont;
-    type.setStretch(QFont::SemiCondensed);
-    while (!fits(type) && type.pointSizeF() > 6.0) {
-        type.setPointSizeF(type.pointSizeF() - 0.5);
-    }
-    table.setFont(type);
 }
 
 void setCell(QTableWidget& table, int row, int column, const std::string& text,
@@ -111,8 +83,11 @@ void FrmCostos::showTable(const calc::CostTable& table) {
     for (int c = 0; c < 3; ++c) {
         setCell(*grid2_, 0, c, table.total[static_cast<std::size_t>(c)], Qt::AlignCenter, c == 0);
     }
+    // The narrow face of the form's type, where the system has one, lets the type stay larger.
+    QFont narrow = font();
+    narrow.setStretch(QFont::SemiCondensed);
     for (QTableWidget* grid : {grid1_, grid2_}) {
-        fitType(*grid, font());
+        fitGridType(*grid, narrow);
     }
 }
 

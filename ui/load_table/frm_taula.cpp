@@ -6,6 +6,7 @@
 #include "ui/shell/twips.h"
 #include "ui/widgets/colours.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/grid_type.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/pictures.h"
 
@@ -15,7 +16,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <QTableWidget>
 #include <array>
 
@@ -141,36 +141,6 @@ QTableWidget* grid(QWidget* parent, const char* name, int rows, int columns) {
     table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return table;
-}
-
-// Makes the grid's type small enough for its widest text to fit its columns, the margins of a
-// cell included; never larger than the form's type.
-void fitType(QTableWidget& table, const QFont& formFont, int columnWidth) {
-    QStringList texts;
-    for (int r = 0; r < table.rowCount(); ++r) {
-        for (int c = 0; c < table.columnCount(); ++c) {
-            if (const QTableWidgetItem* item = table.item(r, c)) {
-                texts << item->text();
-            }
-        }
-    }
-    // The grid line takes one pixel of the column, the text margins one more than the focus frame.
-    const int margin =
-        table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1;
-    const int room = columnWidth - 1 - 2 * margin;
-    QFont font = formFont;
-    const auto widest = [&texts](const QFont& f) {
-        const QFontMetrics metrics(f);
-        int width = 0;
-        for (const QString& text : texts) {
-            width = std::max(width, metrics.horizontalAdvance(text));
-        }
-        return width;
-    };
-    while (widest(font) > room && font.pointSizeF() > 6.0) {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    }
-    table.setFont(font);
 }
 
 // Shares the grid's inner height among its rows, the first rows taking the odd pixels.
@@ -449,7 +419,8 @@ void FrmTaula::showTable(const calc::LoadTableResult& result) {
             noSolution = noSolution || cell.state == CellState::NoSolution;
         }
     }
-    fitType(*grid_, font(), columnWidth);
+    // The grid's type is never larger than the form's.
+    fitGridType(*grid_, font());
     const bool threeSpanLegend =
         result.threeSpanLegend && (table_ == calc::kPositiveForm || table_ == calc::kDiameterForm);
     showLegend(threeSpanLegend, noSolution);
