@@ -3,6 +3,7 @@
 #include "print/report_pdf.h"
 
 #include <QGuiApplication>
+#include <cstdio>
 
 namespace korvent::print {
 namespace {
@@ -14,6 +15,13 @@ void ensureGuiApplication() {
     if (QCoreApplication::instance() != nullptr) {
         return;
     }
+    // Qt's own notes (a missing runtime folder, say) are not the tool's output: its standard
+    // error carries only its own messages.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) {
+            std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
+        }
+    });
     static char name[] = "korvent-pdf";
     static char platformFlag[] = "-platform";
     static char offscreen[] = "offscreen";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/messages.h"
+#include "print/calculation_names.h"
 #include "print/page_layout.h"
 #include "reports/report.h"
 #include "reports/report_file.h"
@@ -15,12 +16,6 @@ class QPagedPaintDevice;
 // columns as the report window sets them, its pictures at their marks, and the footer on every
 // page.
 namespace korvent::print {
-
-// The calculations as frmDecidir names them, for the footer.
-inline constexpr const char* kSingleCaseCalculation = "CASO PARTICULAR";
-inline constexpr const char* kLostFormworkCalculation = "ENCOFRADO PERDIDO, CÁLCULO ARMADURAS";
-inline constexpr const char* kMaximumLoadCalculation =
-    "ENCOFRADO PERDIDO, CÁLCULO SOBRECARGA MÁXIMA";
 
 // Prints `report` onto `device` in the page layout the device has (a4Layout for a PDF; a printer
 // keeps the paper the user chose). The type is the report window's (DejaVu Sans of 9 points,

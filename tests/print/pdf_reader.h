@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <gtest/gtest.h>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -129,6 +132,72 @@ inline std::vector<std::string> pdfFonts(const std::filesystem::path& pdf) {
         linesOf(commandOutput("pdffonts " + shellQuoted(pdf.string())));
     lines.erase(lines.begin(), lines.begin() + std::min<std::size_t>(2, lines.size()));
     return lines;
+}
+
+// The footer line of a page as pdftotext -layout gives it: its two ends apart on one line.
+inline std::regex footerLine(const std::string& calculation, const std::string& date, int page,
+                             int pages) {
+    const std::string left = "VALDORA KORVENT · " + calculation;
+    const std::string right =
+        date + " · Página " + std::to_string(page) + " de " + std::to_string(pages);
+    return std::regex("^ *" +
+                      std::regex_replace(left, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
+                      " {2,}" + right + " *$");
+}
+
+// Words compared in order; on a difference, the first differing word with a few around it.
+inline ::testing::AssertionResult sameWords(const std::vector<std::string>& actual,
+                                            const std::vector<std::string>& expected) {
+    std::size_t i = 0;
+    while (i < actual.size() && i < expected.size() && actual[i] == expected[i]) {
+        ++i;
+    }
+    if (i == actual.size() && i == expected.size()) {
+        return ::testing::AssertionSuccess();
+    }
+    const auto around = [i](const std::vector<std::string>& words) {
+        std::string shown;
+        for (std::size_t j = i < 5 ? 0 : i - 5; j < std::min(words.size(), i + 6); ++j) {
+            shown += (j == i ? "[" : "") + words[j] + (j == i ? "] " : " ");
+        }
+        return shown;
+    };
+    return ::testing::AssertionFailure() << "word " << i << "\n  actual:   " << around(actual)
+                                         << "\n  expected: " << around(expected);
+}
+
+// Whether the PDF `pdf` holds the words of the report `text`, in order and nothing else, but for
+// the footer that stands whole on the last line of every page: "VALDORA KORVENT · " and the
+// calculation at the left, the date and "Página N de M" at the right.
+inline ::testing::AssertionResult holdsReportAndFooters(const std::filesystem::path& pdf,
+                                                        const std::string& text,
+                                                        const std::string& calculation,
+                                                        const std::string& date) {
+    const std::vector<std::string> pages = pdfPages(pdf);
+    if (pages.empty()) {
+        return ::testing::AssertionFailure() << "no page in " << pdf;
+    }
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        std::vector<std::string> lines = linesOf(pages[i]);
+        while (!lines.empty() && wordsOf(lines.back()).empty()) {
+            lines.pop_back();
+        }
+        const int page = static_cast<int>(i) + 1;
+        if (lines.empty() ||
+            !std::regex_match(lines.back(), footerLine(calculation, date, page,
+                                                       static_cast<int>(pages.size())))) {
+            return ::testing::AssertionFailure()
+                   << "page " << page << " ends without its footer: ["
+                   << (lines.empty() ? std::string() : lines.back()) << "]";
+        }
+        lines.pop_back();
+        for (const std::string& line : lines) {
+            const std::vector<std::string> more = wordsOf(line);
+            words.insert(words.end(), more.begin(), more.end());
+        }
+    }
+    return sameWords(words, wordsOf(text));
 }
 
 } // namespace korvent::testing

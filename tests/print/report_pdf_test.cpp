@@ -82,62 +82,10 @@ reports::Report maximumLoadReport() {
     return reports::writeMaximumLoadReport(state, result, messages);
 }
 
-// The footer line of a page as pdftotext -layout gives it: its two ends apart on one line.
-std::regex footerLine(const PageFooter& footer, int page, int pages) {
-    const std::string left = "VALDORA KORVENT · " + footer.calculation.toStdString();
-    const std::string right = footer.date.toStdString() + " · Página " + std::to_string(page) +
-                              " de " + std::to_string(pages);
-    return std::regex("^ *" +
-                      std::regex_replace(left, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
-                      " {2,}" + right + " *$");
-}
-
-// The words of the pages with the footer of each taken out; the footer must stand whole on the
-// page's last line of text.
-::testing::AssertionResult wordsWithoutFooters(const std::vector<std::string>& pages,
-                                               const PageFooter& footer,
-                                               std::vector<std::string>& words) {
-    for (std::size_t i = 0; i < pages.size(); ++i) {
-        std::vector<std::string> lines = testing::linesOf(pages[i]);
-        while (!lines.empty() && wordsOf(lines.back()).empty()) {
-            lines.pop_back();
-        }
-        const int page = static_cast<int>(i) + 1;
-        if (lines.empty() ||
-            !std::regex_match(lines.back(),
-                              footerLine(footer, page, static_cast<int>(pages.size())))) {
-            return ::testing::AssertionFailure()
-                   << "page " << page << " ends without its footer: ["
-                   << (lines.empty() ? std::string() : lines.back()) << "]";
-        }
-        lines.pop_back();
-        for (const std::string& line : lines) {
-            const std::vector<std::string> more = wordsOf(line);
-            words.insert(words.end(), more.begin(), more.end());
-        }
-    }
-    return ::testing::AssertionSuccess();
-}
-
-// Words compared in order; on a difference, the first differing word with a few around it.
-::testing::AssertionResult sameWords(const std::vector<std::string>& actual,
-                                     const std::vector<std::string>& expected) {
-    std::size_t i = 0;
-    while (i < actual.size() && i < expected.size() && actual[i] == expected[i]) {
-        ++i;
-    }
-    if (i == actual.size() && i == expected.size()) {
-        return ::testing::AssertionSuccess();
-    }
-    const auto around = [i](const std::vector<std::string>& words) {
-        std::string shown;
-        for (std::size_t j = i < 5 ? 0 : i - 5; j < std::min(words.size(), i + 6); ++j) {
-            shown += (j == i ? "[" : "") + words[j] + (j == i ? "] " : " ");
-        }
-        return shown;
-    };
-    return ::testing::AssertionFailure() << "word " << i << "\n  actual:   " << around(actual)
-                                         << "\n  expected: " << around(expected);
+::testing::AssertionResult holdsReport(const fs::path& pdf, const reports::Report& report,
+                                       const PageFooter& footer) {
+    return testing::holdsReportAndFooters(pdf, report.text, footer.calculation.toStdString(),
+                                          footer.date.toStdString());
 }
 
 struct ReportCase {
@@ -160,15 +108,13 @@ TEST_P(ReportPdf, HoldsTheReportWordForWordOnA4WithItsFooters) {
     ASSERT_TRUE(saveReportPdf(report, file, pictureFolder(), footer, messages));
     EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 
-    const std::vector<std::string> pages = pdfPages(file);
-    ASSERT_GE(pages.size(), 2u);
-    std::vector<std::string> words;
-    ASSERT_TRUE(wordsWithoutFooters(pages, footer, words));
-    EXPECT_TRUE(sameWords(words, wordsOf(report.text)));
+    EXPECT_TRUE(holdsReport(file, report, footer));
+    const std::size_t pages = pdfPages(file).size();
+    EXPECT_GE(pages, 2u);
 
     EXPECT_EQ(testing::pdfInfo(file, "Page size"), "595 x 842 pts (A4)");
     EXPECT_EQ(testing::pdfInfo(file, "Page rot"), "0");
-    EXPECT_EQ(testing::pdfInfo(file, "Pages"), std::to_string(pages.size()));
+    EXPECT_EQ(testing::pdfInfo(file, "Pages"), std::to_string(pages));
     const std::vector<std::string> fonts = testing::pdfFonts(file);
     ASSERT_FALSE(fonts.empty());
     for (const std::string& font : fonts) {
@@ -233,9 +179,7 @@ TEST(ReportPdf, AMissingPictureIsLeftOutAndTheTextStaysWhole) {
     EXPECT_EQ(leftOut.front(), (reports::LeftOutPicture{pictures.path() / "i1.bmp",
                                                         reports::PictureProblem::Missing}));
     EXPECT_EQ(testing::pdfImages(file).size(), 0u);
-    std::vector<std::string> words;
-    ASSERT_TRUE(wordsWithoutFooters(pdfPages(file), kFooter, words));
-    EXPECT_TRUE(sameWords(words, wordsOf(report.text)));
+    EXPECT_TRUE(holdsReport(file, report, kFooter));
 }
 
 // A save that fails leaves the old file as it was, and no temporary file beside it.
@@ -263,9 +207,7 @@ TEST(ReportPdf, PrintsThroughAPrinter) {
     printer.setPageLayout(a4Layout(QPageLayout::Portrait));
     const reports::Report report = threeSpans3mR60Report();
     ASSERT_TRUE(printReport(report, pictureFolder(), kFooter, printer));
-    std::vector<std::string> words;
-    ASSERT_TRUE(wordsWithoutFooters(pdfPages(file), kFooter, words));
-    EXPECT_TRUE(sameWords(words, wordsOf(report.text)));
+    EXPECT_TRUE(holdsReport(file, report, kFooter));
     EXPECT_EQ(testing::pdfImages(file).size(), 7u);
 }
 
