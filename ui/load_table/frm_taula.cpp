@@ -372,6 +372,9 @@ void FrmTaula::showCell(int row, int column, const calc::TableCell& cell) {
     const std::string& text = cell.*kCellText[static_cast<std::size_t>(table_)];
     auto* item = new QTableWidgetItem(fromUtf8(text));
     item->setTextAlignment(kCentred);
+    if (table_ == calc::kLoadForm) {
+        item->setToolTip(fromUtf8(calc::loadCellToolTip(cell)));
+    }
     switch (cell.state) {
     case CellState::OneProp:
         item->setBackground(kOneProp);
