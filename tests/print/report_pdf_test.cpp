@@ -82,10 +82,11 @@ reports::Report maximumLoadReport() {
     return reports::writeMaximumLoadReport(state, result, messages);
 }
 
-::testing::AssertionResult holdsReport(const fs::path& pdf, const reports::Report& report,
-                                       const PageFooter& footer) {
-    return testing::holdsReportAndFooters(pdf, report.text, footer.calculation.toStdString(),
-                                          footer.date.toStdString());
+// What is wrong with `pdf` as the PDF of `report` with `footer`, or nothing.
+std::string reportFault(const fs::path& pdf, const reports::Report& report,
+                        const PageFooter& footer) {
+    return testing::reportPdfFault(pdf, report.text, footer.calculation.toStdString(),
+                                   footer.date.toStdString());
 }
 
 struct ReportCase {
@@ -108,7 +109,7 @@ TEST_P(ReportPdf, HoldsTheReportWordForWordOnA4WithItsFooters) {
     ASSERT_TRUE(saveReportPdf(report, file, pictureFolder(), footer, messages));
     EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 
-    EXPECT_TRUE(holdsReport(file, report, footer));
+    EXPECT_EQ(reportFault(file, report, footer), "");
     const std::size_t pages = pdfPages(file).size();
     EXPECT_GE(pages, 2u);
 
@@ -179,7 +180,7 @@ TEST(ReportPdf, AMissingPictureIsLeftOutAndTheTextStaysWhole) {
     EXPECT_EQ(leftOut.front(), (reports::LeftOutPicture{pictures.path() / "i1.bmp",
                                                         reports::PictureProblem::Missing}));
     EXPECT_EQ(testing::pdfImages(file).size(), 0u);
-    EXPECT_TRUE(holdsReport(file, report, kFooter));
+    EXPECT_EQ(reportFault(file, report, kFooter), "");
 }
 
 // A save that fails leaves the old file as it was, and no temporary file beside it.
@@ -207,7 +208,7 @@ TEST(ReportPdf, PrintsThroughAPrinter) {
     printer.setPageLayout(a4Layout(QPageLayout::Portrait));
     const reports::Report report = threeSpans3mR60Report();
     ASSERT_TRUE(printReport(report, pictureFolder(), kFooter, printer));
-    EXPECT_TRUE(holdsReport(file, report, kFooter));
+    EXPECT_EQ(reportFault(file, report, kFooter), "");
     EXPECT_EQ(testing::pdfImages(file).size(), 7u);
 }
 
