@@ -91,6 +91,7 @@ private slots:
     void exportOverAReadOnlyFileKeepsIt();
     void printGoesToThePrinterTheDialogChose();
     void cancelledPrintPrintsNothing();
+    void aPrinterThatRefusesIsReported();
     void buttonsFitBesideTheTable_data();
     void buttonsFitBesideTheTable();
 };
@@ -183,6 +184,20 @@ void LoadTableOutputTest::cancelledPrintPrintsNothing() {
     click(shell.navigator().form(kTables[3]), "cmdImprimir");
     QCOMPARE(dialog.asked, 1);
     QCOMPARE(shell.messages.boxes, QStringList());
+    QVERIFY(fs::is_empty(folder.path()));
+}
+
+void LoadTableOutputTest::aPrinterThatRefusesIsReported() {
+    Shell shell(1024, 768, programForms());
+    calculateTable(shell, false);
+    const korvent::testing::TemporaryFolder folder;
+    PdfFilePrintDialog dialog;
+    dialog.file = QString::fromStdString((folder.path() / "no-existe" / "impreso.pdf").string());
+    ScopedPrintDialog scope(dialog);
+    click(shell.navigator().form(kTables[0]), "cmdImprimir");
+    QCOMPARE(shell.messages.boxes,
+             QStringList{QStringLiteral(
+                 "VALDORA KORVENT|No se han podido imprimir las tablas de sobrecargas.")});
     QVERIFY(fs::is_empty(folder.path()));
 }
 
