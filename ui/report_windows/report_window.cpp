@@ -46,6 +46,11 @@ QString displayText(std::string_view text) {
     return shown;
 }
 
+// The footer of the printed pages of a window's report.
+print::PageFooter pageFooter(const ReportWindowDesign& design) {
+    return {QString::fromUtf8(design.calculation), print::todayText()};
+}
+
 } // namespace
 
 ReportWindowDesign frmInformeDesign() {
@@ -217,10 +222,6 @@ void ReportWindow::placeRatio() {
     lblRati_->move(qRound(start.x()), qRound(start.y()) - lblRati_->fontMetrics().ascent());
 }
 
-print::PageFooter ReportWindow::pageFooter() const {
-    return {QString::fromUtf8(design_.calculation), print::todayText()};
-}
-
 // The system print dialog opens on A4 with margins of 20 mm; the report is printed on the
 // paper the user keeps or chooses there.
 void ReportWindow::printClick() {
@@ -230,7 +231,7 @@ void ReportWindow::printClick() {
     if (!printDialog().ask(printer, this)) {
         return; // cancelled: nothing is printed
     }
-    if (!print::printReport(report_, korvent::pictureFolder(), pageFooter(), printer)) {
+    if (!print::printReport(report_, korvent::pictureFolder(), pageFooter(design_), printer)) {
         messages().show("No se ha podido imprimir el informe.");
     }
 }
@@ -245,7 +246,8 @@ void ReportWindow::saveClick() {
     try {
         const std::filesystem::path file = choice->file.toStdString();
         if (choice->filterIndex == kPdfFilterIndex) {
-            print::saveReportPdf(report_, file, korvent::pictureFolder(), pageFooter(), messages());
+            print::saveReportPdf(report_, file, korvent::pictureFolder(), pageFooter(design_),
+                                 messages());
         } else {
             reports::saveReport(report_, file, reports::formatForFilterIndex(choice->filterIndex),
                                 korvent::pictureFolder(), messages());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "print/page_layout.h"
 #include "reports/report.h"
 #include "ui/shell/form.h"
 
@@ -44,7 +43,6 @@ public:
 private:
     void saveClick();
     void printClick();
-    print::PageFooter pageFooter() const;
     void placeRatio();
 
     ReportWindowDesign design_;

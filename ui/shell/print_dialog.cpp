@@ -1,6 +1,7 @@
 #include "ui/shell/print_dialog.h"
 
 #include <QPrintDialog>
+#include <QPrinter>
 
 namespace korvent::ui {
 namespace {
@@ -9,7 +10,7 @@ class SystemPrintDialog final : public PrintDialog {
 public:
     bool ask(QPrinter& printer, QWidget* parent) override {
         QPrintDialog dialog(&printer, parent);
-        // The report is printed whole: the dialog offers no range of pages.
+        // A document is printed whole: the dialog offers no range of pages.
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         return dialog.exec() == QDialog::Accepted;
     }

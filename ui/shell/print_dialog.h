@@ -3,15 +3,14 @@
 class QPrinter;
 class QWidget;
 
-// The system print dialog of the report windows, replaceable so tests answer it without a window
-// (and print into a PDF file instead of a printer).
+// The system print dialog, replaceable so tests print without a window (into a PDF file).
 namespace korvent::ui {
 
 class PrintDialog {
 public:
     virtual ~PrintDialog();
-    // Shows the print dialog for `printer`; true when the user chose to print, the printer then
-    // holding the printer, paper and pages chosen.
+    // Lets the user choose the printer and its settings, which go into `printer`; false when the
+    // user cancels.
     virtual bool ask(QPrinter& printer, QWidget* parent) = 0;
 };
 
