@@ -47,6 +47,22 @@ constexpr std::array<double, 23> kExactPowersOf10{1e0,  1e1,  1e2,  1e3,  1e4,  
                                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
+// Powers of ten 1e-13 to 1e16, near enough for a first guess of a value's first digit.
+constexpr int kFirstGuessPower = -13;
+constexpr int kLastGuessPower = 16;
+constexpr auto kGuessPowersOf10 = [] {
+    std::array<double, kLastGuessPower - kFirstGuessPower + 1> powers{};
+    double power = 1.0;
+    for (int i = 0; i > kFirstGuessPower; --i) {
+        power /= 10.0;
+    }
+    for (double& p : powers) {
+        p = power;
+        power *= 10.0;
+    }
+    return powers;
+}();
+
 // |value| rounded to `significant` decimal digits, a half to the even digit on the exact binary
 // value (as printf's "%.*e" and std::to_chars round): |value| ~ digits x 10^(exponent + 1 -
 // significant).
@@ -69,8 +85,14 @@ bool exactDigits(double value, int significant, DecimalDigits& out) {
     constexpr std::uint64_t kHiddenBit = std::uint64_t{1} << 52;
     const std::uint64_t m = (bits & (kHiddenBit - 1)) | kHiddenBit;
     const int k = biased - 1075;
-    // floor(log10(2^(k + 52))): the power of ten of the first digit, or one less.
+    // floor(log10(2^(k + 52))) is the power of ten of the first digit or one less; a comparison
+    // with the next power settles it in all but the rarest cases, which the loop corrects.
     int exponent = ((k + 52) * 78913) >> 18;
+    if (exponent >= kFirstGuessPower && exponent < kLastGuessPower &&
+        std::fabs(value) >=
+            kGuessPowersOf10[static_cast<std::size_t>(exponent + 1 - kFirstGuessPower)]) {
+        ++exponent;
+    }
     for (int attempt = 0; attempt < 4; ++attempt) {
         const int s = significant - 1 - exponent;
         const int shift = -(k + s);
@@ -123,21 +145,29 @@ DecimalDigits decimalDigits(double value, int significant) {
     return result;
 }
 
-// Writes the digits of `number` (none for 0) at `out`; returns their count.
-int writeDigits(std::uint64_t number, char* out) {
-    return number == 0 ? 0 : static_cast<int>(std::to_chars(out, out + 20, number).ptr - out);
+// Number of decimal digits of `number`; 0 for 0.
+int digitCount(std::uint64_t number) {
+    int count = 0;
+    while (count < static_cast<int>(kPowersOf10.size()) &&
+           number >= kPowersOf10[static_cast<std::size_t>(count)]) {
+        ++count;
+    }
+    return count;
+}
+
+// Writes the last `count` digits of `number` (leading zeros included) to end at `end`; returns
+// what is left of the number.
+std::uint64_t writeDigitsBefore(char* end, std::uint64_t number, int count) {
+    for (int i = 0; i < count; ++i) {
+        *--end = static_cast<char>('0' + number % 10);
+        number /= 10;
+    }
+    return number;
 }
 
 char* writeZeros(char* out, int count) {
     for (int i = 0; i < count; ++i) {
         *out++ = '0';
-    }
-    return out;
-}
-
-char* copyDigits(char* out, const char* from, const char* to) {
-    while (from < to) {
-        *out++ = *from++;
     }
     return out;
 }
@@ -188,19 +218,19 @@ std::size_t writeDecimals(double value, int decimals, char* out) {
     KORVENT_ASSERT(decimals >= 0 && decimals <= kMaxDecimals,
                    "a display format keeps from 0 to 9 decimals");
     const Shown shown = shownValue(value, decimals);
-    char digits[20];
-    const int count = writeDigits(shown.scaled, digits);
-    const int whole = count - shown.places; // digits before the separator; below 0 for ",005"
     char* p = out;
     if (shown.negative) {
         *p++ = '-';
     }
-    p = copyDigits(p, digits, digits + std::max(whole, 0));
-    p = writeZeros(p, shown.zeros);
-    *p++ = kDecimalSeparator;
-    p = writeZeros(p, -whole);
-    p = copyDigits(p, digits + std::max(whole, 0), digits + count);
-    return static_cast<std::size_t>(p - out);
+    // Whole digits, the zeros of a large magnitude, the separator, then exactly `places`
+    // decimals (",005" has two leading zeros among them).
+    const int wholeDigits = std::max(digitCount(shown.scaled) - shown.places, 0);
+    char* separator = writeZeros(p + wholeDigits, shown.zeros);
+    *separator = kDecimalSeparator;
+    char* end = separator + 1 + shown.places;
+    const std::uint64_t whole = writeDigitsBefore(end, shown.scaled, shown.places);
+    writeDigitsBefore(p + wholeDigits, whole, wholeDigits);
+    return static_cast<std::size_t>(end - out);
 }
 
 std::string plainText(double value, int significant) {
@@ -212,11 +242,11 @@ std::string plainText(double value, int significant) {
     }
     const DecimalDigits d = decimalDigits(value, significant);
     std::uint64_t trimmed = d.digits; // not 0: the value is not
+    int count = significant;
     while (trimmed % 10 == 0) {
         trimmed /= 10;
+        --count;
     }
-    char digits[20];
-    const int count = writeDigits(trimmed, digits);
     char text[kLongestPlain];
     char* p = text;
     if (d.negative) {
@@ -224,10 +254,12 @@ std::string plainText(double value, int significant) {
     }
     if (d.exponent < -4 || d.exponent >= significant) {
         // Exponent form: "1,5E+15", "1E-05".
-        *p++ = digits[0];
+        const std::uint64_t first = writeDigitsBefore(p + count + 1, trimmed, count - 1);
+        *p = static_cast<char>('0' + first);
+        p += 1;
         if (count > 1) {
-            *p++ = kDecimalSeparator;
-            p = copyDigits(p, digits + 1, digits + count);
+            *p = kDecimalSeparator;
+            p += count;
         }
         *p++ = 'E';
         *p++ = d.exponent < 0 ? '-' : '+';
@@ -239,15 +271,19 @@ std::string plainText(double value, int significant) {
     } else if (d.exponent < 0) {
         *p++ = '0';
         *p++ = kDecimalSeparator;
-        p = writeZeros(p, -d.exponent - 1);
-        p = copyDigits(p, digits, digits + count);
+        p = writeZeros(p, -d.exponent - 1) + count;
+        writeDigitsBefore(p, trimmed, count);
     } else {
         const int whole = d.exponent + 1;
-        p = copyDigits(p, digits, digits + std::min(whole, count));
-        p = writeZeros(p, whole - count);
-        if (count > whole) {
-            *p++ = kDecimalSeparator;
-            p = copyDigits(p, digits + whole, digits + count);
+        if (count <= whole) {
+            p = writeZeros(p + count, whole - count);
+            writeDigitsBefore(p - (whole - count), trimmed, count);
+        } else {
+            char* separator = p + whole;
+            p = separator + 1 + (count - whole);
+            const std::uint64_t wholePart = writeDigitsBefore(p, trimmed, count - whole);
+            *separator = kDecimalSeparator;
+            writeDigitsBefore(separator, wholePart, whole);
         }
     }
     return std::string(text, p);
