@@ -11,6 +11,7 @@
 #include "engine/number_reading.h"
 
 #include <cmath>
+#include <utility>
 
 namespace korvent::calc {
 namespace {
@@ -280,7 +281,7 @@ SingleCaseResult calculateSingleCase(const SingleCaseForm& form, DesignState& st
     calculate(form, run);
     KORVENT_ASSERT(!run.result.outcome.reachedResult() || run.result.resultFormLoaded,
                    "single case ended without a stop and without its result form");
-    return run.result;
+    return std::move(run.result); // moved out: a copy would duplicate every caption
 }
 
 } // namespace korvent::calc
