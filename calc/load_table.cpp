@@ -185,7 +185,7 @@ void calculateCell(DesignState& state, TableCell& cell, std::string& parameters,
         return;
     }
     v.Aneg = *loads.Aneg;
-    cell.load = numberText(roundedAsShown(loads.Qadm, 2));
+    cell.load = roundedNumberText(loads.Qadm, 2);
     cell.negative = numberText(static_cast<std::int64_t>(std::floor(*loads.Aneg)));
     cell.state = p.NecessitaPuntal ? CellState::OneProp : CellState::Normal;
     const bool insulates = v.Foc < 60 || !(Funcions::Tins(v.H) < static_cast<float>(v.Foc));

@@ -328,6 +328,38 @@ double roundedAsShown(double value, int decimals) {
     return shown.negative ? -magnitude : magnitude;
 }
 
+std::string roundedNumberText(double value, int decimals) {
+    if (!std::isfinite(value)) {
+        return "0";
+    }
+    KORVENT_ASSERT(decimals >= 0 && decimals <= kMaxDecimals,
+                   "a display format keeps from 0 to 9 decimals");
+    const Shown shown = shownValue(value, decimals);
+    // A decimal of at most 15 digits comes back unchanged from the double nearest it in 15
+    // digits, so the plain text is the shown digits, as long as no exponent form is due (values
+    // from 1e-4 to below 1e15).
+    if (shown.zeros > 0 || shown.places > 4 ||
+        shown.scaled >= kPowersOf10[static_cast<std::size_t>(kDoubleDigits)]) {
+        return numberText(roundedAsShown(value, decimals));
+    }
+    if (shown.scaled == 0) {
+        return "0";
+    }
+    char text[kLongestPlain];
+    char* p = text;
+    if (shown.negative) {
+        *p++ = '-';
+    }
+    const int wholeDigits = std::max(digitCount(shown.scaled) - shown.places, 1); // "0,05"
+    char* end = p + wholeDigits + (shown.places > 0 ? 1 + shown.places : 0);
+    const std::uint64_t whole = writeDigitsBefore(end, shown.scaled, shown.places);
+    if (shown.places > 0) {
+        p[wholeDigits] = kDecimalSeparator;
+    }
+    writeDigitsBefore(p + wholeDigits, whole, wholeDigits);
+    return std::string(text, end);
+}
+
 std::string nominalThicknessText(float Tp) {
     constexpr double kNominalOverDesignThickness = 0.04; // mm
     return format2(static_cast<double>(Tp) + kNominalOverDesignThickness);

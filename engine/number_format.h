@@ -41,6 +41,10 @@ inline std::string numberText(std::int16_t value) {
 // as a number: the figure the next step works with when the program keeps the shown value.
 double roundedAsShown(double value, int decimals);
 
+// numberText(roundedAsShown(value, decimals)) written without the round trip: the shown value as
+// a plain number ("12,3", "7", "0,05"), as the load table writes its loads.
+std::string roundedNumberText(double value, int decimals);
+
 // The nominal thickness of the sheet, mm, as the forms and reports write it: the design
 // thickness Tp plus 0.04 mm, in "#.##" (0.76 gives ",8").
 std::string nominalThicknessText(float Tp);

@@ -165,6 +165,21 @@ INSTANTIATE_TEST_SUITE_P(
         ShownCase{123456789012345.67, 2, 123456789012346.0}, ShownCase{999999999999999.9, 2, 1e15},
         ShownCase{1.5e20, 2, 1.5e20}));
 
+// The load table's loads: the value "#.##" shows, written as a plain number.
+TEST(RoundedNumberText, IsTheShownValueAsAPlainNumber) {
+    EXPECT_EQ(roundedNumberText(12.345, 2), "12,35");
+    EXPECT_EQ(roundedNumberText(7.0, 2), "7");
+    EXPECT_EQ(roundedNumberText(6.996, 2), "7");
+    EXPECT_EQ(roundedNumberText(0.5, 2), "0,5");
+    EXPECT_EQ(roundedNumberText(0.045, 2), "0,05");
+    EXPECT_EQ(roundedNumberText(1200.001, 2), "1200");
+    EXPECT_EQ(roundedNumberText(-2.675, 2), "-2,68");
+    EXPECT_EQ(roundedNumberText(-0.001, 2), "0");
+    EXPECT_EQ(roundedNumberText(0.004999999999999999, 2), "0,01");
+    EXPECT_EQ(roundedNumberText(999999999999999.9, 2), "1E+15");
+    EXPECT_EQ(roundedNumberText(std::numeric_limits<double>::quiet_NaN(), 2), "0");
+}
+
 TEST(RoundedAsShown, NonFiniteValuesReadAsZero) {
     EXPECT_EQ(roundedAsShown(std::numeric_limits<double>::quiet_NaN(), 2), 0.0);
     EXPECT_EQ(roundedAsShown(-std::numeric_limits<double>::infinity(), 3), 0.0);
@@ -279,6 +294,8 @@ TEST(NumberFormats, AgreeWithThePlainReferenceOnRandomValues) {
             ASSERT_EQ(formatDecimals(x, decimals), text) << std::hexfloat << x;
             ASSERT_EQ(std::bit_cast<std::uint64_t>(roundedAsShown(x, decimals)),
                       std::bit_cast<std::uint64_t>(readProgramNumber(text)))
+                << std::hexfloat << x << " " << text;
+            ASSERT_EQ(roundedNumberText(x, decimals), referencePlain(readProgramNumber(text), 15))
                 << std::hexfloat << x << " " << text;
         }
         ASSERT_EQ(numberText(x), referencePlain(x, 15)) << std::hexfloat << x;
