@@ -74,7 +74,7 @@ struct DecimalDigits {
 
 // The digits by integer arithmetic: |value| = m x 2^k, so |value| x 10^s = m x 5^s x 2^(k+s), one
 // exact product shifted right with the rounding read off the bits shifted out. False where the
-// table of powers of five does not reach (zero, subnormals, magnitudes beyond about 1e-12 to
+// table of powers of five does not reach (zero, subnormals, magnitudes outside about 1e-13 to
 // 10^significant); the printed digits serve there.
 bool exactDigits(double value, int significant, DecimalDigits& out) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
@@ -118,6 +118,7 @@ bool exactDigits(double value, int significant, DecimalDigits& out) {
     return false;
 }
 
+// The digits as std::to_chars prints them, for the values the exact product does not cover.
 DecimalDigits printedDigits(double value, int significant) {
     char buffer[64];
     const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,

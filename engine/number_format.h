@@ -12,7 +12,7 @@ namespace korvent {
 // The display formats "#.##", "#.###" and "#.#": the value is rounded as its 15-significant-digit
 // decimal text to at most `decimals` places, halves away from zero; trailing zeros are dropped,
 // no digit stands before the separator when the integer part is 0, and the separator is always
-// written (0.62 gives ",62", 5 gives "5,", 0 gives ",").
+// written (0.62 gives ",62", 5 gives "5,", 0 gives ","). `decimals` is 0 to 9.
 std::string formatDecimals(double value, int decimals);
 inline std::string format2(double value) {
     return formatDecimals(value, 2);
