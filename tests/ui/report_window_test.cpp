@@ -129,6 +129,7 @@ private slots:
     void printedThroughTheDialog_data();
     void printedThroughTheDialog();
     void controlPPrints();
+    void aPrinterThatRefusesIsReported();
     void failedPdfSaveKeepsTheOldFile();
     void buttonsShowWholeAt1024x768_data();
     void buttonsShowWholeAt1024x768();
@@ -204,6 +205,20 @@ void ReportWindowTest::controlPPrints() {
     ScopedPrintDialog scope(dialog);
     QTest::keyClick(child<QTextEdit>(&form, "txtInforme"), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(dialog.asked, 1);
+}
+
+// A printer that cannot be painted on (here a PDF file in a missing folder) gives the message.
+void ReportWindowTest::aPrinterThatRefusesIsReported() {
+    Shell shell(1024, 768, programForms());
+    ReportWindow& form = shownReport(shell, kWindows[2], maximumLoadReport());
+    QTemporaryDir folder;
+    AnsweredPrintDialog dialog;
+    dialog.file = folder.filePath(QStringLiteral("no-existe/impreso.pdf"));
+    ScopedPrintDialog scope(dialog);
+    click(&form, "cmdImprimir");
+    QCOMPARE(shell.messages.boxes,
+             QStringList{QStringLiteral("VALDORA KORVENT|No se ha podido imprimir el informe.")});
+    QVERIFY(QDir(folder.path()).isEmpty());
 }
 
 // A PDF that cannot be saved gives the save's message and leaves the old file.
