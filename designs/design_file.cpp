@@ -134,14 +134,15 @@ std::variant<Design, std::string> designOf(const std::filesystem::path& file, co
         format->get<std::string>() != kDesignFileFormat) {
         return notADesign(file, "su campo \"formato\" no es \"korvent-datos\"");
     }
+    // Whole numbers from 0 up are read as unsigned, so that no version is too large to name.
     const auto version = root.find("version");
-    if (version == root.end() || !version->is_number_integer() ||
-        version->get<std::int64_t>() < 1) {
+    if (version == root.end() || !version->is_number_unsigned() ||
+        version->get<std::uint64_t>() < 1) {
         return fieldMessage(file, "version", "debe ser un número entero mayor que cero");
     }
-    if (version->get<std::int64_t>() > kDesignFileVersion) {
+    if (version->get<std::uint64_t>() > kDesignFileVersion) {
         return "El fichero de datos es de una versión posterior del programa: " + quoted(file) +
-               " es de la versión " + std::to_string(version->get<std::int64_t>()) +
+               " es de la versión " + std::to_string(version->get<std::uint64_t>()) +
                " y este programa lee hasta la versión " + std::to_string(kDesignFileVersion) + ".";
     }
     const auto name = root.find("calculo");

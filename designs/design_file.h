@@ -3,6 +3,7 @@
 #include "designs/design_entries.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,7 +18,7 @@
 // not know are passed over.
 namespace korvent::designs {
 
-inline constexpr int kDesignFileVersion = 1;
+inline constexpr std::uint64_t kDesignFileVersion = 1;
 inline constexpr std::string_view kDesignFileFormat = "korvent-datos";
 inline constexpr std::string_view kDesignFileExtension = ".korvent";
 // Larger files are refused before they are parsed, bytes.

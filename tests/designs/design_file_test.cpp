@@ -178,6 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "El fichero de datos es de una versión posterior del programa: "
                     "\"d/x.korvent\" es de la versión 999 y este programa lee hasta la versión "
                     "1."},
+        HostileText{"VersionNegative", R"({"formato": "korvent-datos", "version": -1})",
+                    "El campo \"version\" del fichero de datos \"d/x.korvent\" debe ser un número "
+                    "entero mayor que cero."},
+        HostileText{"VersionLargestWholeNumber",
+                    R"({"formato": "korvent-datos", "version": 18446744073709551615})",
+                    "El fichero de datos es de una versión posterior del programa: "
+                    "\"d/x.korvent\" es de la versión 18446744073709551615 y este programa lee "
+                    "hasta la versión 1."},
         HostileText{"CalculationAsNumber",
                     R"({"formato": "korvent-datos", "version": 1, "calculo": 1})",
                     "El campo \"calculo\" del fichero de datos \"d/x.korvent\" debe ser un texto: "
