@@ -160,7 +160,7 @@ std::variant<Design, std::string> designOf(const std::filesystem::path& file, co
 
     const auto entries = root.find("entradas");
     if (entries == root.end()) {
-        return fieldMessage(file, "entradas", "falta");
+        return "En el fichero de datos " + quoted(file) + " falta el campo \"entradas\".";
     }
     auto read = textsOf(file, "entradas", *entries, entryNames(*calculation));
     if (auto* message = std::get_if<std::string>(&read)) {

@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "desconocido, \"viga\"; los cálculos son \"caso\", \"tabla\", \"encofrado\" "
                     "y \"sobrecarga\"."},
         HostileText{"NoEntries", R"({"formato": "korvent-datos", "version": 1, "calculo": "caso"})",
-                    "El campo \"entradas\" del fichero de datos \"d/x.korvent\" falta."},
+                    "En el fichero de datos \"d/x.korvent\" falta el campo \"entradas\"."},
         HostileText{"EntriesAsArray", withEntries(R"(["luz", "3"])"),
                     "El campo \"entradas\" del fichero de datos \"d/x.korvent\" debe ser un "
                     "objeto."},

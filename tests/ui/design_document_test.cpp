@@ -175,13 +175,18 @@ void DesignDocumentTest::openShowsTheInputFormOfEachCalculation() {
     Form* single = shell.startAt(form_name::frmCasParticular);
     enterDeck08C25H120OneSpan3mR60(single);
     click(single, "cmdOK");
-    QVERIFY(shell.navigator().isShown(form_name::frmResultCasParticular));
+    click(shell.navigator().form(form_name::frmResultCasParticular), "cmdCost");
+    QVERIFY(shell.navigator().isShown(form_name::frmPreusUt));
 
     const QString file = folder_.filePath(QString::fromLatin1(calculation) + ".korvent");
     writeBytes(file, R"({"formato": "korvent-datos", "version": 1, "calculo": ")" + calculation +
                          R"(", "entradas": {"chapa": "1.2", "luz": "3.5", "fuego": "120"}})");
     QVERIFY(shell.frame.designs().open(file));
-    QCOMPARE(shell.navigator().loadedNames(), QStringList{form});
+    // The unit prices stay, hidden, for the run.
+    QStringList loaded{form, QStringLiteral("frmPreusUt")};
+    loaded.sort();
+    QCOMPARE(shell.navigator().loadedNames(), loaded);
+    QVERIFY(!shell.navigator().isShown(form_name::frmPreusUt));
     QVERIFY(shell.navigator().isShown(form));
     Form* input = shell.navigator().form(form);
     QVERIFY(input != single);

@@ -127,13 +127,14 @@ bool DesignDocument::open(const QString& file) {
         return false;
     }
     const designs::Design& opened = std::get<designs::Design>(read);
-    // As "Nuevo" and the chooser: the forms of what is open go; the unit prices stay for the
-    // run.
+    // As "Nuevo" and the chooser: the forms of what is open go; the unit prices stay, hidden,
+    // for the run.
     for (const QString& name : navigator_.loadedNames()) {
         if (name != QLatin1String(form_name::frmPreusUt)) {
             navigator_.unload(name);
         }
     }
+    navigator_.hide(form_name::frmPreusUt);
     const QString formName = inputFormOf(opened.calculation);
     auto* form = dynamic_cast<DesignInputs*>(navigator_.show(formName));
     KORVENT_ASSERT(form != nullptr, "every calculation's input form holds design inputs");
