@@ -64,8 +64,9 @@ bool writeReport(const std::string& file, const Result& result, const DesignStat
     RecordedMessages messages;
     const reports::Report report = write(state, result, messages);
     std::vector<reports::LeftOutPicture> leftOut;
-    const bool saved = isPdfName(file) ? savePdfReport(report, file, calculation, pictureFolder(),
-                                                       messages, leftOut)
+    const bool saved = isPdfName(file) ? savePdfReport(report, file, calculation,
+                                                       designs::projectCaption(openedProject()),
+                                                       pictureFolder(), messages, leftOut)
                                        : reports::saveReport(report, file, reportFormatFor(file),
                                                              pictureFolder(), messages, &leftOut);
     for (const reports::LeftOutPicture& picture : leftOut) {

@@ -105,7 +105,22 @@ designs::Design designOf(const std::vector<std::string>& args, const designs::Pr
     return design;
 }
 
+designs::Project runProject;
+
+// Holds the project of the opened design for the run.
+class RunProject {
+public:
+    explicit RunProject(const designs::Project& project) { runProject = project; }
+    ~RunProject() { runProject = {}; }
+    RunProject(const RunProject&) = delete;
+    RunProject& operator=(const RunProject&) = delete;
+};
+
 } // namespace
+
+const designs::Project& openedProject() {
+    return runProject;
+}
 
 int runWithDesignFiles(std::vector<std::string> args, std::ostream& out, std::ostream& err,
                        RunSubcommand run) {
@@ -124,6 +139,7 @@ int runWithDesignFiles(std::vector<std::string> args, std::ostream& out, std::os
         args = argsOf(design, {args.begin() + 2, args.end()});
     }
     const std::optional<std::string> saveTo = takeSaveOption(args);
+    const RunProject opened(project);
     const int code = run(args, out, err);
     if (saveTo) {
         // The subcommand accepted every flag (a usage error has left by now), so they name a

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "designs/design_file.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,6 +13,10 @@ namespace korvent::cli {
 
 using RunSubcommand = int (*)(const std::vector<std::string>& args, std::ostream& out,
                               std::ostream& err);
+
+// The project of the design file this run opened with --datos, for the footer of a PDF report;
+// empty otherwise.
+const designs::Project& openedProject();
 
 // Runs the tool's arguments through `run` (which takes the subcommand and its flags) with the
 // design-file options applied. A design file that cannot be read exits with 2 and its message;

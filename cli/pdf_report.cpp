@@ -71,7 +71,7 @@ std::vector<fs::path> pdfModuleCandidates(const fs::path& executable) {
 }
 
 bool savePdfReport(const reports::Report& report, const fs::path& file, const char* calculation,
-                   const fs::path& pictureFolder, Messages& messages,
+                   const std::string& project, const fs::path& pictureFolder, Messages& messages,
                    std::vector<reports::LeftOutPicture>& leftOut) {
     const Renderer renderer = loadRenderer();
     if (renderer.render == nullptr) {
@@ -83,7 +83,7 @@ bool savePdfReport(const reports::Report& report, const fs::path& file, const ch
         file,
         [&] {
             print::ReportPdfResult result;
-            if (!renderer.render({&report, pictureFolder, calculation, {}}, result)) {
+            if (!renderer.render({&report, pictureFolder, calculation, {}, project}, result)) {
                 throw std::runtime_error("the PDF module drew nothing");
             }
             leftOut = std::move(result.leftOut);

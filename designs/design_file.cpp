@@ -195,6 +195,13 @@ std::variant<Design, std::string> designOf(const std::filesystem::path& file, co
 
 } // namespace
 
+std::string projectCaption(const Project& project) {
+    if (project.nombre.empty() || project.autor.empty()) {
+        return project.nombre + project.autor;
+    }
+    return project.nombre + " · " + project.autor;
+}
+
 std::string designFileText(const Design& design) {
     OrderedJson root = OrderedJson::object();
     root["formato"] = kDesignFileFormat;

@@ -36,6 +36,10 @@ struct Project {
     bool operator==(const Project&) const = default;
 };
 
+// The project as a printed page's footer names it: its name and author joined by " · ", either
+// left out when empty ("Nave Ebro · Ana Ruiz"); empty when both are.
+std::string projectCaption(const Project& project);
+
 struct Design {
     Calculation calculation = Calculation::SingleCase;
     Entries entries;               // by the entry names of the calculation

@@ -42,7 +42,8 @@ korventRenderReportPdf(const korvent::print::ReportPdfRequest& request,
         ensureGuiApplication();
         const PageFooter footer{QString::fromStdString(request.calculation),
                                 request.date.empty() ? todayText()
-                                                     : QString::fromStdString(request.date)};
+                                                     : QString::fromStdString(request.date),
+                                QString::fromStdString(request.project)};
         result.pdf = reportPdf(*request.report, request.pictureFolder, footer, &result.leftOut);
         return !result.pdf.empty();
     } catch (...) {

@@ -20,8 +20,9 @@ inline constexpr const char* kPdfModuleFile = "korvent-pdf.so";
 struct ReportPdfRequest {
     const reports::Report* report = nullptr;
     std::filesystem::path pictureFolder;
-    std::string calculation; // for the footer, e.g. "CASO PARTICULAR"
-    std::string date;        // for the footer; empty for today
+    std::string calculation;  // for the footer, e.g. "CASO PARTICULAR"
+    std::string date;         // for the footer; empty for today
+    std::string project = {}; // for the footer: the project's name and author; empty when none
 };
 
 struct ReportPdfResult {

@@ -51,6 +51,13 @@ TEST(DesignFile, TextIsIndentedJsonInTheOrderOfTheForm) {
 )"));
 }
 
+TEST(DesignFile, ProjectCaptionJoinsNameAndAuthor) {
+    EXPECT_EQ(projectCaption({"Nave Ebro", "Ana Ruiz", "notas"}), "Nave Ebro · Ana Ruiz");
+    EXPECT_EQ(projectCaption({"Nave Ebro", "", "notas"}), "Nave Ebro");
+    EXPECT_EQ(projectCaption({"", "Ana Ruiz", ""}), "Ana Ruiz");
+    EXPECT_EQ(projectCaption({"", "", "notas"}), "");
+}
+
 TEST(DesignFile, PricesAreWrittenWhenGiven) {
     Design design;
     design.entries = {{"luz", "3"}};

@@ -134,10 +134,12 @@ inline std::vector<std::string> pdfFonts(const std::filesystem::path& pdf) {
     return lines;
 }
 
-// The footer line of a page as pdftotext -layout gives it: its two ends apart on one line.
+// The footer line of a page as pdftotext -layout gives it: its two ends apart on one line; the
+// project, when there is one, after the calculation.
 inline std::regex footerLine(const std::string& calculation, const std::string& date, int page,
-                             int pages) {
-    const std::string left = "VALDORA KORVENT · " + calculation;
+                             int pages, const std::string& project = {}) {
+    const std::string left =
+        "VALDORA KORVENT · " + calculation + (project.empty() ? "" : " · " + project);
     const std::string right =
         date + " · Página " + std::to_string(page) + " de " + std::to_string(pages);
     return std::regex("^ *" +
@@ -172,7 +174,8 @@ inline ::testing::AssertionResult sameWords(const std::vector<std::string>& actu
 inline ::testing::AssertionResult holdsReportAndFooters(const std::filesystem::path& pdf,
                                                         const std::string& text,
                                                         const std::string& calculation,
-                                                        const std::string& date) {
+                                                        const std::string& date,
+                                                        const std::string& project = {}) {
     const std::vector<std::string> pages = pdfPages(pdf);
     if (pages.empty()) {
         return ::testing::AssertionFailure() << "no page in " << pdf;
@@ -186,7 +189,7 @@ inline ::testing::AssertionResult holdsReportAndFooters(const std::filesystem::p
         const int page = static_cast<int>(i) + 1;
         if (lines.empty() ||
             !std::regex_match(lines.back(), footerLine(calculation, date, page,
-                                                       static_cast<int>(pages.size())))) {
+                                                       static_cast<int>(pages.size()), project))) {
             return ::testing::AssertionFailure()
                    << "page " << page << " ends without its footer: ["
                    << (lines.empty() ? std::string() : lines.back()) << "]";
