@@ -8,6 +8,7 @@
 #include "cli/flags.h"
 #include "cli/outcome_json.h"
 #include "cli/state_json.h"
+#include "cli/table_export.h"
 #include "engine/catalogue.h"
 #include "reports/lost_formwork_report.h"
 #include "reports/maximum_load_report.h"
@@ -224,10 +225,11 @@ void writeTable(Json& object, const calc::LoadTableResult& table) {
     object["celdas"] = rows;
 }
 
-int runLoadTable(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
+int runLoadTable(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Flags flags(args, {"chapa", "fyap", "fck", "tramos", "fuego", "fyk", "informe"});
-    if (flags.has("informe")) {
-        throw UsageError("--informe: las tablas de sobrecargas no tienen informe de cálculo");
+    const auto file = flags.get("informe");
+    if (file) {
+        tableExportFormat(*file);
     }
     calc::LoadTableForm form;
     form.cboEspesorXapa = listIndex(flags, "chapa", kSheetChoices);
@@ -247,6 +249,9 @@ int runLoadTable(const std::vector<std::string>& args, std::ostream& out, std::o
     json["estado"] = designStateJson(state);
     writeTable(json, table);
     out << jsonText(json) << '\n';
+    if (file && !writeTableExport(*file, table, err)) {
+        return 1;
+    }
     return exitCode(table.outcome);
 }
 

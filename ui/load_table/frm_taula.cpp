@@ -1,6 +1,7 @@
 #include "ui/load_table/frm_taula.h"
 
 #include "art/form_drawings.h"
+#include "calc/load_table_look.h"
 #include "ui/shell/form_names.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/twips.h"
@@ -27,9 +28,6 @@ using calc::TableForm;
 
 const QColor kBackground = bgrColour(0x00FFC0C0);
 const QColor kButtons = bgrColour(0x00FF8080);
-const QColor kOneProp = bgrColour(0x0000FFFF);
-const QColor kInsulation = bgrColour(0x000000FF);
-const QColor kNoSolution = bgrColour(0x00D3D3D3);
 
 // Columns that are centred get the grid alignment "centre, top".
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
@@ -56,7 +54,6 @@ struct Move {
 
 struct TableDesign {
     const char* caption;
-    const char* title;
     const char* gridToolTip;
     const char* legend;
     const char* drawing;
@@ -69,7 +66,6 @@ struct TableDesign {
 
 const std::array<TableDesign, 4> kDesigns{{
     {"TABLA DE SOBRECARGAS (kN/m²)",
-     "TABLA DE SOBRECARGAS, Qmáx (kN/m²)",
      "TABLA DE SOBRECARGAS ÚTILES PARA LA ESTABILIDAD AL FUEGO DESEADA",
      "Frame2",
      "Image1",
@@ -82,7 +78,6 @@ const std::array<TableDesign, 4> kDesigns{{
      2,
      calc::kLoadForm},
     {"TABLA DE SOBRECARGAS - ARMADURA DE NEGATIVOS (mm²/m)",
-     "ARMADURA DE NEGATIVOS (mm²/m)",
      "TABLA DE ARMADURAS DE NEGATIVOS PARA LA ESTABILIDAD AL FUEGO DESEADA",
      "fraLlegenda",
      "imgAneg",
@@ -93,7 +88,6 @@ const std::array<TableDesign, 4> kDesigns{{
      1,
      calc::kLoadForm},
     {"TABLA DE SOBRECARGAS - ARMADURA DE POSITIVOS (mm²/m)",
-     "ARMADURA DE POSITIVOS (mm²/m)",
      "TABLA DE ARMADURAS DE POSITIVOS PARA LA  ESTABILIDAD AL FUEGO DESEADA",
      "fraLlegenda",
      "imgPositius",
@@ -105,7 +99,6 @@ const std::array<TableDesign, 4> kDesigns{{
      1,
      calc::kNegativeForm},
     {"TABLA DE SOBRECARGAS - ARMADURA DE POSITIVOS (mm²/onda)",
-     "DIÁMETRO DEL REDONDO DE LA ARMADURA DE POSITIVOS (mm/onda)",
      "TABLA DE DIÁMETROS DE REDONDOS PARA LA ARMADURA DE POSITIVOS PARA LA ESTABILIDAD AL FUEGO "
      "DESEADA",
      "fraLlegenda",
@@ -204,7 +197,8 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
     colours.setColor(QPalette::Button, kButtons);
     setPalette(colours);
 
-    title_ = label(this, "Label2", QString::fromUtf8(design.title));
+    title_ = label(this, "Label2",
+                   QString::fromUtf8(calc::kTableTitles[static_cast<std::size_t>(table)]));
     QFont titleFont = title_->font();
     titleFont.setBold(true);
     titleFont.setPointSize(titleFont.pointSize() + 5);
@@ -240,31 +234,29 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
     put(txtDades_, {120, 1920, 2640, 3360});
 
     // The legend of the cell colours; its last rows show only when the table has such cells.
-    legend_ = frame(this, design.legend, QStringLiteral("Leyenda"));
-    const auto legendRow = [this](int row, const char* swatchName, const QColor& colour,
-                                  const char* labelName, const QString& text) {
+    legend_ = frame(this, design.legend, QString::fromUtf8(calc::kLegendCaption));
+    const auto legendRow = [this](int row, const char* swatchName, const calc::CellColour& colour,
+                                  const char* labelName) {
         const int top = kLegendRowTop + row * kLegendRowPitch;
-        Image* sample = drawnPicture(legend_, swatchName, swatch(colour));
+        Image* sample = drawnPicture(legend_, swatchName, swatch(bgrColour(colour.bbggrr)));
         put(sample, {120, top + 120, 360, 240});
-        QLabel* caption = label(legend_, labelName, text);
+        QLabel* caption = label(legend_, labelName, QString::fromUtf8(colour.legend));
         caption->setWordWrap(true);
         caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         put(caption, {600, top, 1980, kLegendRowHeight});
         return std::vector<QWidget*>{sample, caption};
     };
-    legendRow(0, "picPuntal", kOneProp, "lblPuntal", QStringLiteral("1 PUNTAL"));
-    legendRow(1, "picIsolació", kInsulation, "lblIsolació",
-              QStringLiteral("ISOLACIÓN INSUFICIENTE"));
-    noSolutionRow_ = legendRow(2, "picSenseSolució", kNoSolution, "lblSenseSolució",
-                               QStringLiteral("SIN SOLUCIÓN EN INCENDIO"));
-    lbl3trams_ = label(legend_, "lbl3trams", QStringLiteral("Tramos Extremos/Tramo Central"));
+    legendRow(0, "picPuntal", calc::kOnePropColour, "lblPuntal");
+    legendRow(1, "picIsolació", calc::kInsulationColour, "lblIsolació");
+    noSolutionRow_ = legendRow(2, "picSenseSolució", calc::kNoSolutionColour, "lblSenseSolució");
+    lbl3trams_ = label(legend_, "lbl3trams", QString::fromUtf8(calc::kThreeSpanLegend));
     lbl3trams_->setWordWrap(true);
     lbl3trams_->setAlignment(Qt::AlignCenter);
 
     // The headings go under the grids they head, which cover their lower edge.
-    spansHeading_ = label(this, "Label1", QStringLiteral("Luz L (m)"));
+    spansHeading_ = label(this, "Label1", QString::fromUtf8(calc::kSpansHeading));
     spansHeading_->setAlignment(kCentred);
-    depthsHeading_ = label(this, "lblTitolH", QStringLiteral("Altura total de losa H (mm)"));
+    depthsHeading_ = label(this, "lblTitolH", QString::fromUtf8(calc::kDepthsHeading));
     depthsHeading_->setAlignment(kCentred);
     grid_ = grid(this, "MSFlexGrid1", static_cast<int>(calc::kTableRows),
                  static_cast<int>(calc::kTableColumns));
@@ -372,19 +364,8 @@ void FrmTaula::showCell(int row, int column, const calc::TableCell& cell) {
     const std::string& text = cell.*kCellText[static_cast<std::size_t>(table_)];
     auto* item = new QTableWidgetItem(fromUtf8(text));
     item->setTextAlignment(kCentred);
-    switch (cell.state) {
-    case CellState::OneProp:
-        item->setBackground(kOneProp);
-        break;
-    case CellState::Insulation:
-        item->setBackground(kInsulation);
-        break;
-    case CellState::NoSolution:
-        item->setBackground(kNoSolution);
-        break;
-    case CellState::Normal:
-    case CellState::Blank:
-        break;
+    if (const calc::CellColour* colour = calc::cellColour(cell.state)) {
+        item->setBackground(bgrColour(colour->bbggrr));
     }
     grid_->setItem(row, column, item);
 }
