@@ -37,7 +37,9 @@ bool saveTableExport(const calc::LoadTableResult& result, const std::filesystem:
             format == TableExportFormat::Csv ? tableCsv(result) : tableXlsx(result);
         failure = reports::saveFile(file, content);
     } catch (const XlsxFailure& xlsx) {
-        failure = xlsx.failure;
+        messages.show("No se ha podido guardar el informe en \"" + file.string() +
+                      "\": " + xlsx.reason + ".");
+        return false;
     } catch (const std::bad_alloc&) {
         failure = reports::SaveFailure{reports::SaveProblem::OutOfMemory, 0};
     } catch (const std::exception&) {

@@ -1,6 +1,7 @@
 #include "exports/table_xlsx.h"
 
 #include "exports/table_sheets.h"
+#include "reports/file_save.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -11,7 +12,7 @@
 #include <iterator>
 #include <map>
 #include <new>
-#include <system_error>
+#include <stdexcept>
 #include <tuple>
 #include <xlsxwriter.h>
 
@@ -30,30 +31,39 @@ lxw_color_t rgbOf(const calc::CellColour& colour) {
     return ((bgr & 0xFFu) << 16) | (bgr & 0xFF00u) | ((bgr >> 16) & 0xFFu);
 }
 
-[[noreturn]] void fail(lxw_error error) {
+// The reason of a failure in the temporary folder `folder`, with the system's error when
+// there is one.
+std::string temporaryFolderReason(const fs::path& folder, int systemError) {
+    std::string reason =
+        "no se ha podido escribir en la carpeta temporal \"" + folder.string() + "\"";
+    if (systemError != 0) {
+        reason +=
+            " (" + reports::saveFailureReason({reports::SaveProblem::System, systemError}) + ")";
+    }
+    return reason;
+}
+
+// Checks a call of libxlsxwriter that builds the workbook in memory: it fails only when memory
+// runs out or the program asks for something the format does not hold.
+void check(lxw_error error) {
     if (error == LXW_ERROR_MEMORY_MALLOC_FAILED) {
         throw std::bad_alloc();
     }
-    const int systemError = errno;
-    throw XlsxFailure{systemError != 0
-                          ? reports::SaveFailure{reports::SaveProblem::System, systemError}
-                          : reports::SaveFailure{reports::SaveProblem::Unexpected, 0}};
-}
-
-void check(lxw_error error) {
     if (error != LXW_NO_ERROR) {
-        fail(error);
+        throw std::logic_error(lxw_strerror(error));
     }
 }
 
 // A new folder only this user may enter, removed with everything in it at the end of scope.
 class PrivateFolder {
 public:
+    // In $TMPDIR when set, else in /tmp.
     PrivateFolder() {
-        std::error_code error;
-        std::string name = (fs::temp_directory_path(error) / "korvent-xlsx-XXXXXX").string();
-        if (error || ::mkdtemp(name.data()) == nullptr) {
-            throw XlsxFailure{{reports::SaveProblem::System, error ? error.value() : errno}};
+        const char* tmpdir = std::getenv("TMPDIR");
+        const fs::path parent = tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp";
+        std::string name = (parent / "korvent-xlsx-XXXXXX").string();
+        if (::mkdtemp(name.data()) == nullptr) {
+            throw XlsxFailure{temporaryFolderReason(parent, errno)};
         }
         path_ = name;
     }
@@ -164,7 +174,7 @@ void writeCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const std:
 void writeSheet(lxw_workbook* workbook, const TableSheet& table, Formats& formats) {
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, table.name.c_str());
     if (sheet == nullptr) {
-        throw XlsxFailure{{reports::SaveProblem::Unexpected, 0}};
+        throw std::logic_error("libxlsxwriter refused the sheet " + table.name);
     }
     worksheet_set_landscape(sheet);
     worksheet_set_paper(sheet, 9); // A4
@@ -219,11 +229,13 @@ void writeSheet(lxw_workbook* workbook, const TableSheet& table, Formats& format
     }
 }
 
+// The bytes of the workbook libxlsxwriter wrote in the temporary folder.
 std::string fileBytes(const fs::path& file) {
+    errno = 0;
     std::ifstream in(file, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (!in.good() && !in.eof()) {
-        throw XlsxFailure{{reports::SaveProblem::Unexpected, 0}};
+    if (!in.is_open() || in.bad()) {
+        throw XlsxFailure{temporaryFolderReason(file.parent_path(), errno)};
     }
     return bytes;
 }
@@ -269,8 +281,15 @@ std::string tableXlsx(const calc::LoadTableResult& result) {
         workbook_close(workbook);
         throw;
     }
+    // Closing writes the package, the only step that works on files.
     errno = 0;
-    check(workbook_close(workbook));
+    const lxw_error closed = workbook_close(workbook);
+    if (closed == LXW_ERROR_MEMORY_MALLOC_FAILED) {
+        throw std::bad_alloc();
+    }
+    if (closed != LXW_NO_ERROR) {
+        throw XlsxFailure{temporaryFolderReason(folder.path(), errno)};
+    }
     return fileBytes(file);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "calc/load_table.h"
-#include "reports/file_save.h"
 
 #include <optional>
 #include <string>
@@ -10,9 +9,9 @@
 // The load tables as an Excel workbook (XLSX), written with libxlsxwriter.
 namespace korvent::exports {
 
-// The workbook could not be built; `failure` says why, as a save would.
+// The workbook could not be built; `reason` says why in the program's words.
 struct XlsxFailure {
-    reports::SaveFailure failure;
+    std::string reason;
 };
 
 // The bytes of the workbook: one sheet per table form, in the order load, negative
@@ -21,8 +20,9 @@ struct XlsxFailure {
 // first, and the legend; cells on the colours of the form, a cell that is one number stored as
 // that number (with the form's trailing or leading comma kept by its number format), any other
 // text as text; columns as wide as the headings and cells they hold. libxlsxwriter only writes
-// to a file: the workbook is built in a new private folder under the system's temporary folder,
-// read back and the folder removed. Throws XlsxFailure, or std::bad_alloc.
+// to a file: the workbook is built in a new private folder under the temporary folder ($TMPDIR,
+// else /tmp), read back and the folder removed. Throws XlsxFailure when the temporary folder fails,
+// std::bad_alloc, or std::logic_error on a fault of the program.
 std::string tableXlsx(const calc::LoadTableResult& result);
 
 // The number a cell text holds when it is one number in the program's form (digits with at
