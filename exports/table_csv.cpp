@@ -1,5 +1,6 @@
 #include "exports/table_csv.h"
 
+#include "calc/load_table_display.h"
 #include "exports/table_sheets.h"
 
 #include <string_view>

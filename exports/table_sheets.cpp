@@ -1,5 +1,8 @@
 #include "exports/table_sheets.h"
 
+#include "calc/load_limits.h"
+#include "calc/load_table_display.h"
+
 #include <string_view>
 
 namespace korvent::exports {
@@ -7,12 +10,8 @@ namespace {
 
 using calc::CellState;
 
-constexpr std::array<const char*, 4> kSheetNames{"SOBRECARGAS", "NEGATIVOS", "POSITIVOS",
-                                                 "DIÁMETROS"};
-
-constexpr std::array<std::string calc::TableCell::*, 4> kCellText{
-    &calc::TableCell::load, &calc::TableCell::negative, &calc::TableCell::positive,
-    &calc::TableCell::diameter};
+constexpr std::array<const char*, 5> kSheetNames{"SOBRECARGAS", "NEGATIVOS", "POSITIVOS",
+                                                 "DIÁMETROS", "CRITERIO"};
 
 // The lines of the parameter text (CR LF between lines) that are not empty.
 std::vector<std::string> linesWithText(std::string_view text) {
@@ -28,53 +27,44 @@ std::vector<std::string> linesWithText(std::string_view text) {
     return lines;
 }
 
-// As the form's legend: the two colours always, the cells without a fire solution only when
-// the table has one, and the note of the two values per cell where the form shows it.
-std::vector<LegendEntry> legendOf(const TableSheet& sheet, bool threeSpanNote) {
-    std::vector<LegendEntry> legend{{&calc::kOnePropColour, calc::kOnePropColour.legend},
-                                    {&calc::kInsulationColour, calc::kInsulationColour.legend}};
-    bool noSolution = false;
-    for (const auto& row : sheet.cells) {
-        for (const SheetCell& cell : row) {
-            noSolution = noSolution || cell.state == CellState::NoSolution;
-        }
-    }
-    if (noSolution) {
-        legend.push_back({&calc::kNoSolutionColour, calc::kNoSolutionColour.legend});
-    }
-    if (threeSpanNote) {
-        legend.push_back({nullptr, calc::kThreeSpanLegend});
-    }
-    return legend;
+std::string criterionText(const calc::TableCell& cell) {
+    const bool loaded = cell.state == CellState::Normal || cell.state == CellState::OneProp;
+    return loaded && cell.check ? calc::checkName(*cell.check) : "";
 }
 
 } // namespace
 
-TableSheet tableSheet(const calc::LoadTableResult& result, calc::TableForm table) {
-    const auto index = static_cast<std::size_t>(table);
-    TableSheet sheet;
-    sheet.name = kSheetNames[index];
-    sheet.title = calc::kTableTitles[index];
-    sheet.parameterLines = linesWithText(result.parameters);
-    sheet.columnHeadings = result.columnHeadings;
-    sheet.rowHeadings = result.rowHeadings;
+TableSheet tableSheet(const calc::LoadTableResult& result, Sheet sheet) {
+    const bool criterion = sheet == Sheet::Criterion;
+    // The checks' sheet shows the states of the load table.
+    const auto form = criterion ? calc::kLoadForm : static_cast<calc::TableForm>(sheet);
+    TableSheet out;
+    out.name = kSheetNames[static_cast<std::size_t>(sheet)];
+    out.title = criterion ? kCriterionTitle : calc::tableTitle(form);
+    out.parameterLines = linesWithText(result.parameters);
+    out.columnHeadings = result.columnHeadings;
+    out.rowHeadings = result.rowHeadings;
     for (std::size_t r = 0; r < calc::kTableRows; ++r) {
         for (std::size_t c = 0; c < calc::kTableColumns; ++c) {
             const calc::TableCell& cell = result.cells[r][c];
-            sheet.cells[r][c] = {cell.*kCellText[index], cell.state};
+            out.cells[r][c] = {criterion ? criterionText(cell) : calc::cellText(cell, form),
+                               cell.state};
         }
     }
-    const bool threeSpanNote =
-        result.threeSpanLegend && (table == calc::kPositiveForm || table == calc::kDiameterForm);
-    sheet.legend = legendOf(sheet, threeSpanNote);
-    return sheet;
+    const calc::TableLegend legend = calc::tableLegend(result, form);
+    for (std::size_t i = 0; i < legend.rows; ++i) {
+        out.legend.push_back({calc::kLegendRows[i].colour, calc::kLegendRows[i].text});
+    }
+    if (legend.threeSpans) {
+        out.legend.push_back({std::nullopt, calc::kThreeSpansLegend});
+    }
+    return out;
 }
 
 std::vector<TableSheet> tableSheets(const calc::LoadTableResult& result) {
     std::vector<TableSheet> sheets;
-    for (const calc::TableForm table :
-         {calc::kLoadForm, calc::kNegativeForm, calc::kPositiveForm, calc::kDiameterForm}) {
-        sheets.push_back(tableSheet(result, table));
+    for (const Sheet sheet : kSheets) {
+        sheets.push_back(tableSheet(result, sheet));
     }
     return sheets;
 }

@@ -1,5 +1,6 @@
 #include "exports/table_xlsx.h"
 
+#include "calc/load_table_display.h"
 #include "exports/table_sheets.h"
 #include "reports/file_save.h"
 
@@ -25,9 +26,8 @@ namespace fs = std::filesystem;
 constexpr double kTitleSize = 14.0;
 constexpr double kColumnMargin = 2.0; // characters beside the widest text of a column
 
-// The colour of a cell state as libxlsxwriter takes it, 0xRRGGBB.
-lxw_color_t rgbOf(const calc::CellColour& colour) {
-    const std::uint32_t bgr = colour.bbggrr;
+// A colour of the forms, &H00BBGGRR, as libxlsxwriter takes it, 0xRRGGBB.
+lxw_color_t rgbOf(std::uint32_t bgr) {
     return ((bgr & 0xFFu) << 16) | (bgr & 0xFF00u) | ((bgr >> 16) & 0xFFu);
 }
 
@@ -104,10 +104,10 @@ public:
     lxw_format* bold() const { return bold_; }
     lxw_format* depthsHeading() const { return depthsHeading_; }
 
-    // A cell of the grid: centred, framed, on the colour of `state`, with `numberFormat` ("" for
-    // the general one); headings bold.
-    lxw_format* cell(calc::CellState state, const std::string& numberFormat, bool heading) {
-        const calc::CellColour* colour = calc::cellColour(state);
+    // A cell of the grid: centred, framed, on `colour` (&H00BBGGRR; none for the default
+    // background), with `numberFormat` ("" for the general one); headings bold.
+    lxw_format* cell(std::optional<std::uint32_t> colour, const std::string& numberFormat,
+                     bool heading) {
         const auto key = std::make_tuple(colour, numberFormat, heading);
         const auto found = cells_.find(key);
         if (found != cells_.end()) {
@@ -119,7 +119,7 @@ public:
         if (heading) {
             format_set_bold(format);
         }
-        if (colour != nullptr) {
+        if (colour) {
             format_set_pattern(format, LXW_PATTERN_SOLID);
             format_set_bg_color(format, rgbOf(*colour));
         }
@@ -143,7 +143,7 @@ private:
     lxw_format* title_;
     lxw_format* bold_;
     lxw_format* depthsHeading_;
-    std::map<std::tuple<const calc::CellColour*, std::string, bool>, lxw_format*> cells_;
+    std::map<std::tuple<std::optional<std::uint32_t>, std::string, bool>, lxw_format*> cells_;
 };
 
 // The number format that shows a cell's number as its text: the general one, except for the
@@ -160,14 +160,15 @@ std::string numberFormatOf(std::string_view text) {
 // A cell of the grid, `text` exactly as on the form: a number when it is one, else text.
 void writeCell(lxw_worksheet* sheet, lxw_row_t row, lxw_col_t column, const std::string& text,
                calc::CellState state, bool heading, Formats& formats) {
+    const std::optional<std::uint32_t> colour = calc::cellColour(state);
     if (text.empty()) {
-        check(worksheet_write_blank(sheet, row, column, formats.cell(state, {}, heading)));
+        check(worksheet_write_blank(sheet, row, column, formats.cell(colour, {}, heading)));
     } else if (const auto number = cellNumber(text)) {
         check(worksheet_write_number(sheet, row, column, *number,
-                                     formats.cell(state, numberFormatOf(text), heading)));
+                                     formats.cell(colour, numberFormatOf(text), heading)));
     } else {
         check(worksheet_write_string(sheet, row, column, text.c_str(),
-                                     formats.cell(state, {}, heading)));
+                                     formats.cell(colour, {}, heading)));
     }
 }
 
@@ -221,9 +222,8 @@ void writeSheet(lxw_workbook* workbook, const TableSheet& table, Formats& format
     ++row;
     check(worksheet_write_string(sheet, row++, 0, calc::kLegendCaption, formats.bold()));
     for (const LegendEntry& entry : table.legend) {
-        if (entry.colour != nullptr) {
-            check(
-                worksheet_write_blank(sheet, row, 0, formats.cell(entry.colour->state, {}, false)));
+        if (entry.colour) {
+            check(worksheet_write_blank(sheet, row, 0, formats.cell(entry.colour, {}, false)));
         }
         check(worksheet_write_string(sheet, row++, 1, entry.text.c_str(), nullptr));
     }

@@ -60,7 +60,7 @@ TEST(CliTableExport, WritesTheWorkbook) {
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const std::string workbook = testing::unzipMember(file, "xl/workbook.xml");
-    for (const char* name : {"SOBRECARGAS", "NEGATIVOS", "POSITIVOS", "DIÁMETROS"}) {
+    for (const char* name : {"SOBRECARGAS", "NEGATIVOS", "POSITIVOS", "DIÁMETROS", "CRITERIO"}) {
         EXPECT_NE(workbook.find(std::string("<sheet name=\"") + name + "\""), std::string::npos)
             << name;
     }
@@ -107,7 +107,7 @@ TEST(CliTableExportProgram, WritesBothFiles) {
         EXPECT_EQ(WEXITSTATUS(status), 0) << name;
     }
     EXPECT_EQ(testing::readFile(folder.path() / "tablas.csv").rfind("\xEF\xBB\xBFTABLA DE", 0), 0u);
-    EXPECT_NE(testing::unzipMember(folder.path() / "tablas.xlsx", "xl/worksheets/sheet4.xml"), "");
+    EXPECT_NE(testing::unzipMember(folder.path() / "tablas.xlsx", "xl/worksheets/sheet5.xml"), "");
 }
 
 } // namespace

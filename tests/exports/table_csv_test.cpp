@@ -12,13 +12,10 @@ using testing::CsvRecord;
 
 const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
-const std::array<std::string, 4> kTitles{
+const std::array<std::string, 5> kTitles{
     "TABLA DE SOBRECARGAS, Qmáx (kN/m²)", "ARMADURA DE NEGATIVOS (mm²/m)",
-    "ARMADURA DE POSITIVOS (mm²/m)", "DIÁMETRO DEL REDONDO DE LA ARMADURA DE POSITIVOS (mm/onda)"};
-
-const std::array<std::string calc::TableCell::*, 4> kCellText{
-    &calc::TableCell::load, &calc::TableCell::negative, &calc::TableCell::positive,
-    &calc::TableCell::diameter};
+    "ARMADURA DE POSITIVOS (mm²/m)", "DIÁMETRO DEL REDONDO DE LA ARMADURA DE POSITIVOS (mm/onda)",
+    "CRITERIO QUE LIMITA Qmáx"};
 
 TEST(TableCsv, BeginsWithTheByteOrderMarkTheTitleAndTheParameters) {
     const std::string csv = tableCsv(testing::deck1Fyap350Fck30ThreeSpansR90());
@@ -38,7 +35,8 @@ TEST(TableCsv, BeginsWithTheByteOrderMarkTheTitleAndTheParameters) {
 }
 
 // Every table read back by a CSV reader: title, parameter lines, headings and every cell text
-// as the forms show it, the tables one after another with an empty line between them.
+// as the forms show it, the tables and then the governing checks one after another with an empty
+// line between them.
 TEST(TableCsv, ReadBackHoldsEveryTableWhole) {
     const calc::LoadTableResult result = testing::deck1Fyap350Fck30ThreeSpansR90();
     const std::string csv = tableCsv(result);
@@ -61,7 +59,7 @@ TEST(TableCsv, ReadBackHoldsEveryTableWhole) {
         for (std::size_t r = 0; r < calc::kTableRows; ++r) {
             CsvRecord row{testing::kSpanHeadings[r]};
             for (const calc::TableCell& cell : result.cells[r]) {
-                row.push_back(cell.*kCellText[table]);
+                row.push_back(testing::exportedText(cell, table));
             }
             expected.push_back(row);
         }
@@ -87,6 +85,36 @@ TEST(TableCsv, FieldsWithSeparatorQuotesOrLineBreaksAreQuoted) {
     EXPECT_TRUE(has({"2,6", "", "", "", "", "", "", "\"x\""}));
     EXPECT_TRUE(has({"2,6", "", "", "", "", "", "", "l1\r\nl2"}));
     EXPECT_TRUE(has({"2", "245,", ",62", "", "", "", "", ""}));
+}
+
+TEST(TableCsv, TheLastTableNamesTheGoverningCheckOfEachCellWithALoad) {
+    const std::string csv = tableCsv(testing::handMadeTable());
+    const std::string expected = "CRITERIO QUE LIMITA Qmáx\r\n"
+                                 "PARÁMETROS DE LOSA:\r\n"
+                                 "t= ,8 mm\r\n"
+                                 "\"nota \"\"a; b\"\"\"\r\n"
+                                 "\r\n"
+                                 ";Altura total de losa H (mm)\r\n"
+                                 "Luz L (m);120;130;140;150;160;170;180\r\n"
+                                 "2;FLEXIÓN;FLECHA;;;;;\r\n"
+                                 "2,2;;;;;;;\r\n"
+                                 "2,4;RASANTE;;;;;;\r\n"
+                                 "2,6;;;;;;;CORTANTE\r\n"
+                                 "2,8;;;;;;;\r\n"
+                                 "3;;;;;;;\r\n"
+                                 "3,2;;;;;;;\r\n"
+                                 "3,4;;;;;;;\r\n"
+                                 "3,6;;;;;;;\r\n"
+                                 "3,8;;;;;;;\r\n"
+                                 "4;;;;;;;\r\n"
+                                 "4,2;;;;;;;\r\n"
+                                 "4,4;;;;;;;\r\n"
+                                 "4,6;;;;;;;\r\n"
+                                 "4,8;;;;;;;\r\n"
+                                 "5;;;;;;;\r\n";
+    ASSERT_GE(csv.size(), expected.size());
+    EXPECT_TRUE(testing::SameText(csv.substr(csv.size() - expected.size()), expected));
+    EXPECT_EQ(csv.substr(csv.size() - expected.size() - 4, 4), "\r\n\r\n");
 }
 
 TEST(TableCsv, EveryLineEndsWithCrLf) {

@@ -70,7 +70,7 @@ TEST(TableExport, SavesBothFormatsAndLeavesNoTemporaryFolder) {
     EXPECT_TRUE(messages.texts().empty());
     EXPECT_EQ(testing::readFile(folder.path() / "tablas.csv"), tableCsv(result));
     const testing::XlsxBook book = testing::readXlsx(folder.path() / "tablas.xlsx");
-    ASSERT_EQ(book.sheets.size(), 4u);
+    ASSERT_EQ(book.sheets.size(), 5u);
     EXPECT_EQ(book.sheets[0].cells.at("A1").value, "TABLA DE SOBRECARGAS, Qmáx (kN/m²)");
     EXPECT_TRUE(testing::namesIn(temporary.path()).empty());
     EXPECT_EQ(testing::namesIn(folder.path()),

@@ -38,13 +38,12 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"-1", std::nullopt}, NumberCase{"FLEXIÓN", std::nullopt},
                       NumberCase{" 7", std::nullopt}));
 
-const std::array<std::string, 4> kSheetNames{"SOBRECARGAS", "NEGATIVOS", "POSITIVOS", "DIÁMETROS"};
-const std::array<std::string, 4> kTitles{
+const std::array<std::string, 5> kSheetNames{"SOBRECARGAS", "NEGATIVOS", "POSITIVOS", "DIÁMETROS",
+                                             "CRITERIO"};
+const std::array<std::string, 5> kTitles{
     "TABLA DE SOBRECARGAS, Qmáx (kN/m²)", "ARMADURA DE NEGATIVOS (mm²/m)",
-    "ARMADURA DE POSITIVOS (mm²/m)", "DIÁMETRO DEL REDONDO DE LA ARMADURA DE POSITIVOS (mm/onda)"};
-const std::array<std::string calc::TableCell::*, 4> kCellText{
-    &calc::TableCell::load, &calc::TableCell::negative, &calc::TableCell::positive,
-    &calc::TableCell::diameter};
+    "ARMADURA DE POSITIVOS (mm²/m)", "DIÁMETRO DEL REDONDO DE LA ARMADURA DE POSITIVOS (mm/onda)",
+    "CRITERIO QUE LIMITA Qmáx"};
 
 // Fills as the XLSX writes them, FFRRGGBB: &H0000FFFF yellow, &H000000FF red, &H00D3D3D3 grey.
 const std::string kYellow = "FFFFFF00";
@@ -125,8 +124,8 @@ TEST(TableXlsx, SheetsHoldTheTitleParametersHeadingsEveryCellAndTheLegend) {
     const calc::LoadTableResult result = testing::deck1Fyap350Fck30ThreeSpansR90();
     const testing::TemporaryFolder folder;
     const XlsxBook book = written(result, folder);
-    ASSERT_EQ(book.sheets.size(), 4u);
-    for (std::size_t table = 0; table < 4; ++table) {
+    ASSERT_EQ(book.sheets.size(), 5u);
+    for (std::size_t table = 0; table < 5; ++table) {
         const XlsxSheet& sheet = book.sheets[table];
         EXPECT_EQ(sheet.name, kSheetNames[table]);
         expectCell(sheet, "A1", kTitles[table]);
@@ -145,7 +144,7 @@ TEST(TableXlsx, SheetsHoldTheTitleParametersHeadingsEveryCellAndTheLegend) {
             for (std::size_t c = 0; c < calc::kTableColumns; ++c) {
                 const calc::TableCell& cell = result.cells[r][c];
                 const std::string ref = reference(c + 1, 12 + r);
-                expectCell(sheet, ref, cell.*kCellText[table]);
+                expectCell(sheet, ref, testing::exportedText(cell, table));
                 EXPECT_EQ(styleAt(book, sheet, ref).fill, fillOf(cell.state))
                     << sheet.name << " " << ref;
             }
@@ -156,6 +155,7 @@ TEST(TableXlsx, SheetsHoldTheTitleParametersHeadingsEveryCellAndTheLegend) {
         EXPECT_EQ(styleAt(book, sheet, "A31").fill, kRed);
         EXPECT_EQ(textAt(sheet, "B31"), "ISOLACIÓN INSUFICIENTE");
         const bool twoValues = table == calc::kPositiveForm || table == calc::kDiameterForm;
+        // The checks' sheet has the legend of the load table.
         EXPECT_EQ(textAt(sheet, "B32"), twoValues ? "Tramos Extremos/Tramo Central" : "<none>");
         EXPECT_EQ(textAt(sheet, "A32"), "<none>");
     }
@@ -181,7 +181,7 @@ TEST(TableXlsx, TheTableHasRedYellowAndPlainCells) {
 TEST(TableXlsx, ColumnsFitTheirTexts) {
     const testing::TemporaryFolder folder;
     const XlsxBook book = written(testing::deck1Fyap350Fck30ThreeSpansR90(), folder);
-    ASSERT_EQ(book.sheets.size(), 4u);
+    ASSERT_EQ(book.sheets.size(), 5u);
     for (const XlsxSheet& sheet : book.sheets) {
         EXPECT_GE(sheet.widths.at(1), 10.0) << sheet.name;
         EXPECT_LE(sheet.widths.at(1), 12.0) << sheet.name;
@@ -196,6 +196,12 @@ TEST(TableXlsx, ColumnsFitTheirTexts) {
         EXPECT_GE(load.widths.at(c), 6.0) << c;
         EXPECT_LE(load.widths.at(c), 8.0) << c;
     }
+    // "CORTANTE" (8 characters) on the checks' sheet.
+    const XlsxSheet& checks = book.sheets[4];
+    for (int c = 2; c <= 8; ++c) {
+        EXPECT_GE(checks.widths.at(c), 9.0) << c;
+        EXPECT_LE(checks.widths.at(c), 11.0) << c;
+    }
 }
 
 // The hand-made table: parameter lines on 2 to 4, the depths on 7, the spans from 8, the legend
@@ -203,7 +209,7 @@ TEST(TableXlsx, ColumnsFitTheirTexts) {
 TEST(TableXlsx, NumbersKeepTheFormsLookAndTheLegendFollowsTheCells) {
     const testing::TemporaryFolder folder;
     const XlsxBook book = written(testing::handMadeTable(), folder);
-    ASSERT_EQ(book.sheets.size(), 4u);
+    ASSERT_EQ(book.sheets.size(), 5u);
     const XlsxSheet& load = book.sheets[calc::kLoadForm];
     const XlsxSheet& positive = book.sheets[calc::kPositiveForm];
     const XlsxSheet& diameter = book.sheets[calc::kDiameterForm];
@@ -236,6 +242,28 @@ TEST(TableXlsx, NumbersKeepTheFormsLookAndTheLegendFollowsTheCells) {
     }
     EXPECT_EQ(textAt(load, "B29"), "<none>");
     EXPECT_EQ(textAt(positive, "B29"), "Tramos Extremos/Tramo Central");
+}
+
+TEST(TableXlsx, TheChecksSheetNamesTheCheckOnTheCellsColour) {
+    const testing::TemporaryFolder folder;
+    const XlsxBook book = written(testing::handMadeTable(), folder);
+    ASSERT_EQ(book.sheets.size(), 5u);
+    const XlsxSheet& checks = book.sheets[4];
+    EXPECT_EQ(checks.name, "CRITERIO");
+    expectCell(checks, "A1", "CRITERIO QUE LIMITA Qmáx");
+    expectCell(checks, "B8", "FLEXIÓN");
+    EXPECT_EQ(styleAt(book, checks, "B8").fill, "");
+    expectCell(checks, "C8", "FLECHA");
+    EXPECT_EQ(styleAt(book, checks, "C8").fill, kYellow);
+    expectCell(checks, "B9", "");
+    EXPECT_EQ(styleAt(book, checks, "B9").fill, kRed);
+    expectCell(checks, "C9", "");
+    EXPECT_EQ(styleAt(book, checks, "C9").fill, kGrey);
+    expectCell(checks, "B10", "RASANTE");
+    expectCell(checks, "H11", "CORTANTE");
+    expectCell(checks, "D8", "");
+    EXPECT_EQ(textAt(checks, "B28"), "SIN SOLUCIÓN EN INCENDIO");
+    EXPECT_EQ(textAt(checks, "B29"), "<none>");
 }
 
 } // namespace

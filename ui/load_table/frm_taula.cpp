@@ -1,7 +1,7 @@
 #include "ui/load_table/frm_taula.h"
 
 #include "art/form_drawings.h"
-#include "calc/load_table_look.h"
+#include "calc/load_table_display.h"
 #include "ui/shell/form_names.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/twips.h"
@@ -23,7 +23,6 @@
 namespace korvent::ui {
 namespace {
 
-using calc::CellState;
 using calc::TableForm;
 
 const QColor kBackground = bgrColour(0x00FFC0C0);
@@ -110,11 +109,6 @@ const std::array<TableDesign, 4> kDesigns{{
      calc::kPositiveForm},
 }};
 
-// The text of a cell on each table.
-constexpr std::array<std::string calc::TableCell::*, 4> kCellText{
-    &calc::TableCell::load, &calc::TableCell::negative, &calc::TableCell::positive,
-    &calc::TableCell::diameter};
-
 QString formName(TableForm table) {
     return QString::fromLatin1(calc::kTableFormNames[static_cast<std::size_t>(table)]);
 }
@@ -186,6 +180,17 @@ constexpr int kLegendRowTop = 300;
 constexpr int kLegendRowPitch = 540;
 constexpr int kLegendRowHeight = 480;
 
+// The object names of the swatch and the label of each row of calc::kLegendRows.
+struct LegendNames {
+    const char* swatch;
+    const char* label;
+};
+constexpr std::array<LegendNames, calc::kLegendRows.size()> kLegendNames{{
+    {"picPuntal", "lblPuntal"},
+    {"picIsolació", "lblIsolació"},
+    {"picSenseSolució", "lblSenseSolució"},
+}};
+
 } // namespace
 
 FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), table_(table) {
@@ -197,8 +202,7 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
     colours.setColor(QPalette::Button, kButtons);
     setPalette(colours);
 
-    title_ = label(this, "Label2",
-                   QString::fromUtf8(calc::kTableTitles[static_cast<std::size_t>(table)]));
+    title_ = label(this, "Label2", QString::fromUtf8(calc::tableTitle(table)));
     QFont titleFont = title_->font();
     titleFont.setBold(true);
     titleFont.setPointSize(titleFont.pointSize() + 5);
@@ -235,21 +239,19 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
 
     // The legend of the cell colours; its last rows show only when the table has such cells.
     legend_ = frame(this, design.legend, QString::fromUtf8(calc::kLegendCaption));
-    const auto legendRow = [this](int row, const char* swatchName, const calc::CellColour& colour,
-                                  const char* labelName) {
-        const int top = kLegendRowTop + row * kLegendRowPitch;
-        Image* sample = drawnPicture(legend_, swatchName, swatch(bgrColour(colour.bbggrr)));
+    for (std::size_t row = 0; row < calc::kLegendRows.size(); ++row) {
+        const calc::LegendRow& entry = calc::kLegendRows[row];
+        const int top = kLegendRowTop + static_cast<int>(row) * kLegendRowPitch;
+        Image* sample =
+            drawnPicture(legend_, kLegendNames[row].swatch, swatch(bgrColour(entry.colour)));
         put(sample, {120, top + 120, 360, 240});
-        QLabel* caption = label(legend_, labelName, QString::fromUtf8(colour.legend));
+        QLabel* caption = label(legend_, kLegendNames[row].label, QString::fromUtf8(entry.text));
         caption->setWordWrap(true);
         caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         put(caption, {600, top, 1980, kLegendRowHeight});
-        return std::vector<QWidget*>{sample, caption};
-    };
-    legendRow(0, "picPuntal", calc::kOnePropColour, "lblPuntal");
-    legendRow(1, "picIsolació", calc::kInsulationColour, "lblIsolació");
-    noSolutionRow_ = legendRow(2, "picSenseSolució", calc::kNoSolutionColour, "lblSenseSolució");
-    lbl3trams_ = label(legend_, "lbl3trams", QString::fromUtf8(calc::kThreeSpanLegend));
+        legendRows_.push_back({sample, caption});
+    }
+    lbl3trams_ = label(legend_, "lbl3trams", QString::fromUtf8(calc::kThreeSpansLegend));
     lbl3trams_->setWordWrap(true);
     lbl3trams_->setAlignment(Qt::AlignCenter);
 
@@ -308,7 +310,7 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
         grid_->setColumnWidth(c, twipsToPixels(900));
         columnHeadings_->setColumnWidth(c, twipsToPixels(900));
     }
-    showLegend(false, false);
+    showLegend({});
 }
 
 void FrmTaula::placeControls(bool wide) {
@@ -349,23 +351,27 @@ void FrmTaula::placeControls(bool wide) {
     rowHeadings_->setColumnWidth(0, rowHeadings_->width() - 2 * rowHeadings_->frameWidth());
 }
 
-void FrmTaula::showLegend(bool threeSpans, bool noSolution) {
-    for (QWidget* w : noSolutionRow_) {
-        w->setVisible(noSolution);
+void FrmTaula::showLegend(const calc::TableLegend& shown) {
+    for (std::size_t row = 0; row < legendRows_.size(); ++row) {
+        for (QWidget* w : legendRows_[row]) {
+            w->setVisible(row < shown.rows);
+        }
     }
-    const int rows = noSolution ? 3 : 2;
+    const int rows = static_cast<int>(shown.rows);
     const int rowsBottom = kLegendRowTop + (rows - 1) * kLegendRowPitch + kLegendRowHeight;
     put(lbl3trams_, {120, rowsBottom + 60, 2400, kLegendRowHeight});
-    lbl3trams_->setVisible(threeSpans);
-    put(legend_, {120, 5400, 2640, rowsBottom + (threeSpans ? 615 : 75)});
+    lbl3trams_->setVisible(shown.threeSpans);
+    put(legend_, {120, 5400, 2640, rowsBottom + (shown.threeSpans ? 615 : 75)});
 }
 
 void FrmTaula::showCell(int row, int column, const calc::TableCell& cell) {
-    const std::string& text = cell.*kCellText[static_cast<std::size_t>(table_)];
-    auto* item = new QTableWidgetItem(fromUtf8(text));
+    auto* item = new QTableWidgetItem(fromUtf8(calc::cellText(cell, table_)));
     item->setTextAlignment(kCentred);
-    if (const calc::CellColour* colour = calc::cellColour(cell.state)) {
-        item->setBackground(bgrColour(colour->bbggrr));
+    if (table_ == calc::kLoadForm) {
+        item->setToolTip(fromUtf8(calc::loadCellToolTip(cell)));
+    }
+    if (const auto colour = calc::cellColour(cell.state)) {
+        item->setBackground(bgrColour(*colour));
     }
     grid_->setItem(row, column, item);
 }
@@ -392,19 +398,14 @@ void FrmTaula::showTable(const calc::LoadTableResult& result) {
         grid_->setColumnWidth(column, columnWidth);
         columnHeadings_->setColumnWidth(column, columnWidth);
     }
-    bool noSolution = false;
     for (std::size_t r = 0; r < calc::kTableRows; ++r) {
         for (std::size_t c = 0; c < calc::kTableColumns; ++c) {
-            const calc::TableCell& cell = result.cells[r][c];
-            showCell(static_cast<int>(r), static_cast<int>(c), cell);
-            noSolution = noSolution || cell.state == CellState::NoSolution;
+            showCell(static_cast<int>(r), static_cast<int>(c), result.cells[r][c]);
         }
     }
     // The grid's type is never larger than the form's.
     fitGridType(*grid_, font());
-    const bool threeSpanLegend =
-        result.threeSpanLegend && (table_ == calc::kPositiveForm || table_ == calc::kDiameterForm);
-    showLegend(threeSpanLegend, noSolution);
+    showLegend(calc::tableLegend(result, table_));
 }
 
 } // namespace korvent::ui
