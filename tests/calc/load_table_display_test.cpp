@@ -22,7 +22,12 @@ TEST(LoadTableDisplay, CellColoursAreTheFormsColours) {
 }
 
 TEST(LoadTableDisplay, EachTableShowsItsOwnTextAndTitle) {
-    const TableCell cell{CellState::Normal, "12,3", "178", "245.61 / 180.3", "8 / 8"};
+    TableCell cell;
+    cell.state = CellState::Normal;
+    cell.load = "12,3";
+    cell.negative = "178";
+    cell.positive = "245.61 / 180.3";
+    cell.diameter = "8 / 8";
     EXPECT_EQ(cellText(cell, kLoadForm), "12,3");
     EXPECT_EQ(cellText(cell, kNegativeForm), "178");
     EXPECT_EQ(cellText(cell, kPositiveForm), "245.61 / 180.3");
