@@ -2,6 +2,8 @@
 
 #include "art/form_drawings.h"
 #include "calc/load_table_display.h"
+#include "exports/table_text.h"
+#include "ui/load_table/table_copy.h"
 #include "ui/shell/form_names.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/twips.h"
@@ -263,6 +265,7 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
     grid_ = grid(this, "MSFlexGrid1", static_cast<int>(calc::kTableRows),
                  static_cast<int>(calc::kTableColumns));
     grid_->setToolTip(QString::fromUtf8(design.gridToolTip));
+    addTableCopy(*this, *grid_, [this] { return copyText_; });
     rowHeadings_ = grid(this, "MSFlexGridFileres", static_cast<int>(calc::kTableRows), 1);
     columnHeadings_ = grid(this, "MSFlexGridColumnes", 1, static_cast<int>(calc::kTableColumns));
 
@@ -377,6 +380,7 @@ void FrmTaula::showCell(int row, int column, const calc::TableCell& cell) {
 }
 
 void FrmTaula::showTable(const calc::LoadTableResult& result) {
+    copyText_ = fromUtf8(exports::tableTabText(result, table_));
     const bool wide = table_ == calc::kPositiveForm && result.wideLayout;
     placeControls(wide);
     setWindowTitle(fromUtf8(result.captions[static_cast<std::size_t>(table_)]));

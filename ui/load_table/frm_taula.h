@@ -4,6 +4,7 @@
 #include "calc/load_table_display.h"
 #include "ui/shell/form.h"
 
+#include <QString>
 #include <array>
 #include <vector>
 
@@ -50,6 +51,7 @@ private:
     std::vector<std::array<QWidget*, 2>> legendRows_; // swatch and label of each legend row
     QLabel* lbl3trams_;
     std::vector<QPushButton*> buttons_;
+    QString copyText_; // the grid with its headings as Ctrl+C copies it
 };
 
 } // namespace korvent::ui
