@@ -8,6 +8,7 @@
 #include "cli/flags.h"
 #include "cli/outcome_json.h"
 #include "cli/pdf_report.h"
+#include "cli/pdf_tables.h"
 #include "cli/state_json.h"
 #include "cli/table_export.h"
 #include "engine/catalogue.h"
@@ -238,7 +239,7 @@ void writeTable(Json& object, const calc::LoadTableResult& table) {
 int runLoadTable(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Flags flags(args, {"chapa", "fyap", "fck", "tramos", "fuego", "fyk", "informe"});
     const auto file = flags.get("informe");
-    if (file) {
+    if (file && !isPdfName(*file)) {
         tableExportFormat(*file);
     }
     calc::LoadTableForm form;
@@ -259,7 +260,8 @@ int runLoadTable(const std::vector<std::string>& args, std::ostream& out, std::o
     json["estado"] = designStateJson(state);
     writeTable(json, table);
     out << jsonText(json) << '\n';
-    if (file && !writeTableExport(*file, table, err)) {
+    if (file && !(isPdfName(*file) ? writeTablesPdf(*file, table, err)
+                                   : writeTableExport(*file, table, err))) {
         return 1;
     }
     return exitCode(table.outcome);

@@ -7,9 +7,9 @@ namespace korvent::cli {
 exports::TableExportFormat tableExportFormat(const std::string& file) {
     const auto format = exports::tableExportFormatFor(file);
     if (!format) {
-        throw UsageError("--informe: las tablas de sobrecargas se guardan en un fichero .csv o "
-                         ".xlsx: " +
-                         file);
+        throw UsageError(
+            "--informe: las tablas de sobrecargas se guardan en un fichero .pdf, .csv o .xlsx: " +
+            file);
     }
     return *format;
 }
