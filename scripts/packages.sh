@@ -3,7 +3,11 @@ korvent_packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev googletest libbenchmark-dev zlib1g-dev
     qt6-base-dev libgl-dev fonts-dejavu-core qt6-translations-l10n nlohmann-json3-dev
+<<<<<<< HEAD
+    libxlsxwriter-dev unzip
+=======
     poppler-utils
+>>>>>>> main
 )
 
 install_missing_packages() {
