@@ -1,6 +1,7 @@
 #include "ui/load_table/frm_taula.h"
 
 #include "art/form_drawings.h"
+#include "ui/load_table/load_chart_window.h"
 #include "ui/shell/form_names.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/twips.h"
@@ -311,6 +312,19 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
         buttons_.push_back(forward);
     }
 
+    if (table == calc::kLoadForm) {
+        cmdGrafic_ = button(this, "cmdGrafic", QStringLiteral("Gráfico"),
+                            QStringLiteral("Gráfico de la TABLA DE SOBRECARGAS"));
+        connect(cmdGrafic_, &QPushButton::clicked, this, [this] {
+            if (chartWindow_ == nullptr) {
+                chartWindow_ = new LoadChartWindow(chart_, this);
+            }
+            chartWindow_->show();
+            chartWindow_->raise();
+            chartWindow_->activateWindow();
+        });
+    }
+
     placeControls(false);
     for (int c = 0; c < grid_->columnCount(); ++c) {
         grid_->setColumnWidth(c, twipsToPixels(900));
@@ -350,6 +364,9 @@ void FrmTaula::placeControls(bool wide) {
                                              {11160, buttonTop, 2520, 495}}};
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         put(buttons_[i], buttonPlaces[i]);
+    }
+    if (cmdGrafic_ != nullptr) {
+        put(cmdGrafic_, {12480, 2040, 1560, 495});
     }
     fitRows(*grid_);
     fitRows(*rowHeadings_);
@@ -393,6 +410,9 @@ void FrmTaula::showCell(int row, int column, const calc::TableCell& cell) {
 }
 
 void FrmTaula::showTable(const calc::LoadTableResult& result) {
+    if (cmdGrafic_ != nullptr) {
+        chart_ = calc::loadChart(result);
+    }
     const bool wide = table_ == calc::kPositiveForm && result.wideLayout;
     placeControls(wide);
     setWindowTitle(fromUtf8(result.captions[static_cast<std::size_t>(table_)]));

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "calc/load_chart.h"
 #include "calc/load_table.h"
 #include "ui/shell/form.h"
+
+#include <QPointer>
 
 class QGroupBox;
 class QLabel;
@@ -12,6 +15,7 @@ class QTableWidget;
 namespace korvent::ui {
 
 class Image;
+class LoadChartWindow;
 
 // One of the four load tables (load, negative reinforcement, positive reinforcement, bar per
 // rib): the grid of spans by depths with its headings, the slab parameters, the legend of the
@@ -46,6 +50,10 @@ private:
     std::vector<QWidget*> noSolutionRow_;
     QLabel* lbl3trams_;
     std::vector<QPushButton*> buttons_;
+    // frmResultSobreQ only: the chart of the table and its window while open.
+    QPushButton* cmdGrafic_ = nullptr;
+    calc::LoadChart chart_;
+    QPointer<LoadChartWindow> chartWindow_;
 };
 
 } // namespace korvent::ui
