@@ -5,7 +5,6 @@ korvent_packages=(
     qt6-base-dev libgl-dev fonts-dejavu-core qt6-translations-l10n nlohmann-json3-dev
     # Qt Charts; its CMake package needs Qt6OpenGL's, which Debian 12 ships apart
     qt6-charts-dev libqt6opengl6-dev
-    # pdftotext, which reads back the PDF files in the tests
     poppler-utils
 )
 

@@ -1,9 +1,10 @@
 #include "calc/load_chart.h"
 #include "form_controls.h"
 #include "shell_fixture.h"
-#include "ui/load_table/chart_dialogs.h"
 #include "ui/load_table/frm_taules.h"
 #include "ui/load_table/load_chart_window.h"
+#include "ui/shell/export_dialog.h"
+#include "ui/shell/print_dialog.h"
 
 #include <QChart>
 #include <QChartView>
@@ -27,31 +28,41 @@ namespace {
 const QString kInput = QStringLiteral("frmTaules");
 const QString kLoads = QStringLiteral("frmResultSobreQ");
 
-// Answers the chart window's dialogs: the file to save in, and a printer that prints to a PDF
-// file; an empty file cancels.
-class AnsweredDialogs final : public ChartDialogs {
+// Answers the chart window's save dialog with a file and a filter (0 PNG, 1 PDF); a null file
+// cancels.
+class AnsweredExportDialog final : public ExportDialog {
 public:
-    std::optional<ChartFile> askFile(QWidget*) override {
-        ++fileQuestions;
+    std::optional<ExportChoice> ask(QWidget*, const QString& title,
+                                    const QStringList& filters) override {
+        ++questions;
+        askedTitle = title;
+        askedFilters = filters;
         if (file.isNull()) {
             return std::nullopt;
         }
-        return ChartFile{file, format};
+        return ExportChoice{file, filter};
     }
-    bool askPrinter(QPrinter& printer, QWidget*) override {
-        ++printQuestions;
-        if (printFile.isEmpty()) {
+    QString file;
+    int filter = 0;
+    int questions = 0;
+    QString askedTitle;
+    QStringList askedFilters;
+};
+
+// Prints into the PDF file `file`; an empty one cancels.
+class PdfFilePrintDialog final : public PrintDialog {
+public:
+    bool ask(QPrinter& printer, QWidget*) override {
+        ++questions;
+        if (file.isEmpty()) {
             return false;
         }
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(printFile);
+        printer.setOutputFileName(file);
         return true;
     }
     QString file;
-    ChartFormat format = ChartFormat::Png;
-    QString printFile;
-    int fileQuestions = 0;
-    int printQuestions = 0;
+    int questions = 0;
 };
 
 // The text of the PDF `file` as poppler reads it.
@@ -91,21 +102,25 @@ private:
     LoadChartWindow* openChart();
 
     std::unique_ptr<Shell> shell_;
-    std::unique_ptr<AnsweredDialogs> dialogs_;
-    std::unique_ptr<ScopedChartDialogs> scope_;
+    AnsweredExportDialog saveDialog_;
+    PdfFilePrintDialog printDialog_;
+    std::unique_ptr<ScopedExportDialog> saveScope_;
+    std::unique_ptr<ScopedPrintDialog> printScope_;
     calc::LoadTableResult expected_;
 };
 
 void LoadChartWindowTest::init() {
     shell_ = std::make_unique<Shell>(1024, 768, programForms());
-    dialogs_ = std::make_unique<AnsweredDialogs>();
-    scope_ = std::make_unique<ScopedChartDialogs>(*dialogs_);
+    saveDialog_ = AnsweredExportDialog{};
+    printDialog_ = PdfFilePrintDialog{};
+    saveScope_ = std::make_unique<ScopedExportDialog>(saveDialog_);
+    printScope_ = std::make_unique<ScopedPrintDialog>(printDialog_);
 }
 
 void LoadChartWindowTest::cleanup() {
-    scope_.reset();
+    printScope_.reset();
+    saveScope_.reset();
     shell_.reset();
-    dialogs_.reset();
 }
 
 LoadChartWindow* LoadChartWindowTest::openChart() {
@@ -243,19 +258,23 @@ void LoadChartWindowTest::savesPngAndPdf() {
     QTRY_VERIFY(window->isVisible());
     QTemporaryDir folder;
     // PNG chosen by its filter; the name has no extension.
-    dialogs_->file = folder.filePath(QStringLiteral("grafico"));
-    dialogs_->format = ChartFormat::Png;
+    saveDialog_.file = folder.filePath(QStringLiteral("grafico"));
+    saveDialog_.filter = 0;
     click(window, "cmdGuardar");
+    QCOMPARE(saveDialog_.askedTitle,
+             QStringLiteral("Guardar el gráfico de la tabla de sobrecargas"));
+    QCOMPARE(saveDialog_.askedFilters, (QStringList{QStringLiteral("Imagen PNG (*.png)"),
+                                                    QStringLiteral("Documento PDF (*.pdf)")}));
     QImage png;
-    QVERIFY(png.load(dialogs_->file, "PNG"));
+    QVERIFY(png.load(saveDialog_.file, "PNG"));
     QCOMPARE(png.size(), QSize(1800, 1200));
     QCOMPARE(png.pixelColor(0, 0), QColor(Qt::white));
     QVERIFY(png.pixelColor(png.width() / 2, png.height() / 2).isValid());
     // A name ending in .pdf says the format, whatever the filter.
-    dialogs_->file = folder.filePath(QStringLiteral("grafico.pdf"));
+    saveDialog_.file = folder.filePath(QStringLiteral("grafico.pdf"));
     click(window, "cmdGuardar");
-    QCOMPARE(fileStart(dialogs_->file, 5), QByteArray("%PDF-"));
-    const QString text = pdfText(dialogs_->file);
+    QCOMPARE(fileStart(saveDialog_.file, 5), QByteArray("%PDF-"));
+    const QString text = pdfText(saveDialog_.file);
     QVERIFY2(text.contains(QStringLiteral("TABLA DE SOBRECARGAS, Qmáx (kN/m²)")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("H = 180 mm")));
     QVERIFY(text.contains(QStringLiteral("1 PUNTAL")));
@@ -268,16 +287,16 @@ void LoadChartWindowTest::saveFailureIsToldAndCancelSavesNothing() {
     LoadChartWindow* window = openChart();
     QVERIFY(window != nullptr);
     QTemporaryDir folder;
-    dialogs_->file = folder.filePath(QStringLiteral("no-existe/grafico.png"));
+    saveDialog_.file = folder.filePath(QStringLiteral("no-existe/grafico.png"));
     click(window, "cmdGuardar");
     QCOMPARE(shell_->messages.boxes,
              QStringList{QStringLiteral("VALDORA KORVENT|No se ha podido guardar el "
                                         "gráfico en \"%1\": la carpeta no existe.")
-                             .arg(dialogs_->file)});
+                             .arg(saveDialog_.file)});
     shell_->messages.boxes.clear();
-    dialogs_->file = QString();
+    saveDialog_.file = QString();
     click(window, "cmdGuardar");
-    QCOMPARE(dialogs_->fileQuestions, 2);
+    QCOMPARE(saveDialog_.questions, 2);
     QVERIFY(shell_->messages.boxes.isEmpty());
     QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     QVERIFY(window->isVisible());
@@ -289,11 +308,14 @@ void LoadChartWindowTest::prints() {
     QTRY_VERIFY(window->isVisible());
     QTemporaryDir folder;
     click(window, "cmdImprimir"); // cancelled
-    QCOMPARE(dialogs_->printQuestions, 1);
-    dialogs_->printFile = folder.filePath(QStringLiteral("impreso.pdf"));
+    QCOMPARE(printDialog_.questions, 1);
+    printDialog_.file = folder.filePath(QStringLiteral("impreso.pdf"));
     click(window, "cmdImprimir");
-    QCOMPARE(fileStart(dialogs_->printFile, 5), QByteArray("%PDF-"));
-    QVERIFY(pdfText(dialogs_->printFile).contains(QStringLiteral("H = 120 mm")));
+    QCOMPARE(fileStart(printDialog_.file, 5), QByteArray("%PDF-"));
+    const QString text = pdfText(printDialog_.file);
+    QVERIFY2(text.contains(QStringLiteral("H = 120 mm")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("TABLA DE SOBRECARGAS")));
+    QVERIFY(text.contains(QStringLiteral("Página 1 de 1")));
     QVERIFY(shell_->messages.boxes.isEmpty());
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
-#include "calc/load_chart.h"
 #include "calc/load_table.h"
+#include "calc/load_table_display.h"
 #include "ui/shell/form.h"
 
 #include <QPointer>
+#include <array>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -31,10 +33,15 @@ public:
 
 private:
     void placeControls(bool wide);
-    void showLegend(bool threeSpans, bool noSolution);
+    void showLegend(const calc::TableLegend& shown);
     void showCell(int row, int column, const calc::TableCell& cell);
+    // Saves the four tables in the format the user chooses in the export dialog.
+    void exportClick();
+    // Prints the four tables on the printer the user chooses in the print dialog.
+    void printClick();
 
     calc::TableForm table_;
+    calc::LoadTableResult result_; // what the form shows, for export and printing
     QLabel* title_;
     QLabel* spansHeading_;
     QLabel* depthsHeading_;
@@ -47,12 +54,13 @@ private:
     Image* band_;
     Image* corner_;
     QGroupBox* legend_;
-    std::vector<QWidget*> noSolutionRow_;
+    std::vector<std::array<QWidget*, 2>> legendRows_; // swatch and label of each legend row
     QLabel* lbl3trams_;
     std::vector<QPushButton*> buttons_;
+    QPushButton* cmdExportar_;
+    QPushButton* cmdImprimir_;
     // frmResultSobreQ only: the chart of the table and its window while open.
     QPushButton* cmdGrafic_ = nullptr;
-    calc::LoadChart chart_;
     QPointer<LoadChartWindow> chartWindow_;
 };
 

@@ -1,8 +1,11 @@
 #include "ui/load_table/load_chart_window.h"
 
+#include "print/calculation_names.h"
+#include "print/page_layout.h"
 #include "reports/file_save.h"
-#include "ui/load_table/chart_dialogs.h"
+#include "ui/shell/export_dialog.h"
 #include "ui/shell/message_box.h"
+#include "ui/shell/print_dialog.h"
 #include "ui/widgets/colours.h"
 #include "ui/widgets/controls.h"
 
@@ -20,6 +23,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QShortcut>
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -202,6 +206,8 @@ LoadChartWindow::LoadChartWindow(calc::LoadChart chart, QWidget* parent)
     connect(cmdImprimir, &QPushButton::clicked, this, &LoadChartWindow::printClick);
     connect(cmdCerrar, &QPushButton::clicked, this, &QDialog::close);
     cmdCerrar->setDefault(true);
+    auto* printKey = new QShortcut(QKeySequence::Print, this);
+    connect(printKey, &QShortcut::activated, this, &LoadChartWindow::printClick);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -228,46 +234,55 @@ void LoadChartWindow::showPoint(const calc::ChartPoint* point) {
     }
 }
 
-void LoadChartWindow::paintChart(QPainter& painter, const QRectF& page) {
-    view_->render(&painter, page, view_->viewport()->rect(), Qt::KeepAspectRatio);
+void LoadChartWindow::paintPage(QPainter& painter, const QRectF& printed) {
+    const print::PageFooter footer{QString::fromUtf8(print::kLoadTableCalculation),
+                                   print::todayText()};
+    const qreal footerHeight =
+        print::footerHeight(*static_cast<const QPagedPaintDevice*>(painter.device()));
+    QRectF chartArea = printed;
+    chartArea.setBottom(printed.bottom() - footerHeight);
+    view_->render(&painter, chartArea, view_->viewport()->rect(), Qt::KeepAspectRatio);
+    print::drawFooter(painter, printed, footer, 1, 1);
 }
 
 void LoadChartWindow::saveClick() {
-    const std::optional<ChartFile> choice = chartDialogs().askFile(this);
-    if (!choice) {
-        return;
+    const QStringList filters{QStringLiteral("Imagen PNG (*.png)"),
+                              QStringLiteral("Documento PDF (*.pdf)")};
+    const std::optional<ExportChoice> choice = exportDialog().ask(
+        this, QStringLiteral("Guardar el gráfico de la tabla de sobrecargas"), filters);
+    if (!choice || choice->filter < 0 || choice->filter >= filters.size()) {
+        return; // cancelled: nothing is saved
     }
     if (choice->file.isEmpty()) {
         messages().show("No se ha podido guardar el gráfico: falta el nombre del fichero.");
         return;
     }
     // A name that ends in .png or .pdf says the format; any other takes the chosen filter's.
-    ChartFormat format = choice->format;
+    bool pdf = choice->filter == 1;
     if (choice->file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
-        format = ChartFormat::Pdf;
+        pdf = true;
     } else if (choice->file.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
-        format = ChartFormat::Png;
+        pdf = false;
     }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (format == ChartFormat::Png) {
+    if (pdf) {
+        QPdfWriter writer(&buffer);
+        writer.setTitle(fromUtf8(chart_.title));
+        writer.setCreator(QStringLiteral("VALDORA KORVENT"));
+        writer.setPageLayout(print::a4Layout(QPageLayout::Landscape));
+        QPainter painter(&writer);
+        paintPage(painter, QRectF(painter.viewport()));
+    } else {
         QImage image(kPictureSize, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        paintChart(painter, QRectF(QPointF(0, 0), QSizeF(kPictureSize)));
+        view_->render(&painter, QRectF(QPointF(0, 0), QSizeF(kPictureSize)),
+                      view_->viewport()->rect(), Qt::KeepAspectRatio);
         painter.end();
         image.save(&buffer, "PNG");
-    } else {
-        QPdfWriter writer(&buffer);
-        writer.setTitle(fromUtf8(chart_.title));
-        writer.setCreator(QStringLiteral("VALDORA KORVENT"));
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageOrientation(QPageLayout::Landscape);
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        QPainter painter(&writer);
-        paintChart(painter, QRectF(painter.viewport()));
     }
     buffer.close();
     const std::string file = choice->file.toStdString();
@@ -281,17 +296,17 @@ void LoadChartWindow::saveClick() {
 
 void LoadChartWindow::printClick() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setPageLayout(print::a4Layout(QPageLayout::Landscape));
     printer.setDocName(fromUtf8(chart_.title));
-    if (!chartDialogs().askPrinter(printer, this)) {
-        return;
+    if (!printDialog().ask(printer, this)) {
+        return; // cancelled: nothing is printed
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
         messages().show("No se ha podido imprimir el gráfico.");
         return;
     }
-    paintChart(painter, QRectF(painter.viewport()));
+    paintPage(painter, QRectF(painter.viewport()));
 }
 
 } // namespace korvent::ui

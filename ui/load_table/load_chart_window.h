@@ -28,8 +28,9 @@ private:
     void showPoint(const calc::ChartPoint* point);
     void saveClick();
     void printClick();
-    // Draws the chart into `page` of `painter`, keeping its proportions.
-    void paintChart(QPainter& painter, const QRectF& page);
+    // Draws the chart into the printed area of a page, keeping its proportions, with the footer
+    // of the program's printed pages.
+    void paintPage(QPainter& painter, const QRectF& printed);
 
     calc::LoadChart chart_;
     QChartView* view_;
