@@ -54,6 +54,7 @@ class PdfFilePrintDialog final : public PrintDialog {
 public:
     bool ask(QPrinter& printer, QWidget*) override {
         ++questions;
+        documentName = printer.docName();
         if (file.isEmpty()) {
             return false;
         }
@@ -63,6 +64,7 @@ public:
     }
     QString file;
     int questions = 0;
+    QString documentName;
 };
 
 // The text of the PDF `file` as poppler reads it.
@@ -309,6 +311,8 @@ void LoadChartWindowTest::prints() {
     QTemporaryDir folder;
     click(window, "cmdImprimir"); // cancelled
     QCOMPARE(printDialog_.questions, 1);
+    // The dialog offers the document's name as a file name: it holds no "/".
+    QCOMPARE(printDialog_.documentName, QStringLiteral("TABLA DE SOBRECARGAS - GRÁFICO"));
     printDialog_.file = folder.filePath(QStringLiteral("impreso.pdf"));
     click(window, "cmdImprimir");
     QCOMPARE(fileStart(printDialog_.file, 5), QByteArray("%PDF-"));

@@ -297,7 +297,8 @@ void LoadChartWindow::saveClick() {
 void LoadChartWindow::printClick() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(print::a4Layout(QPageLayout::Landscape));
-    printer.setDocName(fromUtf8(chart_.title));
+    // The document's name, which the print dialog offers as a file name: no "/" of "kN/m²".
+    printer.setDocName(QStringLiteral("TABLA DE SOBRECARGAS - GRÁFICO"));
     if (!printDialog().ask(printer, this)) {
         return; // cancelled: nothing is printed
     }
