@@ -79,12 +79,15 @@ void BM_TableOkToChart(benchmark::State& state) {
         QWidget* loads = navigator.form(QStringLiteral("frmResultSobreQ"));
         child<QPushButton>(loads, "cmdGrafic")->click();
         QApplication::processEvents();
-        state.PauseTiming();
         auto* chart = loads->findChild<LoadChartWindow*>();
         if (chart == nullptr || !chart->isVisible()) {
             state.SkipWithError("the chart window is not shown");
             break;
         }
+        // The whole window drawn once more, so the figure holds a complete painting of the
+        // chart whether or not the platform painted it during the events above.
+        benchmark::DoNotOptimize(chart->grab());
+        state.PauseTiming();
         chart->close();
         child<QPushButton>(loads, "cmdUndo")->click();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
