@@ -213,11 +213,15 @@ void writeTable(Json& object, const calc::LoadTableResult& table) {
     for (const auto& row : table.cells) {
         Json cells = Json::array();
         for (const calc::TableCell& cell : row) {
-            cells.push_back({{"estado", cellStateName(cell.state)},
-                             {"frmResultSobreQ", cell.load},
-                             {"frmArmNeg", cell.negative},
-                             {"frmPositius", cell.positive},
-                             {"frmApos", cell.diameter}});
+            Json entry = {{"estado", cellStateName(cell.state)},
+                          {"frmResultSobreQ", cell.load},
+                          {"frmArmNeg", cell.negative},
+                          {"frmPositius", cell.positive},
+                          {"frmApos", cell.diameter}};
+            if (cell.check) {
+                entry["criterio"] = calc::checkName(*cell.check);
+            }
+            cells.push_back(entry);
         }
         rows.push_back(cells);
     }
