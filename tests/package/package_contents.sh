@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a built tree with cpack into a temporary folder and checks it as
 # dpkg sees it: its control fields, the files it installs with their modes, the menu entry, the
-# MIME type, and the unpacked korvent-cli writing a report with the pictures it finds from /usr/bin.
+# MIME type, and the unpacked korvent-cli writing RTF and PDF reports with the pictures and the PDF
+# module it finds from /usr/bin.
 # Usage: package_contents.sh BUILD_FOLDER VERSION
 set -euo pipefail
 
@@ -36,7 +37,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
 [[ -n $(field Description) ]] || fail "no Description"
 depends=$(field Depends)
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 zlib1g; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 zlib1g fonts-dejavu-core; do
     [[ ", $depends," == *", $library "* || ", $depends," == *", $library,"* ]] ||
         fail "Depends lacks $library: $depends"
 done
@@ -46,6 +47,7 @@ done
 expected=(
     usr/bin/korvent
     usr/bin/korvent-cli
+    usr/lib/korvent/korvent-pdf.so
     usr/share/applications/korvent.desktop
     usr/share/mime/packages/korvent.xml
 )
@@ -62,7 +64,7 @@ diff <(printf '%s\n' "${expected[@]}" | sort) \
 while read -r mode owner _ _ _ path; do
     [[ $owner == root/root ]] || fail "$path is owned by $owner"
     case $mode:$path in
-    d*:* | -rwxr-xr-x:./usr/bin/* | -rw-r--r--:./usr/share/*) ;;
+    d*:* | -rwxr-xr-x:./usr/bin/* | -rw-r--r--:./usr/lib/korvent/* | -rw-r--r--:./usr/share/*) ;;
     *) fail "$path has mode $mode" ;;
     esac
 done <"$work/contents"
@@ -98,6 +100,17 @@ grep -qx '50:application/x-korvent:\*\.korvent' "$work/mime/globs2" ||
 [[ ! -s $work/cli.err ]] || fail "korvent-cli: $(cat "$work/cli.err")"
 pictures=$(grep -o '\\pngblip' "$work/informe.rtf" | wc -l)
 [[ $pictures == 7 ]] || fail "the report embeds $pictures pictures, not 7"
+
+# ... and its PDF module at ../lib/korvent/: the PDF of the same report embeds the same pictures.
+(
+    unset KORVENT_PICTURES
+    "$root/usr/bin/korvent-cli" caso --chapa 0.8 --fyap 280 --fck 25 --tramos 3 --canto 120 \
+        --luz 3 --fuego 60 --edificio AB --fyk 400 --informe "$work/informe.pdf" \
+        >/dev/null 2>"$work/cli.err"
+) || fail "korvent-cli caso --informe informe.pdf failed: $(cat "$work/cli.err")"
+[[ ! -s $work/cli.err ]] || fail "korvent-cli: $(cat "$work/cli.err")"
+pictures=$(pdfimages -list "$work/informe.pdf" | tail -n +3 | wc -l)
+[[ $pictures == 7 ]] || fail "the PDF report embeds $pictures pictures, not 7"
 
 if ((failures)); then
     echo "$failures checks failed" >&2
