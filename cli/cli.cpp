@@ -8,6 +8,7 @@
 #include "cli/flags.h"
 #include "cli/outcome_json.h"
 #include "cli/pdf_report.h"
+#include "cli/pdf_tables.h"
 #include "cli/state_json.h"
 #include "engine/catalogue.h"
 #include "print/calculation_names.h"
@@ -234,9 +235,10 @@ void writeTable(Json& object, const calc::LoadTableResult& table) {
     object["celdas"] = rows;
 }
 
-int runLoadTable(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
+int runLoadTable(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Flags flags(args, {"chapa", "fyap", "fck", "tramos", "fuego", "fyk", "informe"});
-    if (flags.has("informe")) {
+    const auto file = flags.get("informe");
+    if (file && !isPdfName(*file)) {
         throw UsageError("--informe: las tablas de sobrecargas no tienen informe de cálculo");
     }
     calc::LoadTableForm form;
@@ -257,6 +259,9 @@ int runLoadTable(const std::vector<std::string>& args, std::ostream& out, std::o
     json["estado"] = designStateJson(state);
     writeTable(json, table);
     out << jsonText(json) << '\n';
+    if (file && !writeTablesPdf(*file, table, err)) {
+        return 1;
+    }
     return exitCode(table.outcome);
 }
 

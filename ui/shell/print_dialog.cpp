@@ -1,0 +1,36 @@
+#include "ui/shell/print_dialog.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace korvent::ui {
+namespace {
+
+class SystemPrintDialog final : public PrintDialog {
+public:
+    bool ask(QPrinter& printer, QWidget* parent) override {
+        QPrintDialog dialog(&printer, parent);
+        return dialog.exec() == QDialog::Accepted;
+    }
+};
+
+SystemPrintDialog systemPrintDialog;
+PrintDialog* active = &systemPrintDialog;
+
+} // namespace
+
+PrintDialog::~PrintDialog() = default;
+
+PrintDialog& printDialog() {
+    return *active;
+}
+
+ScopedPrintDialog::ScopedPrintDialog(PrintDialog& dialog) : previous_(active) {
+    active = &dialog;
+}
+
+ScopedPrintDialog::~ScopedPrintDialog() {
+    active = previous_;
+}
+
+} // namespace korvent::ui
