@@ -42,6 +42,11 @@ for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 zlib1g fon
         fail "Depends lacks $library: $depends"
 done
 
+# No maintainer scripts: dpkg keeps a package with a postrm listed after apt-get remove.
+dpkg-deb --ctrl-tarfile "$deb" | tar -t | sed 's|^\./||' | grep -v '^$' | sort >"$work/control"
+diff <(printf '%s\n' control md5sums) "$work/control" ||
+    fail "the package's control members differ from control and md5sums (> packaged)"
+
 # The files, as dpkg-deb lists them: every one a regular file under /usr, owned by root, the
 # programs executable and the rest read-only data.
 expected=(
