@@ -10,6 +10,8 @@ class SystemPrintDialog final : public PrintDialog {
 public:
     bool ask(QPrinter& printer, QWidget* parent) override {
         QPrintDialog dialog(&printer, parent);
+        // A document is printed whole: the dialog offers no range of pages.
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         return dialog.exec() == QDialog::Accepted;
     }
 };
