@@ -5,12 +5,12 @@
 #include "calc/lost_formwork_design.h"
 #include "calc/maximum_load.h"
 #include "calc/single_case.h"
+#include "cli/design_files.h"
 #include "cli/flags.h"
 #include "cli/outcome_json.h"
 #include "cli/pdf_report.h"
 #include "cli/pdf_tables.h"
 #include "cli/state_json.h"
-#include "engine/catalogue.h"
 #include "print/calculation_names.h"
 #include "reports/lost_formwork_report.h"
 #include "reports/maximum_load_report.h"
@@ -19,7 +19,6 @@
 #include "reports/single_case_report.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <exception>
 #include <filesystem>
@@ -34,26 +33,6 @@ const std::set<std::string> kCompositeFlags{
     "chapa",          "fyap",          "fck",      "tramos", "canto",   "luz",
     "pavimento",      "fuego",         "edificio", "fyk",    "informe", "coste-chapa",
     "coste-armadura", "coste-hormigon"};
-
-// The flag values of a catalogue list: each entry's text up to its unit ("0.8 mm" -> "0.8").
-template <class Entry, std::size_t Size>
-std::vector<std::string> choicesOf(const std::array<Entry, Size>& list) {
-    std::vector<std::string> choices;
-    for (const Entry& entry : list) {
-        choices.emplace_back(entry.text.substr(0, entry.text.find(' ')));
-    }
-    return choices;
-}
-
-const std::vector<std::string> kSheetChoices = choicesOf(kSheets);
-const std::vector<std::string> kFyapChoices = choicesOf(kFyapGrades);
-const std::vector<std::string> kFckChoices = choicesOf(kConcretes);
-const std::vector<std::string> kSpanChoices{"1", "2", "3"};
-const std::vector<std::string> kDepthChoices = choicesOf(kDepths);
-const std::vector<std::string> kFireChoices = choicesOf(kFireClasses);
-const std::vector<std::string> kTableFireChoices = choicesOf(kFireClassesToR120);
-const std::vector<std::string> kCategoryChoices{"AB", "CD", "E"};
-const std::vector<std::string> kFykChoices = choicesOf(kFykGrades);
 
 // As the report window saves it: a name ending in ".txt" (in any case) gets plain text, any
 // other name rich text.
@@ -86,8 +65,9 @@ bool writeReport(const std::string& file, const Result& result, const DesignStat
     RecordedMessages messages;
     const reports::Report report = write(state, result, messages);
     std::vector<reports::LeftOutPicture> leftOut;
-    const bool saved = isPdfName(file) ? savePdfReport(report, file, calculation, pictureFolder(),
-                                                       messages, leftOut)
+    const bool saved = isPdfName(file) ? savePdfReport(report, file, calculation,
+                                                       designs::projectCaption(openedProject()),
+                                                       pictureFolder(), messages, leftOut)
                                        : reports::saveReport(report, file, reportFormatFor(file),
                                                              pictureFolder(), messages, &leftOut);
     for (const reports::LeftOutPicture& picture : leftOut) {
@@ -106,11 +86,11 @@ int exitCode(const calc::Outcome& outcome) {
 }
 
 std::optional<calc::PriceForm> prices(const Flags& flags) {
-    if (!flags.has("coste-chapa") && !flags.has("coste-armadura") && !flags.has("coste-hormigon")) {
+    const auto given = pricesOf(flags);
+    if (!given) {
         return std::nullopt;
     }
-    return calc::PriceForm{typedText(flags, "coste-chapa"), typedText(flags, "coste-armadura"),
-                           typedText(flags, "coste-hormigon")};
+    return designs::priceForm(*given);
 }
 
 void writeCosts(Json& object, const calc::CostResult& cost) {
@@ -123,40 +103,10 @@ void writeCosts(Json& object, const calc::CostResult& cost) {
     object["costes"] = costs;
 }
 
-// The slab controls the single case and both lost-formwork forms share, by the same control
-// names. The single case and frmEncofratPerdut turn a typed comma into a point in every box; frmQ
-// turns a point into a comma in its text boxes and leaves the typed depth unfiltered.
-template <class SlabForm>
-void readSlabFlags(const Flags& flags, DecimalKey mode, const std::vector<std::string>& fireChoices,
-                   SlabForm& form) {
-    form.cboEspesorXapa = listIndex(flags, "chapa", kSheetChoices);
-    form.cboFyap = listIndex(flags, "fyap", kFyapChoices);
-    form.cboFck = listIndex(flags, "fck", kFckChoices);
-    const int spans = listIndex(flags, "tramos", kSpanChoices);
-    form.optSimple = spans == 0;
-    form.optDoble = spans == 1;
-    form.optTriple = spans == 2;
-    const std::string depth = flags.get("canto").value_or("");
-    const auto listed = std::find(kDepthChoices.begin(), kDepthChoices.end(), depth);
-    if (listed != kDepthChoices.end()) {
-        form.cboH = static_cast<int>(listed - kDepthChoices.begin());
-    } else {
-        form.cboHText = mode == DecimalKey::ToPoint ? typedText(flags, "canto") : depth;
-    }
-    form.txtLlum = typedText(flags, "luz", mode);
-    form.txtPAV = typedText(flags, "pavimento", mode);
-    form.cboFoc = listIndex(flags, "fuego", fireChoices);
-    const int category = listIndex(flags, "edificio", kCategoryChoices);
-    form.optAB = category == 0;
-    form.optCD = category == 1;
-    form.optE = category == 2;
-    form.cboFyk = listIndex(flags, "fyk", kFykChoices);
-}
-
 int runSingleCase(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Flags flags(args, kCompositeFlags);
-    calc::SingleCaseForm form;
-    readSlabFlags(flags, DecimalKey::ToPoint, kFireChoices, form);
+    const calc::SingleCaseForm form =
+        formOf(flags, designs::Calculation::SingleCase, designs::singleCaseForm);
     const auto priceForm = prices(flags);
 
     DesignState state;
@@ -241,16 +191,8 @@ int runLoadTable(const std::vector<std::string>& args, std::ostream& out, std::o
     if (file && !isPdfName(*file)) {
         throw UsageError("--informe: las tablas de sobrecargas no tienen informe de cálculo");
     }
-    calc::LoadTableForm form;
-    form.cboEspesorXapa = listIndex(flags, "chapa", kSheetChoices);
-    form.cboFyap = listIndex(flags, "fyap", kFyapChoices);
-    form.cboFck = listIndex(flags, "fck", kFckChoices);
-    const int spans = listIndex(flags, "tramos", kSpanChoices);
-    form.optSimple = spans == 0;
-    form.optDoble = spans == 1;
-    form.optTriple = spans == 2;
-    form.cboFoc = listIndex(flags, "fuego", kTableFireChoices);
-    form.cboFyk = listIndex(flags, "fyk", kFykChoices);
+    const calc::LoadTableForm form =
+        formOf(flags, designs::Calculation::LoadTable, designs::loadTableForm);
 
     DesignState state;
     const calc::LoadTableResult table = calc::calculateLoadTable(form, state);
@@ -293,10 +235,8 @@ int writeLostFormwork(const calc::LostFormworkResult& result, const DesignState&
 
 int runLostFormwork(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Flags flags(args, withFlags(kLostFormworkFlags, {"sobrecarga"}));
-    calc::LostFormworkForm form;
-    readSlabFlags(flags, DecimalKey::ToPoint, kTableFireChoices, form);
-    form.txtDeform = typedText(flags, "flecha", DecimalKey::ToPoint);
-    form.txtQmax = typedText(flags, "sobrecarga");
+    const calc::LostFormworkForm form =
+        formOf(flags, designs::Calculation::LostFormwork, designs::lostFormworkForm);
     DesignState state;
     const calc::LostFormworkResult result = calc::calculateLostFormwork(form, state);
     return writeLostFormwork(result, state, flags, reports::writeLostFormworkReport,
@@ -305,11 +245,8 @@ int runLostFormwork(const std::vector<std::string>& args, std::ostream& out, std
 
 int runMaximumLoad(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const Flags flags(args, withFlags(kLostFormworkFlags, {"diametro", "aneg"}));
-    calc::MaximumLoadForm form;
-    readSlabFlags(flags, DecimalKey::ToComma, kTableFireChoices, form);
-    form.txtDeform = typedText(flags, "flecha", DecimalKey::ToComma);
-    form.txtFipos = typedText(flags, "diametro", DecimalKey::ToComma);
-    form.txtAneg = typedText(flags, "aneg", DecimalKey::ToComma);
+    const calc::MaximumLoadForm form =
+        formOf(flags, designs::Calculation::MaximumLoad, designs::maximumLoadForm);
     DesignState state;
     const calc::LostFormworkResult result = calc::calculateMaximumLoad(form, state);
     return writeLostFormwork(result, state, flags, reports::writeMaximumLoadReport,
@@ -329,18 +266,23 @@ const std::map<std::string, Subcommand>& subcommands() {
     return table;
 }
 
+// Runs the subcommand named by the first argument with the flags after it.
+int runSubcommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (args.empty()) {
+        throw UsageError("falta el tipo de cálculo");
+    }
+    const auto found = subcommands().find(args.front());
+    if (found == subcommands().end()) {
+        throw UsageError("tipo de cálculo desconocido: " + args.front());
+    }
+    return found->second({args.begin() + 1, args.end()}, out, err);
+}
+
 } // namespace
 
 int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     try {
-        if (args.empty()) {
-            throw UsageError("falta el tipo de cálculo");
-        }
-        const auto found = subcommands().find(args.front());
-        if (found == subcommands().end()) {
-            throw UsageError("tipo de cálculo desconocido: " + args.front());
-        }
-        return found->second({args.begin() + 1, args.end()}, out, err);
+        return runWithDesignFiles(args, out, err, runSubcommand);
     } catch (const UsageError& error) {
         err << "korvent-cli: " << error.what() << '\n' << kUsage << '\n';
         return 2;

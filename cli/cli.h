@@ -13,7 +13,9 @@ inline constexpr const char* kUsage =
     "uso: korvent-cli caso|tabla|encofrado|sobrecarga [--chapa 0.8|0.9|1|1.2] [--fyap N] "
     "[--fck N] [--tramos 1|2|3] [--canto H] [--luz L] [--pavimento P] [--fuego R] "
     "[--edificio AB|CD|E] [--fyk 400|500] [--flecha X] [--sobrecarga Q] [--diametro D] "
-    "[--aneg A] [--informe FICHERO] [--coste-chapa X --coste-armadura Y --coste-hormigon Z]";
+    "[--aneg A] [--informe FICHERO] [--coste-chapa X --coste-armadura Y --coste-hormigon Z] "
+    "[--guardar-datos FICHERO]\n"
+    "     korvent-cli --datos FICHERO [opciones]";
 
 // Runs the tool with the arguments after the program name.
 int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
