@@ -59,6 +59,11 @@ expected=(
 for side in 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${side}x${side}/apps/korvent.png")
 done
+# The manual page comes with the build's target korvent-cli-man.
+manPage=$build/cli/korvent-cli.1
+if [[ -f $manPage ]]; then
+    expected+=(usr/share/man/man1/korvent-cli.1.gz)
+fi
 for picture in "$build"/pictures/*; do
     expected+=("usr/share/korvent/pictures/$(basename "$picture")")
 done
@@ -85,6 +90,14 @@ entryKey() { sed -n "s/^$1=//p" "$entry"; }
 [[ $(entryKey Icon) == korvent ]] || fail "Icon: $(entryKey Icon)"
 [[ $(entryKey Categories) == "Science;Engineering;" ]] || fail "Categories: $(entryKey Categories)"
 [[ $(entryKey MimeType) == "application/x-korvent;" ]] || fail "MimeType: $(entryKey MimeType)"
+
+# The manual page: the build's page, compressed as Debian's are.
+if [[ -f $manPage ]]; then
+    man=$root/usr/share/man/man1/korvent-cli.1.gz
+    gzip -t "$man" || fail "korvent-cli.1.gz is no gzip file"
+    cmp -s <(gzip -dc "$man") "$manPage" ||
+        fail "korvent-cli.1.gz does not hold the build's manual page"
+fi
 
 # The MIME type as the desktop's database reads it: *.korvent files are application/x-korvent.
 mkdir -p "$work/mime/packages"
