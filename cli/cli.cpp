@@ -5,10 +5,12 @@
 #include "calc/lost_formwork_design.h"
 #include "calc/maximum_load.h"
 #include "calc/single_case.h"
+#include "cli/batch.h"
+#include "cli/choices.h"
 #include "cli/flags.h"
+#include "cli/help.h"
 #include "cli/outcome_json.h"
 #include "cli/state_json.h"
-#include "engine/catalogue.h"
 #include "reports/lost_formwork_report.h"
 #include "reports/maximum_load_report.h"
 #include "reports/picture_folder.h"
@@ -31,26 +33,6 @@ const std::set<std::string> kCompositeFlags{
     "chapa",          "fyap",          "fck",      "tramos", "canto",   "luz",
     "pavimento",      "fuego",         "edificio", "fyk",    "informe", "coste-chapa",
     "coste-armadura", "coste-hormigon"};
-
-// The flag values of a catalogue list: each entry's text up to its unit ("0.8 mm" -> "0.8").
-template <class Entry, std::size_t Size>
-std::vector<std::string> choicesOf(const std::array<Entry, Size>& list) {
-    std::vector<std::string> choices;
-    for (const Entry& entry : list) {
-        choices.emplace_back(entry.text.substr(0, entry.text.find(' ')));
-    }
-    return choices;
-}
-
-const std::vector<std::string> kSheetChoices = choicesOf(kSheets);
-const std::vector<std::string> kFyapChoices = choicesOf(kFyapGrades);
-const std::vector<std::string> kFckChoices = choicesOf(kConcretes);
-const std::vector<std::string> kSpanChoices{"1", "2", "3"};
-const std::vector<std::string> kDepthChoices = choicesOf(kDepths);
-const std::vector<std::string> kFireChoices = choicesOf(kFireClasses);
-const std::vector<std::string> kTableFireChoices = choicesOf(kFireClassesToR120);
-const std::vector<std::string> kCategoryChoices{"AB", "CD", "E"};
-const std::vector<std::string> kFykChoices = choicesOf(kFykGrades);
 
 // As the report window saves it: a name ending in ".txt" (in any case) gets plain text, any
 // other name rich text.
@@ -147,7 +129,8 @@ void readSlabFlags(const Flags& flags, DecimalKey mode, const std::vector<std::s
     form.cboFyk = listIndex(flags, "fyk", kFykChoices);
 }
 
-int runSingleCase(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runSingleCase(const std::vector<std::string>& args, Json& json, std::ostream& out,
+                  std::ostream& err) {
     const Flags flags(args, kCompositeFlags);
     calc::SingleCaseForm form;
     readSlabFlags(flags, DecimalKey::ToPoint, kFireChoices, form);
@@ -159,7 +142,6 @@ int runSingleCase(const std::vector<std::string>& args, std::ostream& out, std::
     if (priceForm && result.outcome.reachedResult()) {
         cost = calc::estimateCost(*priceForm, state);
     }
-    Json json = Json::object();
     writeOutcomeKeys(json, result.outcome);
     json["estado"] = designStateJson(state);
     writeCaptions(json, result.outcome, "imgApos");
@@ -224,7 +206,8 @@ void writeTable(Json& object, const calc::LoadTableResult& table) {
     object["celdas"] = rows;
 }
 
-int runLoadTable(const std::vector<std::string>& args, std::ostream& out, std::ostream&) {
+int runLoadTable(const std::vector<std::string>& args, Json& json, std::ostream& out,
+                 std::ostream&) {
     const Flags flags(args, {"chapa", "fyap", "fck", "tramos", "fuego", "fyk", "informe"});
     if (flags.has("informe")) {
         throw UsageError("--informe: las tablas de sobrecargas no tienen informe de cálculo");
@@ -242,7 +225,6 @@ int runLoadTable(const std::vector<std::string>& args, std::ostream& out, std::o
 
     DesignState state;
     const calc::LoadTableResult table = calc::calculateLoadTable(form, state);
-    Json json = Json::object();
     writeOutcomeKeys(json, table.outcome);
     json["estado"] = designStateJson(state);
     writeTable(json, table);
@@ -263,8 +245,7 @@ std::set<std::string> withFlags(std::set<std::string> flags,
 // Prints the result of a lost-formwork calculation and, with --informe, saves its report.
 int writeLostFormwork(const calc::LostFormworkResult& result, const DesignState& state,
                       const Flags& flags, ReportWriter<calc::LostFormworkResult> writeReportText,
-                      std::ostream& out, std::ostream& err) {
-    Json json = Json::object();
+                      Json& json, std::ostream& out, std::ostream& err) {
     writeOutcomeKeys(json, result.outcome);
     json["estado"] = designStateJson(state);
     writeCaptions(json, result.outcome, "imgApos");
@@ -276,7 +257,8 @@ int writeLostFormwork(const calc::LostFormworkResult& result, const DesignState&
     return exitCode(result.outcome);
 }
 
-int runLostFormwork(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runLostFormwork(const std::vector<std::string>& args, Json& json, std::ostream& out,
+                    std::ostream& err) {
     const Flags flags(args, withFlags(kLostFormworkFlags, {"sobrecarga"}));
     calc::LostFormworkForm form;
     readSlabFlags(flags, DecimalKey::ToPoint, kTableFireChoices, form);
@@ -284,10 +266,12 @@ int runLostFormwork(const std::vector<std::string>& args, std::ostream& out, std
     form.txtQmax = typedText(flags, "sobrecarga");
     DesignState state;
     const calc::LostFormworkResult result = calc::calculateLostFormwork(form, state);
-    return writeLostFormwork(result, state, flags, reports::writeLostFormworkReport, out, err);
+    return writeLostFormwork(result, state, flags, reports::writeLostFormworkReport, json, out,
+                             err);
 }
 
-int runMaximumLoad(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runMaximumLoad(const std::vector<std::string>& args, Json& json, std::ostream& out,
+                   std::ostream& err) {
     const Flags flags(args, withFlags(kLostFormworkFlags, {"diametro", "aneg"}));
     calc::MaximumLoadForm form;
     readSlabFlags(flags, DecimalKey::ToComma, kTableFireChoices, form);
@@ -296,11 +280,11 @@ int runMaximumLoad(const std::vector<std::string>& args, std::ostream& out, std:
     form.txtAneg = typedText(flags, "aneg", DecimalKey::ToComma);
     DesignState state;
     const calc::LostFormworkResult result = calc::calculateMaximumLoad(form, state);
-    return writeLostFormwork(result, state, flags, reports::writeMaximumLoadReport, out, err);
+    return writeLostFormwork(result, state, flags, reports::writeMaximumLoadReport, json, out, err);
 }
 
 using Subcommand =
-    std::function<int(const std::vector<std::string>&, std::ostream&, std::ostream&)>;
+    std::function<int(const std::vector<std::string>&, Json&, std::ostream&, std::ostream&)>;
 
 const std::map<std::string, Subcommand>& subcommands() {
     static const std::map<std::string, Subcommand> table{
@@ -314,18 +298,30 @@ const std::map<std::string, Subcommand>& subcommands() {
 
 } // namespace
 
-int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runCalculation(const std::vector<std::string>& args, Json leading, std::ostream& out,
+                   std::ostream& err) {
+    if (args.empty()) {
+        throw UsageError("falta el tipo de cálculo");
+    }
+    const auto found = subcommands().find(args.front());
+    if (found == subcommands().end()) {
+        throw UsageError("tipo de cálculo desconocido: " + args.front());
+    }
+    return found->second({args.begin() + 1, args.end()}, leading, out, err);
+}
+
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               std::istream& in) {
     try {
-        if (args.empty()) {
-            throw UsageError("falta el tipo de cálculo");
+        if (writeHelpOrVersion(args, out)) {
+            return 0;
         }
-        const auto found = subcommands().find(args.front());
-        if (found == subcommands().end()) {
-            throw UsageError("tipo de cálculo desconocido: " + args.front());
+        if (!args.empty() && args.front() == "lote") {
+            return runBatch({args.begin() + 1, args.end()}, in, out, err);
         }
-        return found->second({args.begin() + 1, args.end()}, out, err);
+        return runCalculation(args, Json::object(), out, err);
     } catch (const UsageError& error) {
-        err << "korvent-cli: " << error.what() << '\n' << kUsage << '\n';
+        err << "korvent-cli: " << error.what() << '\n' << kUsage << '\n' << kHelpPointer << '\n';
         return 2;
     } catch (const std::exception& error) {
         // No failure may end the tool abnormally: a script gets the reason and exit code 1.

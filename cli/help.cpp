@@ -1,0 +1,318 @@
+#include "cli/help.h"
+
+#include "cli/batch.h"
+#include "cli/choices.h"
+#include "engine/catalogue.h"
+#include "engine/number_format.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+namespace korvent::cli {
+namespace {
+
+// Columns of the help: the text wraps before kWidth, option texts are indented by kIndent.
+constexpr std::size_t kWidth = 79;
+constexpr std::size_t kIndent = 6;
+constexpr std::size_t kNameColumn = 14;
+
+// One flag: its name without the dashes, the placeholder of its value, what it is with its unit
+// and, for a flag that picks from a list, the values it accepts.
+struct Option {
+    std::string_view name;
+    std::string_view value;
+    std::string_view text;
+    const std::vector<std::string>* choices = nullptr;
+    std::string_view afterChoices = {};
+};
+
+const std::string kTypedDepths = "u otro canto escrito entre " + numberText(kMinTypedDepth) +
+                                 " y " + numberText(kMaxTypedDepth) + " mm";
+
+const Option kChapa{"chapa", "MM", "espesor nominal de la chapa, mm", &kSheetChoices};
+const Option kFyap{"fyap", "N", "límite elástico del acero de la chapa fyap, N/mm²", &kFyapChoices};
+const Option kFck{"fck", "N", "resistencia característica del hormigón fck, N/mm²", &kFckChoices};
+const Option kTramos{"tramos", "N", "número de tramos continuos (3: tres o más)", &kSpanChoices};
+const Option kCanto{"canto", "MM", "canto total de la losa H, mm", &kDepthChoices, kTypedDepths};
+const Option kLuz{"luz", "M", "luz L, m"};
+const Option kPavimento{"pavimento", "KN", "peso propio del pavimento, kN/m² (sin ella, 0)"};
+const Option kFuego{"fuego", "MIN", "estabilidad al fuego R, min", &kFireChoices};
+const Option kFuegoHastaR120{"fuego", "MIN", "estabilidad al fuego R, min", &kTableFireChoices};
+const Option kEdificio{"edificio", "CAT",
+                       "categoría del edificio (ENV 1991-1): AB residencial u oficinas, CD "
+                       "edificios de reunión o tiendas, E almacenes",
+                       &kCategoryChoices};
+const Option kFyk{"fyk", "N", "límite elástico de la armadura fyk, N/mm²", &kFykChoices};
+const Option kFlecha{"flecha", "X", "flecha admisible L/X: el divisor X, 350 o más"};
+const Option kSobrecarga{"sobrecarga", "Q", "sobrecarga de uso sin mayorar, kN/m², 1 o más"};
+const Option kDiametro{"diametro", "D",
+                       "diámetro de la barra inferior de cada nervio, mm, de 6 a 32"};
+const Option kAneg{"aneg", "A", "armadura negativa sobre los apoyos, mm²/m (sin ella, 0)"};
+const Option kCosteChapa{"coste-chapa", "X",
+                         "precio del acero de la chapa, €/kg; con los tres precios se añade "
+                         "el coste de la losa por m² (\"costes\")"};
+const Option kCosteArmadura{"coste-armadura", "Y", "precio del acero de armar, €/kg"};
+const Option kCosteHormigon{"coste-hormigon", "Z", "precio del hormigón, €/m³"};
+const Option kInforme{"informe", "FICHERO",
+                      "guarda también el informe de cálculo: texto si el nombre acaba en "
+                      "\".txt\", RTF con las imágenes si no"};
+
+struct Calculation {
+    std::string_view name;
+    std::string_view summary;
+    std::vector<const Option*> options;
+};
+
+const std::vector<Calculation>& calculations() {
+    static const std::vector<Calculation> table{
+        {"caso",
+         "caso particular de losa mixta: la sobrecarga máxima, la comprobación que la limita, el "
+         "apuntalamiento, las armaduras y, con los precios, el coste por m²",
+         {&kChapa, &kFyap, &kFck, &kTramos, &kCanto, &kLuz, &kPavimento, &kFuego, &kEdificio, &kFyk,
+          &kCosteChapa, &kCosteArmadura, &kCosteHormigon, &kInforme}},
+        {"tabla",
+         "tablas de sobrecargas de la losa mixta para luces de 2 a 5 m y cantos de 120 a 180 mm; "
+         "no tiene informe",
+         {&kChapa, &kFyap, &kFck, &kTramos, &kFuegoHastaR120, &kFyk}},
+        {"encofrado",
+         "encofrado perdido, cálculo de armaduras para una sobrecarga de uso dada",
+         {&kChapa, &kFyap, &kFck, &kTramos, &kCanto, &kLuz, &kPavimento, &kFuegoHastaR120,
+          &kEdificio, &kFyk, &kFlecha, &kSobrecarga, &kInforme}},
+        {"sobrecarga",
+         "encofrado perdido, cálculo de la sobrecarga máxima con las armaduras dadas",
+         {&kChapa, &kFyap, &kFck, &kTramos, &kCanto, &kLuz, &kPavimento, &kFuegoHastaR120,
+          &kEdificio, &kFyk, &kFlecha, &kDiametro, &kAneg, &kInforme}},
+    };
+    return table;
+}
+
+const Calculation* findCalculation(std::string_view name) {
+    const auto& table = calculations();
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [name](const Calculation& c) { return c.name == name; });
+    return found == table.end() ? nullptr : &*found;
+}
+
+// Characters on screen: UTF-8 continuation bytes take no column.
+std::size_t columns(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// `text` wrapped at spaces into lines of at most kWidth columns, the first starting at column
+// `first` (already written) and the others indented by `indent`.
+std::string wrapped(std::string_view text, std::size_t indent, std::size_t first) {
+    std::string out;
+    std::size_t column = first;
+    bool lineStart = true;
+    while (!text.empty()) {
+        const std::size_t space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
+        if (!lineStart && column + 1 + columns(word) > kWidth) {
+            out += '\n' + std::string(indent, ' ');
+            column = indent;
+            lineStart = true;
+        }
+        if (!lineStart) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += columns(word);
+        lineStart = false;
+    }
+    return out + '\n';
+}
+
+std::string paragraph(std::string_view text) {
+    return wrapped(text, 0, 0);
+}
+
+std::string joined(std::span<const std::string> words, std::string_view separator) {
+    std::string out;
+    for (const std::string& word : words) {
+        out += (out.empty() ? "" : std::string(separator)) + word;
+    }
+    return out;
+}
+
+std::string valuesText(const Option& option) {
+    std::string text = joined(*option.choices, ", ");
+    if (!option.afterChoices.empty()) {
+        text += ", " + std::string(option.afterChoices);
+    }
+    return text;
+}
+
+std::string optionHeading(const Option& option) {
+    return "  --" + std::string(option.name) + ' ' + std::string(option.value) + '\n';
+}
+
+// One option of one calculation: its heading, then what it is and the values it accepts.
+std::string optionText(const Option& option) {
+    std::string text(option.text);
+    if (option.choices) {
+        text += "; admite " + valuesText(option);
+    }
+    return optionHeading(option) + std::string(kIndent, ' ') + wrapped(text, kIndent, kIndent);
+}
+
+// An option as every calculation takes it: when calculations accept different values, each list
+// is followed by the calculations that accept it.
+std::string mergedOptionText(std::string_view name) {
+    std::vector<std::pair<const Option*, std::vector<std::string>>> variants;
+    for (const Calculation& calculation : calculations()) {
+        for (const Option* option : calculation.options) {
+            if (option->name != name) {
+                continue;
+            }
+            const auto found = std::find_if(variants.begin(), variants.end(),
+                                            [option](const auto& v) { return v.first == option; });
+            if (found == variants.end()) {
+                variants.push_back({option, {std::string(calculation.name)}});
+            } else {
+                found->second.emplace_back(calculation.name);
+            }
+        }
+    }
+    const Option& first = *variants.front().first;
+    if (variants.size() == 1) {
+        return optionText(first);
+    }
+    std::string text = std::string(first.text) + "; admite ";
+    for (std::size_t i = 0; i < variants.size(); ++i) {
+        text += (i == 0 ? "" : "; ") + valuesText(*variants[i].first) + " (" +
+                joined(variants[i].second, ", ") + ")";
+    }
+    return optionHeading(first) + std::string(kIndent, ' ') + wrapped(text, kIndent, kIndent);
+}
+
+std::string nameColumn(std::string_view name) {
+    std::string text = "  " + std::string(name);
+    return text + std::string(kNameColumn - text.size(), ' ');
+}
+
+const std::string kTypedValues =
+    "Los valores escritos pasan el filtro de teclas del formulario (sobrecarga lee la coma "
+    "decimal; los demás, el punto); una opción que falta es una lista sin elegir o una casilla "
+    "vacía; una opción repetida es un error de uso.";
+
+const std::string kOutput =
+    "Escribe un objeto JSON en una línea: \"mensajes\", \"detenido\", \"foco\", \"estado\" (los "
+    "campos del estado de cálculo), \"resultado\" (los textos del formulario de resultados), en "
+    "tabla también \"celdas\" y en caso con los precios \"costes\".";
+
+const std::string kExitCodes =
+    "Estado de salida: 0 si el cálculo llegó a su resultado, 1 si se detuvo en un mensaje o el "
+    "informe no se pudo guardar, 2 si la llamada no es válida.";
+
+std::string batchHelpText() {
+    return "uso: korvent-cli lote [FICHERO]\n\n" +
+           paragraph(
+               "Hace muchos cálculos seguidos. Lee líneas JSON de FICHERO o, sin él, de la entrada "
+               "estándar: en cada línea un objeto con \"calculo\" (caso, tabla, encofrado o "
+               "sobrecarga) y las opciones de ese cálculo por su nombre sin los guiones, con los "
+               "valores como texto, p. ej. {\"calculo\": \"caso\", \"chapa\": \"0.8\", \"luz\": "
+               "\"3\"}.") +
+           '\n' +
+           paragraph(
+               "Escribe una línea JSON por cada línea leída, en su orden: el objeto que escribe el "
+               "cálculo con esas opciones, con \"linea\": N delante; o {\"linea\": N, \"error\": "
+               "\"...\"} cuando la línea no vale (no es un objeto JSON, tiene una clave repetida, "
+               "un valor que no es texto, \"informe\", un cálculo o una opción desconocidos, o "
+               "pasa de " +
+               std::to_string(kMaxBatchLineBytes) + " bytes), y sigue con la siguiente.") +
+           '\n' +
+           paragraph("Estado de salida: 0 si se leyó toda la entrada, 2 si no se pudo leer.");
+}
+
+} // namespace
+
+std::string helpText() {
+    std::string text = "uso: korvent-cli CÁLCULO [--OPCIÓN VALOR]...\n"
+                       "     korvent-cli lote [FICHERO]\n"
+                       "     korvent-cli [CÁLCULO] --help\n"
+                       "     korvent-cli --version\n\n";
+    text += paragraph("Calcula losas mixtas sobre la chapa VALDORA KORVENT como el programa "
+                      "korvent, sin ventanas.") +
+            '\n';
+    text += "Cálculos:\n";
+    std::vector<std::string_view> names;
+    for (const Calculation& calculation : calculations()) {
+        text +=
+            nameColumn(calculation.name) + wrapped(calculation.summary, kNameColumn, kNameColumn);
+        for (const Option* option : calculation.options) {
+            if (std::find(names.begin(), names.end(), option->name) == names.end()) {
+                names.push_back(option->name);
+            }
+        }
+    }
+    text += nameColumn("lote") +
+            wrapped("muchos cálculos seguidos, uno por línea JSON (korvent-cli lote --help)",
+                    kNameColumn, kNameColumn);
+    text += "\nOpciones de los cálculos:\n";
+    for (const std::string_view name : names) {
+        text += mergedOptionText(name);
+    }
+    text += "\nOpciones generales:\n"
+            "  --help\n"
+            "      muestra esta ayuda, o con un cálculo delante la de ese cálculo\n"
+            "  --version\n"
+            "      muestra la versión\n\n";
+    text += paragraph(kTypedValues) + '\n' + paragraph(kOutput) + '\n' + paragraph(kExitCodes);
+    return text;
+}
+
+std::optional<std::string> calculationHelpText(const std::string& name) {
+    if (name == "lote") {
+        return batchHelpText();
+    }
+    const Calculation* calculation = findCalculation(name);
+    if (!calculation) {
+        return std::nullopt;
+    }
+    std::string usage = "uso: korvent-cli " + name;
+    for (const Option* option : calculation->options) {
+        usage += " [--" + std::string(option->name) + ' ' + std::string(option->value) + ']';
+    }
+    std::string text = wrapped(usage, 5, 0) + '\n';
+    text += paragraph(name + ": " + std::string(calculation->summary) + '.') + "\nOpciones:\n";
+    for (const Option* option : calculation->options) {
+        text += optionText(*option);
+    }
+    text += "  --help\n      muestra esta ayuda\n\n";
+    text += paragraph(kTypedValues) + '\n' + paragraph(kOutput) + '\n' + paragraph(kExitCodes);
+    return text;
+}
+
+std::string versionText() {
+    return std::string("korvent-cli (VALDORA KORVENT) ") + KORVENT_VERSION + '\n';
+}
+
+bool writeHelpOrVersion(const std::vector<std::string>& args, std::ostream& out) {
+    if (args.empty()) {
+        return false;
+    }
+    if (args.front() == "--version") {
+        out << versionText();
+        return true;
+    }
+    if (args.front() == "--help") {
+        out << helpText();
+        return true;
+    }
+    if (std::find(args.begin() + 1, args.end(), "--help") == args.end()) {
+        return false;
+    }
+    const auto text = calculationHelpText(args.front());
+    if (!text) {
+        return false;
+    }
+    out << *text;
+    return true;
+}
+
+} // namespace korvent::cli
