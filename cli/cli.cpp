@@ -96,7 +96,7 @@ void writeCosts(Json& object, const calc::CostResult& cost) {
         costs["MSFlexGrid1"] = cost.table.grid;
         costs["MSFlexGrid2"] = cost.table.total;
     }
-    object["costes"] = costs;
+    object["costes"] = std::move(costs);
 }
 
 // The slab controls the single case and both lost-formwork forms share, by the same control
@@ -189,7 +189,7 @@ void writeTable(Json& object, const calc::LoadTableResult& table) {
     captions["imgPositius"] = table.reinforcementPictures[1];
     captions["imgPosició"] = table.reinforcementPictures[2];
     captions["disposicionAncha"] = table.wideLayout;
-    object["resultado"] = captions;
+    object["resultado"] = std::move(captions);
 
     Json rows = Json::array();
     for (const auto& row : table.cells) {
@@ -201,9 +201,9 @@ void writeTable(Json& object, const calc::LoadTableResult& table) {
                              {"frmPositius", cell.positive},
                              {"frmApos", cell.diameter}});
         }
-        rows.push_back(cells);
+        rows.push_back(std::move(cells));
     }
-    object["celdas"] = rows;
+    object["celdas"] = std::move(rows);
 }
 
 int runLoadTable(const std::vector<std::string>& args, Json& json, std::ostream& out,

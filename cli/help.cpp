@@ -36,7 +36,7 @@ const Option kFck{"fck", "N", "resistencia característica del hormigón fck, N/
 const Option kTramos{"tramos", "N", "número de tramos continuos (3: tres o más)", &kSpanChoices};
 const Option kCanto{"canto", "MM", "canto total de la losa H, mm", &kDepthChoices, kTypedDepths};
 const Option kLuz{"luz", "M", "luz L, m"};
-const Option kPavimento{"pavimento", "KN", "peso propio del pavimento, kN/m² (sin ella, 0)"};
+const Option kPavimento{"pavimento", "KN", "peso propio del pavimento, kN/m² (sin la opción, 0)"};
 const Option kFuego{"fuego", "MIN", "estabilidad al fuego R, min", &kFireChoices};
 const Option kFuegoHastaR120{"fuego", "MIN", "estabilidad al fuego R, min", &kTableFireChoices};
 const Option kEdificio{"edificio", "CAT",
@@ -48,7 +48,7 @@ const Option kFlecha{"flecha", "X", "flecha admisible L/X: el divisor X, 350 o m
 const Option kSobrecarga{"sobrecarga", "Q", "sobrecarga de uso sin mayorar, kN/m², 1 o más"};
 const Option kDiametro{"diametro", "D",
                        "diámetro de la barra inferior de cada nervio, mm, de 6 a 32"};
-const Option kAneg{"aneg", "A", "armadura negativa sobre los apoyos, mm²/m (sin ella, 0)"};
+const Option kAneg{"aneg", "A", "armadura negativa sobre los apoyos, mm²/m (sin la opción, 0)"};
 const Option kCosteChapa{"coste-chapa", "X",
                          "precio del acero de la chapa, €/kg; con los tres precios se añade "
                          "el coste de la losa por m² (\"costes\")"};
@@ -57,6 +57,13 @@ const Option kCosteHormigon{"coste-hormigon", "Z", "precio del hormigón, €/m�
 const Option kInforme{"informe", "FICHERO",
                       "guarda también el informe de cálculo: texto si el nombre acaba en "
                       "\".txt\", RTF con las imágenes si no"};
+
+// Every option in the order the general help describes them.
+const std::array<const Option*, 19> kAllOptions{
+    &kChapa,         &kFyap,          &kFck,      &kTramos,        &kCanto,
+    &kLuz,           &kPavimento,     &kFuego,    &kEdificio,      &kFyk,
+    &kFlecha,        &kSobrecarga,    &kDiametro, &kAneg,          &kCosteChapa,
+    &kCosteArmadura, &kCosteHormigon, &kInforme,  &kFuegoHastaR120};
 
 struct Calculation {
     std::string_view name;
@@ -101,30 +108,35 @@ std::size_t columns(std::string_view text) {
     }));
 }
 
-// `text` wrapped at spaces into lines of at most kWidth columns, the first starting at column
-// `first` (already written) and the others indented by `indent`.
-std::string wrapped(std::string_view text, std::size_t indent, std::size_t first) {
+// `words` joined by spaces into lines of at most kWidth columns, the first starting at column
+// `first` (already written) and the others indented by `indent`; a word may hold spaces.
+std::string wrappedWords(const std::vector<std::string>& words, std::size_t indent,
+                         std::size_t first) {
     std::string out;
     std::size_t column = first;
-    bool lineStart = true;
-    while (!text.empty()) {
-        const std::size_t space = text.find(' ');
-        const std::string_view word = text.substr(0, space);
-        text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
-        if (!lineStart && column + 1 + columns(word) > kWidth) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0 && column + 1 + columns(words[i]) > kWidth) {
             out += '\n' + std::string(indent, ' ');
             column = indent;
-            lineStart = true;
-        }
-        if (!lineStart) {
+        } else if (i > 0) {
             out += ' ';
             ++column;
         }
-        out += word;
-        column += columns(word);
-        lineStart = false;
+        out += words[i];
+        column += columns(words[i]);
     }
     return out + '\n';
+}
+
+// `text` wrapped at its spaces.
+std::string wrapped(std::string_view text, std::size_t indent, std::size_t first) {
+    std::vector<std::string> words;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t space = std::min(text.find(' ', start), text.size());
+        words.emplace_back(text.substr(start, space - start));
+        start = space + 1;
+    }
+    return wrappedWords(words, indent, first);
 }
 
 std::string paragraph(std::string_view text) {
@@ -232,30 +244,33 @@ std::string batchHelpText() {
 } // namespace
 
 std::string helpText() {
-    std::string text = "uso: korvent-cli CÁLCULO [--OPCIÓN VALOR]...\n"
-                       "     korvent-cli lote [FICHERO]\n"
-                       "     korvent-cli [CÁLCULO] --help\n"
-                       "     korvent-cli --version\n\n";
+    std::string text = "uso:\n"
+                       "  korvent-cli CÁLCULO [--OPCIÓN VALOR]...  un cálculo\n"
+                       "  korvent-cli lote [FICHERO]               muchos cálculos seguidos\n"
+                       "  korvent-cli [CÁLCULO] --help             esta ayuda o la de un cálculo\n"
+                       "  korvent-cli --version                    la versión\n\n";
     text += paragraph("Calcula losas mixtas sobre la chapa VALDORA KORVENT como el programa "
                       "korvent, sin ventanas.") +
             '\n';
     text += "Cálculos:\n";
-    std::vector<std::string_view> names;
     for (const Calculation& calculation : calculations()) {
-        text +=
-            nameColumn(calculation.name) + wrapped(calculation.summary, kNameColumn, kNameColumn);
+        std::string options = "; opciones:";
         for (const Option* option : calculation.options) {
-            if (std::find(names.begin(), names.end(), option->name) == names.end()) {
-                names.push_back(option->name);
-            }
+            options += " --" + std::string(option->name);
         }
+        text += nameColumn(calculation.name) +
+                wrapped(std::string(calculation.summary) + options, kNameColumn, kNameColumn);
     }
     text += nameColumn("lote") +
             wrapped("muchos cálculos seguidos, uno por línea JSON (korvent-cli lote --help)",
                     kNameColumn, kNameColumn);
     text += "\nOpciones de los cálculos:\n";
-    for (const std::string_view name : names) {
-        text += mergedOptionText(name);
+    std::vector<std::string_view> described;
+    for (const Option* option : kAllOptions) {
+        if (std::find(described.begin(), described.end(), option->name) == described.end()) {
+            described.push_back(option->name);
+            text += mergedOptionText(option->name);
+        }
     }
     text += "\nOpciones generales:\n"
             "  --help\n"
@@ -274,11 +289,11 @@ std::optional<std::string> calculationHelpText(const std::string& name) {
     if (!calculation) {
         return std::nullopt;
     }
-    std::string usage = "uso: korvent-cli " + name;
+    std::vector<std::string> usage{"uso:", "korvent-cli", name};
     for (const Option* option : calculation->options) {
-        usage += " [--" + std::string(option->name) + ' ' + std::string(option->value) + ']';
+        usage.push_back("[--" + std::string(option->name) + ' ' + std::string(option->value) + ']');
     }
-    std::string text = wrapped(usage, 5, 0) + '\n';
+    std::string text = wrappedWords(usage, 5, 0) + '\n';
     text += paragraph(name + ": " + std::string(calculation->summary) + '.') + "\nOpciones:\n";
     for (const Option* option : calculation->options) {
         text += optionText(*option);
