@@ -208,9 +208,9 @@ std::string nameColumn(std::string_view name) {
 }
 
 const std::string kTypedValues =
-    "Los valores escritos pasan el filtro de teclas del formulario (sobrecarga lee la coma "
-    "decimal; los demás, el punto); una opción que falta es una lista sin elegir o una casilla "
-    "vacía; una opción repetida es un error de uso.";
+    "Los valores escritos pasan el filtro de teclas del formulario, que cambia la coma por el "
+    "punto (en sobrecarga, el punto por la coma); una opción que falta es una lista sin elegir o "
+    "una casilla vacía; una opción repetida es un error de uso.";
 
 const std::string kOutput =
     "Escribe un objeto JSON en una línea: \"mensajes\", \"detenido\", \"foco\", \"estado\" (los "
