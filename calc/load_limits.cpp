@@ -104,6 +104,20 @@ double deflectionLimit(std::int16_t Trams, float Llum, double Ilosa, bool proppe
     return propped ? q - (G + PesPaviment) : q - PesPaviment;
 }
 
+const char* checkName(Check check) {
+    static constexpr std::array<const char*, 4> kNames{"FLEXIÓN", "RASANTE", "CORTANTE", "FLECHA"};
+    return kNames[static_cast<std::size_t>(check)];
+}
+
+std::optional<Check> governingCheck(const std::array<double, 4>& Qlim, double Qadm) {
+    for (std::size_t i = 0; i < Qlim.size(); ++i) {
+        if (Qlim[i] == Qadm) {
+            return static_cast<Check>(i);
+        }
+    }
+    return std::nullopt;
+}
+
 std::size_t governingLimit(const std::array<double, 4>& Qlim) {
     std::size_t governing = 0;
     for (std::size_t i = 1; i < Qlim.size(); ++i) {

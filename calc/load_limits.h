@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // Imposed-load limits of the composite slab per span arrangement (uniform load, equal spans),
 // all in kN/m². Gt is the permanent load on the composite slab, G + floor finish.
@@ -25,6 +26,16 @@ double deflectionLimit(std::int16_t Trams, float Llum, double Ilosa, bool proppe
 
 // Index of the governing limit: the least, the earlier criterion on a tie.
 std::size_t governingLimit(const std::array<double, 4>& Qlim);
+
+// The four checks of the composite slab, in the order of their limits Q1 … Q4.
+enum class Check { Bending, LongitudinalShear, VerticalShear, Deflection };
+
+// The check as lblFallida and the load tables name it: "FLEXIÓN", "RASANTE", "CORTANTE", "FLECHA".
+const char* checkName(Check check);
+
+// The check that limits Qadm: the first of Q1 … Q4 equal to it (on a tie the earlier check names
+// it); none when no limit equals Qadm.
+std::optional<Check> governingCheck(const std::array<double, 4>& Qlim, double Qadm);
 
 // Deflection under the governing load q (kN/m²), mm: c q (1000 L)^4 / (Ilosa E) with
 // c = 5/384, 1/185, 1/145 for one, two, three or more spans.

@@ -186,13 +186,18 @@ void calculateCell(DesignState& state, TableCell& cell, std::string& parameters,
     }
     v.Aneg = *loads.Aneg;
     cell.load = numberText(roundedAsShown(loads.Qadm, 2));
+    cell.Qadm = loads.Qadm;
+    cell.Qlim = v.Qlim;
+    cell.check = governingCheck(v.Qlim, loads.Qadm);
     cell.negative = numberText(static_cast<std::int64_t>(std::floor(*loads.Aneg)));
     cell.state = p.NecessitaPuntal ? CellState::OneProp : CellState::Normal;
     const bool insulates = v.Foc < 60 || !(Funcions::Tins(v.H) < static_cast<float>(v.Foc));
     if (!insulates) {
-        cell = TableCell{CellState::Insulation, {}, {}, {}, {}};
+        cell = TableCell{};
+        cell.state = CellState::Insulation;
     } else if (!positiveReinforcement(v, loads.Qadm, cell, messages)) {
-        cell = TableCell{CellState::NoSolution, {}, {}, {}, {}};
+        cell = TableCell{};
+        cell.state = CellState::NoSolution;
     }
     // The panel text changes only with u3; rebuilt only then, so a cell allocates nothing.
     if (parameters.empty() || v.U3 != parametersU3) {
@@ -202,6 +207,21 @@ void calculateCell(DesignState& state, TableCell& cell, std::string& parameters,
 }
 
 } // namespace
+
+std::string loadCellToolTip(const TableCell& cell) {
+    if (!cell.check) {
+        return {};
+    }
+    static constexpr std::array<const char*, 4> kLimitNames{"Q1 Flexión", "Q2 Rasante",
+                                                            "Q3 Cortante", "Q4 Flecha"};
+    std::string text = std::string("Sobrecarga limitada por: ") + checkName(*cell.check);
+    for (std::size_t i = 0; i < kLimitNames.size(); ++i) {
+        text += std::string("\n") + kLimitNames[i] + " = " + format2(cell.Qlim[i]) + " kN/m²";
+    }
+    text +=
+        cell.state == CellState::OneProp ? "\nApuntalamiento: 1 PUNTAL" : "\nApuntalamiento: NO";
+    return text;
+}
 
 LoadTableResult calculateLoadTable(const LoadTableForm& form, DesignState& state) {
     LoadTableResult result;

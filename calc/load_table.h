@@ -1,10 +1,12 @@
 #pragma once
 
+#include "calc/load_limits.h"
 #include "calc/outcome.h"
 #include "engine/catalogue.h"
 #include "engine/design_state.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 // Load tables: the composite-slab calculation over spans 2.0 to 5.0 m (rows, steps of 0.2 m) and
@@ -43,7 +45,16 @@ struct TableCell {
     std::string negative; // frmArmNeg, mm²/m
     std::string positive; // frmPositius, mm²/m
     std::string diameter; // frmApos, mm per rib
+    // On cells with a load (normal, one prop): the governing imposed load Qadm, the limits Q1 … Q4
+    // after the vertical-shear recheck (kN/m²) and the check that limits Qadm.
+    double Qadm = 0.0;
+    std::array<double, 4> Qlim{};
+    std::optional<Check> check;
 };
+
+// The tool tip of a cell of frmResultSobreQ: the governing check, Q1 … Q4 in "#.##" kN/m² and the
+// propping; empty for a cell without a load.
+std::string loadCellToolTip(const TableCell& cell);
 
 // The four table forms, in the order load, negative, positive, diameter.
 enum TableForm { kLoadForm, kNegativeForm, kPositiveForm, kDiameterForm };

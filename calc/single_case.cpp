@@ -159,13 +159,8 @@ bool bottomReinforcement(Run& run) {
 }
 
 std::string failureMode(const Variables& v, double Qadm) {
-    static constexpr const char* kModes[] = {"FLEXIÓN", "RASANTE", "CORTANTE", "FLECHA"};
-    for (std::size_t i = 0; i < v.Qlim.size(); ++i) {
-        if (v.Qlim[i] == Qadm) {
-            return kModes[i];
-        }
-    }
-    return {};
+    const std::optional<Check> check = governingCheck(v.Qlim, Qadm);
+    return check ? checkName(*check) : std::string{};
 }
 
 std::string slabParameters(const Variables& v) {

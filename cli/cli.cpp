@@ -10,7 +10,9 @@
 #include "cli/flags.h"
 #include "cli/help.h"
 #include "cli/outcome_json.h"
+#include "cli/pdf_report.h"
 #include "cli/state_json.h"
+#include "print/calculation_names.h"
 #include "reports/lost_formwork_report.h"
 #include "reports/maximum_load_report.h"
 #include "reports/picture_folder.h"
@@ -47,11 +49,12 @@ reports::ReportFormat reportFormatFor(const std::filesystem::path& file) {
 template <class Result>
 using ReportWriter = reports::Report (*)(const DesignState&, const Result&, Messages&);
 
-// Writes the report of the calculation that ended in `result` to `file`; false, with the reason
-// on `err`, when there is no report to write or the file could not be saved.
+// Writes the report of the calculation that ended in `result` to `file`, a name ending in ".pdf"
+// as a PDF with `calculation` in its footer; false, with the reason on `err`, when there is no
+// report to write or the file could not be saved.
 template <class Result>
 bool writeReport(const std::string& file, const Result& result, const DesignState& state,
-                 ReportWriter<Result> write, std::ostream& err) {
+                 ReportWriter<Result> write, const char* calculation, std::ostream& err) {
     const calc::Outcome& outcome = result.outcome;
     if (!outcome.reachedResult()) {
         err << "korvent-cli: --informe: el cálculo se detuvo";
@@ -64,8 +67,10 @@ bool writeReport(const std::string& file, const Result& result, const DesignStat
     RecordedMessages messages;
     const reports::Report report = write(state, result, messages);
     std::vector<reports::LeftOutPicture> leftOut;
-    const bool saved = reports::saveReport(report, file, reportFormatFor(file), pictureFolder(),
-                                           messages, &leftOut);
+    const bool saved = isPdfName(file) ? savePdfReport(report, file, calculation, pictureFolder(),
+                                                       messages, leftOut)
+                                       : reports::saveReport(report, file, reportFormatFor(file),
+                                                             pictureFolder(), messages, &leftOut);
     for (const reports::LeftOutPicture& picture : leftOut) {
         err << "korvent-cli: --informe: la imagen \"" << picture.file.string()
             << "\" queda fuera del informe: " << reports::pictureProblemText(picture.problem)
@@ -151,7 +156,8 @@ int runSingleCase(const std::vector<std::string>& args, Json& json, std::ostream
     }
     out << jsonText(json) << '\n';
     if (const auto file = flags.get("informe");
-        file && !writeReport(*file, result, state, reports::writeSingleCaseReport, err)) {
+        file && !writeReport(*file, result, state, reports::writeSingleCaseReport,
+                             print::kSingleCaseCalculation, err)) {
         return 1;
     }
     if (cost && result.outcome.reachedResult()) {
@@ -195,11 +201,15 @@ void writeTable(Json& object, const calc::LoadTableResult& table) {
     for (const auto& row : table.cells) {
         Json cells = Json::array();
         for (const calc::TableCell& cell : row) {
-            cells.push_back({{"estado", cellStateName(cell.state)},
-                             {"frmResultSobreQ", cell.load},
-                             {"frmArmNeg", cell.negative},
-                             {"frmPositius", cell.positive},
-                             {"frmApos", cell.diameter}});
+            Json entry = {{"estado", cellStateName(cell.state)},
+                          {"frmResultSobreQ", cell.load},
+                          {"frmArmNeg", cell.negative},
+                          {"frmPositius", cell.positive},
+                          {"frmApos", cell.diameter}};
+            if (cell.check) {
+                entry["criterio"] = calc::checkName(*cell.check);
+            }
+            cells.push_back(entry);
         }
         rows.push_back(std::move(cells));
     }
@@ -245,13 +255,13 @@ std::set<std::string> withFlags(std::set<std::string> flags,
 // Prints the result of a lost-formwork calculation and, with --informe, saves its report.
 int writeLostFormwork(const calc::LostFormworkResult& result, const DesignState& state,
                       const Flags& flags, ReportWriter<calc::LostFormworkResult> writeReportText,
-                      Json& json, std::ostream& out, std::ostream& err) {
+                      const char* calculation, Json& json, std::ostream& out, std::ostream& err) {
     writeOutcomeKeys(json, result.outcome);
     json["estado"] = designStateJson(state);
     writeCaptions(json, result.outcome, "imgApos");
     out << jsonText(json) << '\n';
     if (const auto file = flags.get("informe");
-        file && !writeReport(*file, result, state, writeReportText, err)) {
+        file && !writeReport(*file, result, state, writeReportText, calculation, err)) {
         return 1;
     }
     return exitCode(result.outcome);
@@ -266,8 +276,8 @@ int runLostFormwork(const std::vector<std::string>& args, Json& json, std::ostre
     form.txtQmax = typedText(flags, "sobrecarga");
     DesignState state;
     const calc::LostFormworkResult result = calc::calculateLostFormwork(form, state);
-    return writeLostFormwork(result, state, flags, reports::writeLostFormworkReport, json, out,
-                             err);
+    return writeLostFormwork(result, state, flags, reports::writeLostFormworkReport,
+                             print::kLostFormworkCalculation, json, out, err);
 }
 
 int runMaximumLoad(const std::vector<std::string>& args, Json& json, std::ostream& out,
@@ -280,7 +290,8 @@ int runMaximumLoad(const std::vector<std::string>& args, Json& json, std::ostrea
     form.txtAneg = typedText(flags, "aneg", DecimalKey::ToComma);
     DesignState state;
     const calc::LostFormworkResult result = calc::calculateMaximumLoad(form, state);
-    return writeLostFormwork(result, state, flags, reports::writeMaximumLoadReport, json, out, err);
+    return writeLostFormwork(result, state, flags, reports::writeMaximumLoadReport,
+                             print::kMaximumLoadCalculation, json, out, err);
 }
 
 using Subcommand =

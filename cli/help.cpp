@@ -56,7 +56,8 @@ const Option kCosteArmadura{"coste-armadura", "Y", "precio del acero de armar, �
 const Option kCosteHormigon{"coste-hormigon", "Z", "precio del hormigón, €/m³"};
 const Option kInforme{"informe", "FICHERO",
                       "guarda también el informe de cálculo: texto si el nombre acaba en "
-                      "\".txt\", RTF con las imágenes si no"};
+                      "\".txt\", PDF A4 si acaba en \".pdf\", RTF si no; PDF y RTF con las "
+                      "imágenes"};
 
 // Every option in the order the general help describes them.
 const std::array<const Option*, 19> kAllOptions{

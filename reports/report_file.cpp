@@ -51,16 +51,24 @@ std::string richTextFile(const Report& report, const std::filesystem::path& pict
 bool saveReport(const Report& report, const std::filesystem::path& file, ReportFormat format,
                 const std::filesystem::path& pictureFolder, Messages& messages,
                 std::vector<LeftOutPicture>* leftOut) {
+    return saveReportContent(
+        file,
+        [&] {
+            return format == ReportFormat::PlainText ? plainTextFile(report)
+                                                     : richTextFile(report, pictureFolder, leftOut);
+        },
+        messages);
+}
+
+bool saveReportContent(const std::filesystem::path& file,
+                       const std::function<std::string()>& content, Messages& messages) {
     if (file.empty()) {
         messages.show("No se ha podido guardar el informe: falta el nombre del fichero.");
         return false;
     }
     std::optional<SaveFailure> failure;
     try {
-        const std::string content = format == ReportFormat::PlainText
-                                        ? plainTextFile(report)
-                                        : richTextFile(report, pictureFolder, leftOut);
-        failure = saveFile(file, content);
+        failure = saveFile(file, content());
     } catch (const std::bad_alloc&) {
         failure = SaveFailure{SaveProblem::OutOfMemory, 0};
     } catch (const std::exception&) {

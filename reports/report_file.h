@@ -6,6 +6,7 @@
 #include "reports/report.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ std::string richTextFile(const Report& report, const std::filesystem::path& pict
 bool saveReport(const Report& report, const std::filesystem::path& file, ReportFormat format,
                 const std::filesystem::path& pictureFolder, Messages& messages,
                 std::vector<LeftOutPicture>* leftOut = nullptr);
+
+// Saves the bytes `content` returns under exactly `file` through saveFile, as every format of a
+// report is saved: a missing name, a `content` that throws and a failed save show their reason
+// through `messages`, leave an existing file as it was and return false. Never throws.
+bool saveReportContent(const std::filesystem::path& file,
+                       const std::function<std::string()>& content, Messages& messages);
 
 // The message of a save to `file` that failed with `failure`.
 std::string saveFailureMessage(const std::filesystem::path& file, const SaveFailure& failure);

@@ -120,13 +120,22 @@ INSTANTIATE_TEST_SUITE_P(FireClasses, TableInsulation,
                          ::testing::Values(InsulationCase{1, 0}, InsulationCase{2, 2},
                                            InsulationCase{3, 4}));
 
+// The state and the four texts of a cell.
+struct CellTexts {
+    CellState state;
+    std::string load;
+    std::string negative;
+    std::string positive;
+    std::string diameter;
+};
+
 struct CellCase {
     const char* name;
     int spans;
     int cboFoc;
     std::size_t row;
     std::size_t column;
-    TableCell cell;
+    CellTexts cell;
 };
 
 class TableCells : public ::testing::TestWithParam<CellCase> {};
@@ -185,6 +194,166 @@ INSTANTIATE_TEST_SUITE_P(
                  5,
                  {CellState::Normal, "19,88", "220", "139,95 / 0", "6 / 0"}}),
     [](const ::testing::TestParamInfo<CellCase>& p) { return std::string(p.param.name); });
+
+struct LimitsCase {
+    const char* name;
+    std::array<double, 4> Qlim;
+    double Qadm;
+    std::optional<Check> check;
+};
+
+class GoverningCheck : public ::testing::TestWithParam<LimitsCase> {};
+
+TEST_P(GoverningCheck, IsTheFirstLimitEqualToTheGoverningLoad) {
+    const LimitsCase& c = GetParam();
+    EXPECT_EQ(governingCheck(c.Qlim, c.Qadm), c.check);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, GoverningCheck,
+    ::testing::Values(
+        LimitsCase{"Bending", {3.5, 4.25, 6.0, 7.75}, 3.5, Check::Bending},
+        LimitsCase{"LongitudinalShear", {10.96, 4.29, 8.49, 9.69}, 4.29, Check::LongitudinalShear},
+        LimitsCase{"VerticalShear", {35.19, 15.82, 14.29, 47.06}, 14.29, Check::VerticalShear},
+        LimitsCase{"Deflection", {4.12, 1.39, 5.02, 1.19}, 1.19, Check::Deflection},
+        LimitsCase{"BendingTiedWithDeflection", {6.5, 8.0, 9.0, 6.5}, 6.5, Check::Bending},
+        LimitsCase{"LongitudinalShearTiedWithVerticalShear",
+                   {12.0, 5.25, 5.25, 20.0},
+                   5.25,
+                   Check::LongitudinalShear},
+        LimitsCase{"NoLimitEqualsTheLoad", {6.5, 8.0, 9.0, 7.0}, 6.0, std::nullopt}),
+    [](const ::testing::TestParamInfo<LimitsCase>& p) { return std::string(p.param.name); });
+
+TEST(GoverningCheck, NamesAsTheSingleCaseDoes) {
+    EXPECT_STREQ(checkName(Check::Bending), "FLEXIÓN");
+    EXPECT_STREQ(checkName(Check::LongitudinalShear), "RASANTE");
+    EXPECT_STREQ(checkName(Check::VerticalShear), "CORTANTE");
+    EXPECT_STREQ(checkName(Check::Deflection), "FLECHA");
+}
+
+struct CheckCase {
+    const char* name;
+    int cboEspesorXapa;
+    int cboFyap;
+    int spans;
+    int cboFoc;
+    std::size_t row;
+    std::size_t column;
+    CellState state;
+    std::array<double, 4> Qlim; // kN/m², worked to ±0.005
+    Check check;
+};
+
+class CellChecks : public ::testing::TestWithParam<CheckCase> {};
+
+TEST_P(CellChecks, NameTheLimitWorkedByHand) {
+    const CheckCase& c = GetParam();
+    LoadTableForm form = tableForm(c.spans, c.cboFoc);
+    form.cboEspesorXapa = c.cboEspesorXapa;
+    form.cboFyap = c.cboFyap;
+    DesignState state;
+    const LoadTableResult r = calculateLoadTable(form, state);
+    const TableCell& cell = r.cells[c.row][c.column];
+    EXPECT_EQ(cell.state, c.state);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(cell.Qlim[i], c.Qlim[i], 0.005) << "Q" << i + 1;
+    }
+    EXPECT_EQ(cell.check, c.check);
+    EXPECT_EQ(cell.Qadm, cell.Qlim[static_cast<std::size_t>(c.check)]);
+}
+
+// C25 (fctk 1.8, Ecm 30500), fyk 500, R30 unless named, no floor finish; Gt = G.
+// - 0.8 mm sheet of 280, one 2 m span, H 120: as the texts' case above, Q2 = 10.65 governs.
+// - 0.8 mm of 280, one 4.4 m span (row 12), H 120: the sheet needs one prop (two 2.2 m spans,
+//   no ponding), so Amin = 240 and G = 2.0166; Mp.Rd = 21.56, VL.Rd = (95.41 · 1189.44 /
+//   (4.4 · 250000) + 0.0584) · 81.9 · 0.8 = 10.59 kN/m, Vv.Rd = 21.33 kN/m (the sheet, rho
+//   capped); Q1 = (8 · 21.56 / 4.4² − 1.35 · 2.0166) / 1.5 = 4.12, Q2 = (10.59 / 2.2 − 2.722) /
+//   1.5 = 1.39, f = 1 − 119.4 / 2200 = 0.9457, Q3 = (21.33 / (2.2 · 0.9457) − 2.722) / 1.5 =
+//   5.02; Ilosa = 6.856e6, Q4 = (384 / 4400⁴ + 0.1024 / 4400³) · 6.856e6 · 210000 − 2.0166 =
+//   1.19: deflection governs.
+// - 1.2 mm sheet (Tp 1.16, Ap 1815.47) of 250, one 2 m span, H 120: no prop, G = 2.0658;
+//   Mp.Rd = 27.78, VL.Rd = (95.41 · 1815.47 / 500000 + 0.0584) · 65.52 = 26.52,
+//   Vv.Rd = 21.33; Q1 = 35.19, Q2 = (26.52 − 2.789) / 1.5 = 15.82, f = 0.8806,
+//   Q3 = (21.33 / 0.8806 − 2.789) / 1.5 = 14.29, Q4 = 47.06 (Ilosa 8.170e6): vertical shear.
+//   One span: the recheck takes the sheet again, so Q3 stays.
+// - 0.8 mm of 280, three 2 m spans, R60, H 120: Q3 = 7.97 with Amin = 120 governs first; the
+//   recheck with the sheet in tension gives Q3 = 12.12 (the case of the texts above), still
+//   below Q1 = (21.56 / (0.0925 · 4) − 2.722) / 1.5 = 37.03, Q2 = (18.70 / 0.86 − 2.722) / 1.5 =
+//   12.68 and Q4 = 3.045e7 · 6.856e6 / (2000³ · 350) = 74.56.
+INSTANTIATE_TEST_SUITE_P(Cases, CellChecks,
+                         ::testing::Values(CheckCase{"LongitudinalShear",
+                                                     0,
+                                                     1,
+                                                     1,
+                                                     0,
+                                                     0,
+                                                     0,
+                                                     CellState::Normal,
+                                                     {26.93, 10.65, 14.33, 39.49},
+                                                     Check::LongitudinalShear},
+                                           CheckCase{"DeflectionOfAProppedSlab",
+                                                     0,
+                                                     1,
+                                                     1,
+                                                     0,
+                                                     12,
+                                                     0,
+                                                     CellState::OneProp,
+                                                     {4.12, 1.39, 5.02, 1.19},
+                                                     Check::Deflection},
+                                           CheckCase{"VerticalShear",
+                                                     3,
+                                                     0,
+                                                     1,
+                                                     0,
+                                                     0,
+                                                     0,
+                                                     CellState::Normal,
+                                                     {35.19, 15.82, 14.29, 47.06},
+                                                     Check::VerticalShear},
+                                           CheckCase{"VerticalShearAfterTheRecheck",
+                                                     0,
+                                                     1,
+                                                     3,
+                                                     1,
+                                                     0,
+                                                     0,
+                                                     CellState::Normal,
+                                                     {37.03, 12.68, 12.12, 74.56},
+                                                     Check::VerticalShear}),
+                         [](const ::testing::TestParamInfo<CheckCase>& p) {
+                             return std::string(p.param.name);
+                         });
+
+TEST(LoadTable, CellsWithoutALoadHaveNoCheck) {
+    DesignState state;
+    const LoadTableResult r = calculateLoadTable(tableForm(3, 3), state);
+    ASSERT_EQ(r.cells[0][0].state, CellState::Insulation);
+    EXPECT_FALSE(r.cells[0][0].check);
+    EXPECT_EQ(loadCellToolTip(r.cells[0][0]), "");
+    const LoadTableResult oneSpan = calculateLoadTable(tableForm(1, 0), state);
+    ASSERT_EQ(oneSpan.cells[15][0].state, CellState::Blank);
+    EXPECT_FALSE(oneSpan.cells[15][0].check);
+}
+
+TEST(LoadTable, ACellsToolTipNamesItsCheckLimitsAndProp) {
+    DesignState state;
+    const LoadTableResult r = calculateLoadTable(tableForm(1, 0), state);
+    EXPECT_TRUE(testing::SameText(loadCellToolTip(r.cells[0][0]),
+                                  "Sobrecarga limitada por: RASANTE\n"
+                                  "Q1 Flexión = 26,93 kN/m²\n"
+                                  "Q2 Rasante = 10,65 kN/m²\n"
+                                  "Q3 Cortante = 14,33 kN/m²\n"
+                                  "Q4 Flecha = 39,49 kN/m²\n"
+                                  "Apuntalamiento: NO"));
+    EXPECT_TRUE(testing::SameText(loadCellToolTip(r.cells[12][0]),
+                                  "Sobrecarga limitada por: FLECHA\n"
+                                  "Q1 Flexión = 4,12 kN/m²\n"
+                                  "Q2 Rasante = 1,39 kN/m²\n"
+                                  "Q3 Cortante = 5,02 kN/m²\n"
+                                  "Q4 Flecha = 1,19 kN/m²\n"
+                                  "Apuntalamiento: 1 PUNTAL"));
+}
 
 TEST(LoadTable, MissingInputStopsBeforeAnyCell) {
     LoadTableForm form = tableForm(2, 1);

@@ -194,9 +194,12 @@ TEST(Cli, TableWritesSixteenRowsOfSevenCells) {
     for (const Json& row : rows) {
         ASSERT_EQ(row.size(), 7u);
         for (const Json& cell : row) {
-            EXPECT_EQ(keysOf(cell),
-                      (std::vector<std::string>{"estado", "frmResultSobreQ", "frmArmNeg",
-                                                "frmPositius", "frmApos"}));
+            std::vector<std::string> keys{"estado", "frmResultSobreQ", "frmArmNeg", "frmPositius",
+                                          "frmApos"};
+            if (cell["estado"] == "normal" || cell["estado"] == "puntal") {
+                keys.emplace_back("criterio");
+            }
+            EXPECT_EQ(keysOf(cell), keys);
             EXPECT_TRUE(states.contains(cell["estado"].get<std::string>())) << cell;
         }
     }
@@ -206,6 +209,23 @@ TEST(Cli, TableWritesSixteenRowsOfSevenCells) {
                                                R"("frmArmNeg":"","frmPositius":"","frmApos":""})"));
     }
     EXPECT_EQ(rows[0][2]["estado"], "normal");
+}
+
+TEST(Cli, TableCellsWithALoadNameTheirCheck) {
+    const CliRun r = runCli({"tabla", "--chapa", "0.8", "--fyap", "280", "--fck", "25", "--tramos",
+                             "1", "--fuego", "30", "--fyk", "500"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Json j = printed(r);
+    const Json& rows = j["celdas"];
+    // 2 m, 120 mm: longitudinal shear 10,65 kN/m² governs; 4,4 m, 120 mm: one prop, deflection
+    // 1,19 kN/m²; 5 m, 120 mm: below 1 kN/m², no check.
+    EXPECT_EQ(rows[0][0], Json::parse(R"({"estado":"normal","frmResultSobreQ":"10,65",)"
+                                      R"("frmArmNeg":"120","frmPositius":"0","frmApos":"0",)"
+                                      R"("criterio":"RASANTE"})"));
+    EXPECT_EQ(rows[12][0]["estado"], "puntal");
+    EXPECT_EQ(rows[12][0]["criterio"], "FLECHA");
+    EXPECT_EQ(rows[15][0]["estado"], "vacia");
+    EXPECT_FALSE(rows[15][0].contains("criterio"));
 }
 
 const std::vector<std::string> kLostFormwork{

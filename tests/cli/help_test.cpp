@@ -97,7 +97,7 @@ Opciones de los cálculos:
       precio del hormigón, €/m³
   --informe FICHERO
       guarda también el informe de cálculo: texto si el nombre acaba en ".txt",
-      RTF con las imágenes si no
+      PDF A4 si acaba en ".pdf", RTF si no; PDF y RTF con las imágenes
 
 Opciones generales:
   --help
@@ -162,7 +162,7 @@ Opciones:
       precio del hormigón, €/m³
   --informe FICHERO
       guarda también el informe de cálculo: texto si el nombre acaba en ".txt",
-      RTF con las imágenes si no
+      PDF A4 si acaba en ".pdf", RTF si no; PDF y RTF con las imágenes
   --help
       muestra esta ayuda
 
@@ -256,7 +256,7 @@ Opciones:
       sobrecarga de uso sin mayorar, kN/m², 1 o más
   --informe FICHERO
       guarda también el informe de cálculo: texto si el nombre acaba en ".txt",
-      RTF con las imágenes si no
+      PDF A4 si acaba en ".pdf", RTF si no; PDF y RTF con las imágenes
   --help
       muestra esta ayuda
 
@@ -314,7 +314,7 @@ Opciones:
       armadura negativa sobre los apoyos, mm²/m (sin la opción, 0)
   --informe FICHERO
       guarda también el informe de cálculo: texto si el nombre acaba en ".txt",
-      RTF con las imágenes si no
+      PDF A4 si acaba en ".pdf", RTF si no; PDF y RTF con las imágenes
   --help
       muestra esta ayuda
 

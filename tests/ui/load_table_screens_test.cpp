@@ -81,6 +81,7 @@ private slots:
     void inputMessageGetsTheFocus();
     void spanSketchesAndKeyFilters();
     void noSolutionCellIsGreyWithItsLegend();
+    void loadCellsShowTheirCheckAsToolTip();
     void backToTheChooserAndExit();
 };
 
@@ -284,7 +285,8 @@ void LoadTableScreensTest::noSolutionCellIsGreyWithItsLegend() {
     calc::LoadTableResult result = calc::calculateLoadTable(choices, shell.state);
     auto* plain = static_cast<FrmTaula*>(shell.navigator().load(kTables[1]));
     plain->showTable(result);
-    result.cells[4][3] = calc::TableCell{calc::CellState::NoSolution, {}, {}, {}, {}};
+    result.cells[4][3] = calc::TableCell{};
+    result.cells[4][3].state = calc::CellState::NoSolution;
     auto* marked = static_cast<FrmTaula*>(shell.navigator().load(kTables[3]));
     marked->showTable(result);
 
@@ -297,6 +299,40 @@ void LoadTableScreensTest::noSolutionCellIsGreyWithItsLegend() {
     QVERIFY(!child<QLabel>(plain, "lblSenseSolució")->isVisibleTo(plain));
     QVERIFY(child<QGroupBox>(marked, "fraLlegenda")->height() >
             child<QGroupBox>(plain, "fraLlegenda")->height());
+}
+
+// One span, R30: at 2 m and 120 mm longitudinal shear governs; at 4,4 m the sheet needs a prop
+// and deflection governs (limits worked by hand in the calculation's tests).
+void LoadTableScreensTest::loadCellsShowTheirCheckAsToolTip() {
+    Shell shell(1024, 768, programForms());
+    auto* input = static_cast<FrmTaules*>(shell.startAt(kInput));
+    enterTable(input);
+    child<QRadioButton>(input, "optSimple")->setChecked(true);
+    child<QComboBox>(input, "cboFoc")->setCurrentIndex(0);
+    click(input, "cmdOK");
+    QVERIFY(shell.navigator().isShown(kTables[0]));
+    const auto* grid = child<QTableWidget>(shell.navigator().form(kTables[0]), "MSFlexGrid1");
+    QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("10,65"));
+    QCOMPARE(grid->item(0, 0)->toolTip(), QStringLiteral("Sobrecarga limitada por: RASANTE\n"
+                                                         "Q1 Flexión = 26,93 kN/m²\n"
+                                                         "Q2 Rasante = 10,65 kN/m²\n"
+                                                         "Q3 Cortante = 14,33 kN/m²\n"
+                                                         "Q4 Flecha = 39,49 kN/m²\n"
+                                                         "Apuntalamiento: NO"));
+    QCOMPARE(grid->item(12, 0)->text(), QStringLiteral("1,19"));
+    QCOMPARE(grid->item(12, 0)->toolTip(), QStringLiteral("Sobrecarga limitada por: FLECHA\n"
+                                                          "Q1 Flexión = 4,12 kN/m²\n"
+                                                          "Q2 Rasante = 1,39 kN/m²\n"
+                                                          "Q3 Cortante = 5,02 kN/m²\n"
+                                                          "Q4 Flecha = 1,19 kN/m²\n"
+                                                          "Apuntalamiento: 1 PUNTAL"));
+    QVERIFY(grid->item(15, 0)->text().isEmpty());
+    QVERIFY(grid->item(15, 0)->toolTip().isEmpty());
+    for (int table = 1; table < kTables.size(); ++table) {
+        const auto* other =
+            child<QTableWidget>(shell.navigator().form(kTables[table]), "MSFlexGrid1");
+        QVERIFY(other->item(0, 0)->toolTip().isEmpty());
+    }
 }
 
 void LoadTableScreensTest::backToTheChooserAndExit() {

@@ -1,6 +1,7 @@
 #include "ui/load_table/frm_taula.h"
 
 #include "art/form_drawings.h"
+#include "calc/load_table_display.h"
 #include "ui/shell/form_names.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/twips.h"
@@ -22,14 +23,10 @@
 namespace korvent::ui {
 namespace {
 
-using calc::CellState;
 using calc::TableForm;
 
 const QColor kBackground = bgrColour(0x00FFC0C0);
 const QColor kButtons = bgrColour(0x00FF8080);
-const QColor kOneProp = bgrColour(0x0000FFFF);
-const QColor kInsulation = bgrColour(0x000000FF);
-const QColor kNoSolution = bgrColour(0x00D3D3D3);
 
 // Columns that are centred get the grid alignment "centre, top".
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
@@ -56,7 +53,6 @@ struct Move {
 
 struct TableDesign {
     const char* caption;
-    const char* title;
     const char* gridToolTip;
     const char* legend;
     const char* drawing;
@@ -69,7 +65,6 @@ struct TableDesign {
 
 const std::array<TableDesign, 4> kDesigns{{
     {"TABLA DE SOBRECARGAS (kN/m²)",
-     "TABLA DE SOBRECARGAS, Qmáx (kN/m²)",
      "TABLA DE SOBRECARGAS ÚTILES PARA LA ESTABILIDAD AL FUEGO DESEADA",
      "Frame2",
      "Image1",
@@ -82,7 +77,6 @@ const std::array<TableDesign, 4> kDesigns{{
      2,
      calc::kLoadForm},
     {"TABLA DE SOBRECARGAS - ARMADURA DE NEGATIVOS (mm²/m)",
-     "ARMADURA DE NEGATIVOS (mm²/m)",
      "TABLA DE ARMADURAS DE NEGATIVOS PARA LA ESTABILIDAD AL FUEGO DESEADA",
      "fraLlegenda",
      "imgAneg",
@@ -93,7 +87,6 @@ const std::array<TableDesign, 4> kDesigns{{
      1,
      calc::kLoadForm},
     {"TABLA DE SOBRECARGAS - ARMADURA DE POSITIVOS (mm²/m)",
-     "ARMADURA DE POSITIVOS (mm²/m)",
      "TABLA DE ARMADURAS DE POSITIVOS PARA LA  ESTABILIDAD AL FUEGO DESEADA",
      "fraLlegenda",
      "imgPositius",
@@ -105,7 +98,6 @@ const std::array<TableDesign, 4> kDesigns{{
      1,
      calc::kNegativeForm},
     {"TABLA DE SOBRECARGAS - ARMADURA DE POSITIVOS (mm²/onda)",
-     "DIÁMETRO DEL REDONDO DE LA ARMADURA DE POSITIVOS (mm/onda)",
      "TABLA DE DIÁMETROS DE REDONDOS PARA LA ARMADURA DE POSITIVOS PARA LA ESTABILIDAD AL FUEGO "
      "DESEADA",
      "fraLlegenda",
@@ -116,11 +108,6 @@ const std::array<TableDesign, 4> kDesigns{{
      0,
      calc::kPositiveForm},
 }};
-
-// The text of a cell on each table.
-constexpr std::array<std::string calc::TableCell::*, 4> kCellText{
-    &calc::TableCell::load, &calc::TableCell::negative, &calc::TableCell::positive,
-    &calc::TableCell::diameter};
 
 QString formName(TableForm table) {
     return QString::fromLatin1(calc::kTableFormNames[static_cast<std::size_t>(table)]);
@@ -193,6 +180,17 @@ constexpr int kLegendRowTop = 300;
 constexpr int kLegendRowPitch = 540;
 constexpr int kLegendRowHeight = 480;
 
+// The object names of the swatch and the label of each row of calc::kLegendRows.
+struct LegendNames {
+    const char* swatch;
+    const char* label;
+};
+constexpr std::array<LegendNames, calc::kLegendRows.size()> kLegendNames{{
+    {"picPuntal", "lblPuntal"},
+    {"picIsolació", "lblIsolació"},
+    {"picSenseSolució", "lblSenseSolució"},
+}};
+
 } // namespace
 
 FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), table_(table) {
@@ -204,7 +202,7 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
     colours.setColor(QPalette::Button, kButtons);
     setPalette(colours);
 
-    title_ = label(this, "Label2", QString::fromUtf8(design.title));
+    title_ = label(this, "Label2", QString::fromUtf8(calc::tableTitle(table)));
     QFont titleFont = title_->font();
     titleFont.setBold(true);
     titleFont.setPointSize(titleFont.pointSize() + 5);
@@ -240,31 +238,27 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
     put(txtDades_, {120, 1920, 2640, 3360});
 
     // The legend of the cell colours; its last rows show only when the table has such cells.
-    legend_ = frame(this, design.legend, QStringLiteral("Leyenda"));
-    const auto legendRow = [this](int row, const char* swatchName, const QColor& colour,
-                                  const char* labelName, const QString& text) {
-        const int top = kLegendRowTop + row * kLegendRowPitch;
-        Image* sample = drawnPicture(legend_, swatchName, swatch(colour));
+    legend_ = frame(this, design.legend, QString::fromUtf8(calc::kLegendCaption));
+    for (std::size_t row = 0; row < calc::kLegendRows.size(); ++row) {
+        const calc::LegendRow& entry = calc::kLegendRows[row];
+        const int top = kLegendRowTop + static_cast<int>(row) * kLegendRowPitch;
+        Image* sample =
+            drawnPicture(legend_, kLegendNames[row].swatch, swatch(bgrColour(entry.colour)));
         put(sample, {120, top + 120, 360, 240});
-        QLabel* caption = label(legend_, labelName, text);
+        QLabel* caption = label(legend_, kLegendNames[row].label, QString::fromUtf8(entry.text));
         caption->setWordWrap(true);
         caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         put(caption, {600, top, 1980, kLegendRowHeight});
-        return std::vector<QWidget*>{sample, caption};
-    };
-    legendRow(0, "picPuntal", kOneProp, "lblPuntal", QStringLiteral("1 PUNTAL"));
-    legendRow(1, "picIsolació", kInsulation, "lblIsolació",
-              QStringLiteral("ISOLACIÓN INSUFICIENTE"));
-    noSolutionRow_ = legendRow(2, "picSenseSolució", kNoSolution, "lblSenseSolució",
-                               QStringLiteral("SIN SOLUCIÓN EN INCENDIO"));
-    lbl3trams_ = label(legend_, "lbl3trams", QStringLiteral("Tramos Extremos/Tramo Central"));
+        legendRows_.push_back({sample, caption});
+    }
+    lbl3trams_ = label(legend_, "lbl3trams", QString::fromUtf8(calc::kThreeSpansLegend));
     lbl3trams_->setWordWrap(true);
     lbl3trams_->setAlignment(Qt::AlignCenter);
 
     // The headings go under the grids they head, which cover their lower edge.
-    spansHeading_ = label(this, "Label1", QStringLiteral("Luz L (m)"));
+    spansHeading_ = label(this, "Label1", QString::fromUtf8(calc::kSpansHeading));
     spansHeading_->setAlignment(kCentred);
-    depthsHeading_ = label(this, "lblTitolH", QStringLiteral("Altura total de losa H (mm)"));
+    depthsHeading_ = label(this, "lblTitolH", QString::fromUtf8(calc::kDepthsHeading));
     depthsHeading_->setAlignment(kCentred);
     grid_ = grid(this, "MSFlexGrid1", static_cast<int>(calc::kTableRows),
                  static_cast<int>(calc::kTableColumns));
@@ -316,7 +310,7 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
         grid_->setColumnWidth(c, twipsToPixels(900));
         columnHeadings_->setColumnWidth(c, twipsToPixels(900));
     }
-    showLegend(false, false);
+    showLegend({});
 }
 
 void FrmTaula::placeControls(bool wide) {
@@ -357,34 +351,27 @@ void FrmTaula::placeControls(bool wide) {
     rowHeadings_->setColumnWidth(0, rowHeadings_->width() - 2 * rowHeadings_->frameWidth());
 }
 
-void FrmTaula::showLegend(bool threeSpans, bool noSolution) {
-    for (QWidget* w : noSolutionRow_) {
-        w->setVisible(noSolution);
+void FrmTaula::showLegend(const calc::TableLegend& shown) {
+    for (std::size_t row = 0; row < legendRows_.size(); ++row) {
+        for (QWidget* w : legendRows_[row]) {
+            w->setVisible(row < shown.rows);
+        }
     }
-    const int rows = noSolution ? 3 : 2;
+    const int rows = static_cast<int>(shown.rows);
     const int rowsBottom = kLegendRowTop + (rows - 1) * kLegendRowPitch + kLegendRowHeight;
     put(lbl3trams_, {120, rowsBottom + 60, 2400, kLegendRowHeight});
-    lbl3trams_->setVisible(threeSpans);
-    put(legend_, {120, 5400, 2640, rowsBottom + (threeSpans ? 615 : 75)});
+    lbl3trams_->setVisible(shown.threeSpans);
+    put(legend_, {120, 5400, 2640, rowsBottom + (shown.threeSpans ? 615 : 75)});
 }
 
 void FrmTaula::showCell(int row, int column, const calc::TableCell& cell) {
-    const std::string& text = cell.*kCellText[static_cast<std::size_t>(table_)];
-    auto* item = new QTableWidgetItem(fromUtf8(text));
+    auto* item = new QTableWidgetItem(fromUtf8(calc::cellText(cell, table_)));
     item->setTextAlignment(kCentred);
-    switch (cell.state) {
-    case CellState::OneProp:
-        item->setBackground(kOneProp);
-        break;
-    case CellState::Insulation:
-        item->setBackground(kInsulation);
-        break;
-    case CellState::NoSolution:
-        item->setBackground(kNoSolution);
-        break;
-    case CellState::Normal:
-    case CellState::Blank:
-        break;
+    if (table_ == calc::kLoadForm) {
+        item->setToolTip(fromUtf8(calc::loadCellToolTip(cell)));
+    }
+    if (const auto colour = calc::cellColour(cell.state)) {
+        item->setBackground(bgrColour(*colour));
     }
     grid_->setItem(row, column, item);
 }
@@ -411,19 +398,14 @@ void FrmTaula::showTable(const calc::LoadTableResult& result) {
         grid_->setColumnWidth(column, columnWidth);
         columnHeadings_->setColumnWidth(column, columnWidth);
     }
-    bool noSolution = false;
     for (std::size_t r = 0; r < calc::kTableRows; ++r) {
         for (std::size_t c = 0; c < calc::kTableColumns; ++c) {
-            const calc::TableCell& cell = result.cells[r][c];
-            showCell(static_cast<int>(r), static_cast<int>(c), cell);
-            noSolution = noSolution || cell.state == CellState::NoSolution;
+            showCell(static_cast<int>(r), static_cast<int>(c), result.cells[r][c]);
         }
     }
     // The grid's type is never larger than the form's.
     fitGridType(*grid_, font());
-    const bool threeSpanLegend =
-        result.threeSpanLegend && (table_ == calc::kPositiveForm || table_ == calc::kDiameterForm);
-    showLegend(threeSpanLegend, noSolution);
+    showLegend(calc::tableLegend(result, table_));
 }
 
 } // namespace korvent::ui

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "calc/load_table.h"
+#include "calc/load_table_display.h"
 #include "ui/shell/form.h"
+
+#include <array>
+#include <vector>
 
 class QGroupBox;
 class QLabel;
@@ -27,7 +31,7 @@ public:
 
 private:
     void placeControls(bool wide);
-    void showLegend(bool threeSpans, bool noSolution);
+    void showLegend(const calc::TableLegend& shown);
     void showCell(int row, int column, const calc::TableCell& cell);
 
     calc::TableForm table_;
@@ -43,7 +47,7 @@ private:
     Image* band_;
     Image* corner_;
     QGroupBox* legend_;
-    std::vector<QWidget*> noSolutionRow_;
+    std::vector<std::array<QWidget*, 2>> legendRows_; // swatch and label of each legend row
     QLabel* lbl3trams_;
     std::vector<QPushButton*> buttons_;
 };

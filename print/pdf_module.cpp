@@ -1,0 +1,51 @@
+#include "print/pdf_module.h"
+
+#include "print/report_pdf.h"
+
+#include <QGuiApplication>
+#include <cstdio>
+
+namespace korvent::print {
+namespace {
+
+// The fonts and the PDF writer need a QGuiApplication. A program that loads the module without
+// one gets one on Qt's offscreen platform, chosen by its command line rather than by the
+// environment, which stays as the program has it. It lives until the process ends.
+void ensureGuiApplication() {
+    if (QCoreApplication::instance() != nullptr) {
+        return;
+    }
+    // Qt's own notes (a missing runtime folder, say) are not the tool's output: its standard
+    // error carries only its own messages.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg) {
+            std::fputs(qPrintable(text + QLatin1Char('\n')), stderr);
+        }
+    });
+    static char name[] = "korvent-pdf";
+    static char platformFlag[] = "-platform";
+    static char offscreen[] = "offscreen";
+    static char* argv[] = {name, platformFlag, offscreen, nullptr};
+    static int argc = 3;
+    static QGuiApplication* application = new QGuiApplication(argc, argv);
+    (void)application;
+}
+
+} // namespace
+} // namespace korvent::print
+
+extern "C" __attribute__((visibility("default"))) bool
+korventRenderReportPdf(const korvent::print::ReportPdfRequest& request,
+                       korvent::print::ReportPdfResult& result) noexcept {
+    using namespace korvent::print;
+    try {
+        ensureGuiApplication();
+        const PageFooter footer{QString::fromStdString(request.calculation),
+                                request.date.empty() ? todayText()
+                                                     : QString::fromStdString(request.date)};
+        result.pdf = reportPdf(*request.report, request.pictureFolder, footer, &result.leftOut);
+        return !result.pdf.empty();
+    } catch (...) {
+        return false;
+    }
+}

@@ -1,0 +1,213 @@
+#include "print/report_pdf.h"
+
+#include "print/pdf_document.h"
+#include "reports/bmp_reader.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QTextLayout>
+#include <QTextLine>
+#include <QTextOption>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+namespace korvent::print {
+namespace {
+
+// Points: the type of the report window.
+constexpr qreal kReportPoints = 9.0;
+// Pixels an inch of the window's tab stops and of the pictures' own size.
+constexpr qreal kScreenDpi = 96.0;
+// The least the type is reduced to fit the widest line; a line still wider wraps.
+constexpr qreal kSmallestScale = 0.6;
+
+// A picture of the report, decoded once for every layout of the document.
+struct Picture {
+    std::size_t offset = 0; // bytes of the report text before it
+    QImage image;
+};
+
+std::vector<Picture> readPictures(const reports::Report& report,
+                                  const std::filesystem::path& pictureFolder,
+                                  std::vector<reports::LeftOutPicture>* leftOut) {
+    std::vector<Picture> pictures;
+    for (const reports::PictureMark& mark : report.pictures) {
+        const std::filesystem::path file = pictureFolder / mark.fileName;
+        const reports::PictureRead read = reports::readBmpFile(file);
+        if (!read.image) {
+            if (leftOut != nullptr) {
+                leftOut->push_back({file, read.problem});
+            }
+            continue;
+        }
+        const reports::RgbImage& rgb = *read.image;
+        const QImage view(rgb.rgb.data(), static_cast<int>(rgb.width), static_cast<int>(rgb.height),
+                          static_cast<qsizetype>(rgb.width) * 3, QImage::Format_RGB888);
+        pictures.push_back({reports::byteOffset(report.text, mark.offset), view.copy()});
+    }
+    return pictures;
+}
+
+// The report text as the document holds it: line breaks as paragraphs.
+QString paragraphs(std::string_view text) {
+    QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return shown;
+}
+
+// The report laid out for `device` with the type reduced by `scale`, pictures at most as large
+// as `pictureRoom` (pixels at 96 an inch) and lines of `width` (the device's pixels).
+std::unique_ptr<QTextDocument> layOut(const reports::Report& report,
+                                      const std::vector<Picture>& pictures, qreal scale,
+                                      QTextOption::WrapMode wrap, qreal width, QSizeF pictureRoom,
+                                      QPagedPaintDevice& device) {
+    auto document = std::make_unique<QTextDocument>();
+    document->documentLayout()->setPaintDevice(&device);
+    document->setDocumentMargin(0);
+    QFont font(typefaceFamily());
+    font.setPointSizeF(kReportPoints * scale);
+    // No ligatures: the PDF's text gives back "fi" as two letters, as the report wrote them.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    document->setDefaultFont(font);
+    QTextOption option;
+    // In pixels at 96 an inch: the layout scales the stops to the device as it does the pictures.
+    option.setTabStopDistance(reports::kReportTabStopPixels * scale);
+    option.setWrapMode(wrap);
+    document->setDefaultTextOption(option);
+    document->setTextWidth(width);
+
+    QTextCursor cursor(document.get());
+    const std::string_view text = report.text;
+    std::size_t done = 0;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        const Picture& picture = pictures[i];
+        cursor.insertText(paragraphs(text.substr(done, picture.offset - done)));
+        done = picture.offset;
+        const QString resource = QStringLiteral("report:%1").arg(i);
+        document->addResource(QTextDocument::ImageResource, QUrl(resource), picture.image);
+        const QSizeF size =
+            QSizeF(picture.image.size())
+                .scaled(pictureRoom.boundedTo(picture.image.size()), Qt::KeepAspectRatio);
+        QTextImageFormat format;
+        format.setName(resource);
+        format.setWidth(size.width());
+        format.setHeight(size.height());
+        cursor.insertImage(format);
+    }
+    cursor.insertText(paragraphs(text.substr(done)));
+    return document;
+}
+
+// The width, in the device's pixels, of the widest line of `document` laid out without wrapping.
+qreal widestLine(QTextDocument& document) {
+    document.documentLayout()->documentSize(); // lays every line out
+    qreal widest = 0.0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            widest = std::max(widest, layout->lineAt(i).naturalTextWidth());
+        }
+    }
+    return widest;
+}
+
+} // namespace
+
+bool printReport(const reports::Report& report, const std::filesystem::path& pictureFolder,
+                 const PageFooter& footer, QPagedPaintDevice& device,
+                 std::vector<reports::LeftOutPicture>* leftOut) {
+    QPainter painter;
+    if (!painter.begin(&device)) {
+        return false;
+    }
+    // The pictures as their pixels are, not compressed as photographs.
+    painter.setRenderHint(QPainter::LosslessImageRendering);
+    // The painter's origin is the corner of the printed area, inside the margins.
+    const QRectF printed(0.0, 0.0, device.width(), device.height());
+    const qreal bodyHeight = printed.height() - footerHeight(device);
+    // A picture keeps a line of type beside it on its page.
+    const qreal toScreen = kScreenDpi / device.logicalDpiY();
+    const QSizeF pictureRoom(printed.width() * toScreen,
+                             bodyHeight * toScreen - 2.0 * kReportPoints * kScreenDpi / 72.0);
+
+    const std::vector<Picture> pictures = readPictures(report, pictureFolder, leftOut);
+    std::unique_ptr<QTextDocument> document =
+        layOut(report, pictures, 1.0, QTextOption::NoWrap, printed.width(), pictureRoom, device);
+    const qreal widest = widestLine(*document);
+    // A hundredth to spare, so that rounding in the smaller type cannot push a line over.
+    const qreal scale =
+        widest <= printed.width() ? 1.0 : std::max(kSmallestScale, 0.99 * printed.width() / widest);
+    document = layOut(report, pictures, scale, QTextOption::WrapAtWordBoundaryOrAnywhere,
+                      printed.width(), pictureRoom, device);
+    document->setPageSize(QSizeF(printed.width(), bodyHeight));
+
+    // Each line is drawn on the page the layout put it on, and only there: a line (or a picture)
+    // that would cross the foot of a page starts the next one.
+    std::vector<std::vector<std::pair<QTextLine, QPointF>>> pages(
+        static_cast<std::size_t>(std::max(1, document->pageCount())));
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            // A pixel to spare: the layout places a moved line at the page's top to 1/64 pixel.
+            const auto page = static_cast<std::size_t>(
+                std::max(0.0, std::floor((layout->position().y() + line.y() + 1.0) / bodyHeight)));
+            if (page >= pages.size()) {
+                pages.resize(page + 1);
+            }
+            pages[page].emplace_back(line, layout->position());
+        }
+    }
+    painter.setPen(Qt::black);
+    const int pageCount = static_cast<int>(pages.size());
+    for (int page = 0; page < pageCount; ++page) {
+        if (page > 0 && !device.newPage()) {
+            return false;
+        }
+        painter.save();
+        painter.translate(0.0, -page * bodyHeight);
+        for (const auto& [line, position] : pages[static_cast<std::size_t>(page)]) {
+            line.draw(&painter, position);
+        }
+        painter.restore();
+        drawFooter(painter, printed, footer, page + 1, pageCount);
+    }
+    return painter.end();
+}
+
+std::string reportPdf(const reports::Report& report, const std::filesystem::path& pictureFolder,
+                      const PageFooter& footer, std::vector<reports::LeftOutPicture>* leftOut) {
+    return pdfDocument(QStringLiteral("Informe de Cálculo: ") + footer.calculation,
+                       a4Layout(QPageLayout::Portrait), [&](QPagedPaintDevice& device) {
+                           return printReport(report, pictureFolder, footer, device, leftOut);
+                       });
+}
+
+bool saveReportPdf(const reports::Report& report, const std::filesystem::path& file,
+                   const std::filesystem::path& pictureFolder, const PageFooter& footer,
+                   Messages& messages, std::vector<reports::LeftOutPicture>* leftOut) {
+    return reports::saveReportContent(
+        file,
+        [&] {
+            std::string pdf = reportPdf(report, pictureFolder, footer, leftOut);
+            if (pdf.empty()) {
+                throw std::runtime_error("the PDF writer painted nothing");
+            }
+            return pdf;
+        },
+        messages);
+}
+
+} // namespace korvent::print

@@ -1,0 +1,191 @@
+#include "calc/lost_formwork_design.h"
+#include "calc/lost_formwork_slab.h"
+#include "calc/maximum_load.h"
+#include "calc/single_case.h"
+#include "calc/single_case_slab.h"
+#include "cli/pdf_report.h"
+#include "print/pdf_reader.h"
+#include "reports/lost_formwork_report.h"
+#include "reports/maximum_load_report.h"
+#include "reports/picture_fixtures.h"
+#include "reports/single_case_report.h"
+
+#include <ctime>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace korvent::cli {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::commandOutput;
+using testing::shellQuoted;
+
+// Today as the footer writes it, e.g. "13/12/2026".
+std::string today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char text[16] = {};
+    std::strftime(text, sizeof text, "%d/%m/%Y", &local);
+    return text;
+}
+
+// korvent-cli run as a command without a display and without Qt's platform chosen, its standard
+// error into `err`; its exit status.
+int runProgram(const std::string& program, const std::vector<std::string>& args,
+               const fs::path& err) {
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + program;
+    for (const std::string& arg : args) {
+        command += " " + shellQuoted(arg);
+    }
+    int status = -1;
+    commandOutput(command + " 2>" + shellQuoted(err.string()) + " >/dev/null", &status);
+    return status;
+}
+
+TEST(PdfReport, NamesEndingInPdfInAnyCase) {
+    for (const char* name : {"informe.pdf", "INFORME.PDF", "a/b.Pdf"}) {
+        EXPECT_TRUE(isPdfName(name)) << name;
+    }
+    for (const char* name : {"informe", "informe.pdf.txt", "pdf", ".pdf", "informe.rtf"}) {
+        EXPECT_FALSE(isPdfName(name)) << name;
+    }
+}
+
+// Beside the tool in the build tree; in ../lib/korvent/ for an installed tool.
+TEST(PdfReport, ModuleIsLookedForBesideTheToolThenInItsLibraryFolder) {
+    EXPECT_EQ(
+        pdfModuleCandidates("/usr/bin/korvent-cli"),
+        (std::vector<fs::path>{"/usr/bin/korvent-pdf.so", "/usr/lib/korvent/korvent-pdf.so"}));
+    EXPECT_EQ(pdfModuleCandidates("/opt/k/build/cli/korvent-cli"),
+              (std::vector<fs::path>{"/opt/k/build/cli/korvent-pdf.so",
+                                     "/opt/k/build/lib/korvent/korvent-pdf.so"}));
+}
+
+// The tests' own executable has no module beside it: the report is not saved, the reason names
+// the module and where it was looked for, and the old file stays.
+TEST(PdfReport, AMissingModuleGivesItsReasonAndKeepsTheOldFile) {
+    const testing::TemporaryFolder folder;
+    const fs::path file = folder.path() / "informe.pdf";
+    testing::writeFile(file, {'o', 'l', 'd'});
+    const fs::path executable = fs::read_symlink("/proc/self/exe");
+    const std::vector<fs::path> candidates = pdfModuleCandidates(executable);
+    RecordedMessages messages;
+    std::vector<reports::LeftOutPicture> leftOut;
+    EXPECT_FALSE(savePdfReport(reports::Report{"FORJADO\r\n", {}}, file, "CASO PARTICULAR",
+                               folder.path(), messages, leftOut));
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"No se ha podido guardar el informe en \"" + file.string() +
+                                       "\": falta el módulo de PDF korvent-pdf.so (se busca en \"" +
+                                       candidates[0].string() + "\" y en \"" +
+                                       candidates[1].string() + "\")."});
+    EXPECT_EQ(testing::readFile(file), "old");
+}
+
+// The tool copied alone into a folder: exit code 1 and the reason on standard error.
+TEST(PdfReportProgram, WithoutItsModuleExitsWithOne) {
+    const testing::TemporaryFolder folder;
+    const fs::path tool = folder.path() / "korvent-cli";
+    fs::copy_file(KORVENT_CLI_PATH, tool);
+    const fs::path file = folder.path() / "informe.pdf";
+    const fs::path err = folder.path() / "err.txt";
+    EXPECT_EQ(runProgram(tool.string(),
+                         {"caso", "--chapa",   "0.8",        "--fyap",     "280", "--fck",
+                          "25",   "--tramos",  "1",          "--canto",    "120", "--luz",
+                          "3",    "--fuego",   "60",         "--edificio", "AB",  "--fyk",
+                          "400",  "--informe", file.string()},
+                         err),
+              1);
+    EXPECT_EQ(testing::readFile(err),
+              "korvent-cli: --informe: No se ha podido guardar el informe en \"" + file.string() +
+                  "\": falta el módulo de PDF korvent-pdf.so (se busca en \"" +
+                  (folder.path() / "korvent-pdf.so").string() + "\" y en \"" +
+                  (folder.path().parent_path() / "lib/korvent/korvent-pdf.so").string() + "\").\n");
+    EXPECT_FALSE(fs::exists(file));
+}
+
+struct ProgramCase {
+    const char* name;
+    std::vector<std::string> args;
+    reports::Report (*write)();
+    const char* calculation;
+    std::size_t pictures;
+};
+
+// Three spans of 3 m at R60, 120 mm: the single case with its 7 pictures.
+reports::Report threeSpans3mR60() {
+    DesignState state;
+    RecordedMessages messages;
+    return reports::writeSingleCaseReport(
+        state, calc::calculateSingleCase(testing::deck08C25Fyk400(3, 1, 0, "3"), state), messages);
+}
+
+reports::Report lostFormworkDesign() {
+    DesignState state;
+    RecordedMessages messages;
+    return reports::writeLostFormworkReport(
+        state, calc::calculateLostFormwork(testing::deck08C25H150TwoSpans3mR60Q3(), state),
+        messages);
+}
+
+reports::Report maximumLoad() {
+    DesignState state;
+    RecordedMessages messages;
+    return reports::writeMaximumLoadReport(
+        state, calc::calculateMaximumLoad(testing::deck08C25H150TwoSpans3mR60Bar10Aneg300(), state),
+        messages);
+}
+
+const std::vector<std::string> kLostFormworkSlab{
+    "--chapa",    "0.8", "--fyap", "280", "--fck",       "25", "--tramos", "2",
+    "--canto",    "150", "--luz",  "3",   "--pavimento", "1",  "--fuego",  "60",
+    "--edificio", "AB",  "--fyk",  "500", "--flecha",    "400"};
+
+std::vector<std::string> joined(std::initializer_list<std::string> head,
+                                const std::vector<std::string>& middle,
+                                std::initializer_list<std::string> tail) {
+    std::vector<std::string> all(head);
+    all.insert(all.end(), middle.begin(), middle.end());
+    all.insert(all.end(), tail);
+    return all;
+}
+
+class PdfReportOfEachCalculation : public ::testing::TestWithParam<ProgramCase> {};
+
+// The real tool, with no display: the PDF holds the report the window shows, word for word, with
+// the footer of its calculation and today's date on every page, and its pictures.
+TEST_P(PdfReportOfEachCalculation, IsWrittenByTheTool) {
+    const testing::TemporaryFolder folder;
+    const fs::path file = folder.path() / "informe.pdf";
+    const fs::path err = folder.path() / "err.txt";
+    std::vector<std::string> args = GetParam().args;
+    args.insert(args.end(), {"--informe", file.string()});
+    EXPECT_EQ(runProgram(KORVENT_CLI_PATH, args, err), 0) << testing::readFile(err);
+    EXPECT_EQ(testing::readFile(err), "");
+    EXPECT_TRUE(testing::holdsReportAndFooters(file, GetParam().write().text,
+                                               GetParam().calculation, today()));
+    EXPECT_EQ(testing::pdfImages(file).size(), GetParam().pictures);
+    EXPECT_EQ(testing::pdfInfo(file, "Page size"), "595 x 842 pts (A4)");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Subcommands, PdfReportOfEachCalculation,
+    ::testing::Values(ProgramCase{"caso",
+                                  {"caso", "--chapa", "0.8", "--fyap", "280", "--fck", "25",
+                                   "--tramos", "3", "--canto", "120", "--luz", "3", "--fuego", "60",
+                                   "--edificio", "AB", "--fyk", "400"},
+                                  threeSpans3mR60,
+                                  "CASO PARTICULAR",
+                                  7},
+                      ProgramCase{"encofrado",
+                                  joined({"encofrado"}, kLostFormworkSlab, {"--sobrecarga", "3"}),
+                                  lostFormworkDesign, "ENCOFRADO PERDIDO, CÁLCULO ARMADURAS", 0},
+                      ProgramCase{"sobrecarga",
+                                  joined({"sobrecarga"}, kLostFormworkSlab,
+                                         {"--diametro", "10", "--aneg", "300"}),
+                                  maximumLoad, "ENCOFRADO PERDIDO, CÁLCULO SOBRECARGA MÁXIMA", 0}),
+    [](const ::testing::TestParamInfo<ProgramCase>& p) { return std::string(p.param.name); });
+
+} // namespace
+} // namespace korvent::cli

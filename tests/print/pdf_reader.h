@@ -1,0 +1,203 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <sys/wait.h>
+#include <vector>
+
+// Reading a PDF back as a user's tools read it: poppler's pdftotext, pdfinfo, pdfimages and
+// pdffonts (Debian's poppler-utils).
+namespace korvent::testing {
+
+// `text` between single quotes for the shell.
+inline std::string shellQuoted(std::string_view text) {
+    std::string quoted = "'";
+    for (const char c : text) {
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return quoted + "'";
+}
+
+// What `command` writes to its standard output; its exit status in `status` when given.
+inline std::string commandOutput(const std::string& command, int* status = nullptr) {
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return output;
+    }
+    std::array<char, 4096> buffer{};
+    std::size_t read = 0;
+    while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+        output.append(buffer.data(), read);
+    }
+    const int result = ::pclose(pipe);
+    if (status != nullptr) {
+        *status = WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+    }
+    return output;
+}
+
+// The text of every page as `pdftotext -layout` lays it out, one string a page.
+inline std::vector<std::string> pdfPages(const std::filesystem::path& pdf) {
+    const std::string text = commandOutput("pdftotext -layout " + shellQuoted(pdf.string()) + " -");
+    std::vector<std::string> pages;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\f'); end != std::string::npos;
+         end = text.find('\f', start)) {
+        pages.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return pages;
+}
+
+// The lines of `text` (LF or CR LF).
+inline std::vector<std::string> linesOf(std::string_view text) {
+    std::vector<std::string> lines;
+    std::istringstream in{std::string(text)};
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The words of `text`: what stands between blanks, tabs and line breaks.
+inline std::vector<std::string> wordsOf(std::string_view text) {
+    std::vector<std::string> words;
+    std::istringstream in{std::string(text)};
+    for (std::string word; in >> word;) {
+        words.push_back(word);
+    }
+    return words;
+}
+
+// The value of one field of `pdfinfo`, e.g. "Page size" gives "595.276 x 841.89 pts (A4)".
+inline std::string pdfInfo(const std::filesystem::path& pdf, std::string_view field) {
+    for (const std::string& line : linesOf(commandOutput("pdfinfo " + shellQuoted(pdf.string())))) {
+        if (line.starts_with(std::string(field) + ":")) {
+            const std::size_t value = line.find_first_not_of(' ', field.size() + 1);
+            return value == std::string::npos ? std::string() : line.substr(value);
+        }
+    }
+    return {};
+}
+
+// One row of `pdfimages -list`.
+struct PdfImage {
+    int page = 0;
+    std::string type; // "image", "smask", ...
+    int width = 0;
+    int height = 0;
+    std::string encoding; // "image" (lossless), "jpeg", ...
+    double xPpi = 0.0;
+    double yPpi = 0.0;
+};
+
+inline std::vector<PdfImage> pdfImages(const std::filesystem::path& pdf) {
+    std::vector<PdfImage> images;
+    const std::vector<std::string> lines =
+        linesOf(commandOutput("pdfimages -list " + shellQuoted(pdf.string())));
+    for (std::size_t i = 2; i < lines.size(); ++i) { // after the heading and its rule
+        std::istringstream row(lines[i]);
+        PdfImage image;
+        int number = 0;
+        std::string color;
+        int components = 0;
+        int bits = 0;
+        std::string interpolate;
+        int object = 0;
+        int generation = 0;
+        row >> image.page >> number >> image.type >> image.width >> image.height >> color >>
+            components >> bits >> image.encoding >> interpolate >> object >> generation >>
+            image.xPpi >> image.yPpi;
+        if (row) {
+            images.push_back(image);
+        }
+    }
+    return images;
+}
+
+// The rows of `pdffonts` after its heading: name, type, encoding, emb, sub, uni, object.
+inline std::vector<std::string> pdfFonts(const std::filesystem::path& pdf) {
+    std::vector<std::string> lines =
+        linesOf(commandOutput("pdffonts " + shellQuoted(pdf.string())));
+    lines.erase(lines.begin(), lines.begin() + std::min<std::size_t>(2, lines.size()));
+    return lines;
+}
+
+// The footer line of a page as pdftotext -layout gives it: its two ends apart on one line.
+inline std::regex footerLine(const std::string& calculation, const std::string& date, int page,
+                             int pages) {
+    const std::string left = "VALDORA KORVENT · " + calculation;
+    const std::string right =
+        date + " · Página " + std::to_string(page) + " de " + std::to_string(pages);
+    return std::regex("^ *" +
+                      std::regex_replace(left, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") +
+                      " {2,}" + right + " *$");
+}
+
+// Words compared in order; on a difference, the first differing word with a few around it.
+inline ::testing::AssertionResult sameWords(const std::vector<std::string>& actual,
+                                            const std::vector<std::string>& expected) {
+    std::size_t i = 0;
+    while (i < actual.size() && i < expected.size() && actual[i] == expected[i]) {
+        ++i;
+    }
+    if (i == actual.size() && i == expected.size()) {
+        return ::testing::AssertionSuccess();
+    }
+    const auto around = [i](const std::vector<std::string>& words) {
+        std::string shown;
+        for (std::size_t j = i < 5 ? 0 : i - 5; j < std::min(words.size(), i + 6); ++j) {
+            shown += (j == i ? "[" : "") + words[j] + (j == i ? "] " : " ");
+        }
+        return shown;
+    };
+    return ::testing::AssertionFailure() << "word " << i << "\n  actual:   " << around(actual)
+                                         << "\n  expected: " << around(expected);
+}
+
+// Whether the PDF `pdf` holds the words of the report `text`, in order and nothing else, but for
+// the footer that stands whole on the last line of every page: "VALDORA KORVENT · " and the
+// calculation at the left, the date and "Página N de M" at the right.
+inline ::testing::AssertionResult holdsReportAndFooters(const std::filesystem::path& pdf,
+                                                        const std::string& text,
+                                                        const std::string& calculation,
+                                                        const std::string& date) {
+    const std::vector<std::string> pages = pdfPages(pdf);
+    if (pages.empty()) {
+        return ::testing::AssertionFailure() << "no page in " << pdf;
+    }
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        std::vector<std::string> lines = linesOf(pages[i]);
+        while (!lines.empty() && wordsOf(lines.back()).empty()) {
+            lines.pop_back();
+        }
+        const int page = static_cast<int>(i) + 1;
+        if (lines.empty() ||
+            !std::regex_match(lines.back(), footerLine(calculation, date, page,
+                                                       static_cast<int>(pages.size())))) {
+            return ::testing::AssertionFailure()
+                   << "page " << page << " ends without its footer: ["
+                   << (lines.empty() ? std::string() : lines.back()) << "]";
+        }
+        lines.pop_back();
+        for (const std::string& line : lines) {
+            const std::vector<std::string> more = wordsOf(line);
+            words.insert(words.end(), more.begin(), more.end());
+        }
+    }
+    return sameWords(words, wordsOf(text));
+}
+
+} // namespace korvent::testing

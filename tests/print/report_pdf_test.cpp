@@ -1,0 +1,215 @@
+#include "calc/lost_formwork_design.h"
+#include "calc/lost_formwork_slab.h"
+#include "calc/maximum_load.h"
+#include "calc/single_case.h"
+#include "calc/single_case_slab.h"
+#include "pdf_reader.h"
+#include "print/report_pdf.h"
+#include "reports/lost_formwork_report.h"
+#include "reports/maximum_load_report.h"
+#include "reports/picture_folder.h"
+#include "reports/single_case_report.h"
+
+#include <QPrinter>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <regex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace korvent::print {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::commandOutput;
+using testing::pdfPages;
+using testing::wordsOf;
+
+const PageFooter kFooter{QStringLiteral("CASO PARTICULAR"), QStringLiteral("13/12/2026")};
+
+// A folder of its own for the files of one test.
+class TemporaryFolder {
+public:
+    TemporaryFolder() {
+        std::string pattern = (fs::temp_directory_path() / "korvent-pdf-XXXXXX").string();
+        path_ = ::mkdtemp(pattern.data());
+    }
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(path_, ignored);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+std::string readFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeFile(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// Three continuous spans of 3 m at R60, 120 mm: the single case with all its 7 pictures.
+reports::Report threeSpans3mR60Report() {
+    DesignState state;
+    const calc::SingleCaseResult result =
+        calc::calculateSingleCase(testing::deck08C25Fyk400(3, 1, 0, "3"), state);
+    RecordedMessages messages;
+    return reports::writeSingleCaseReport(state, result, messages);
+}
+
+reports::Report lostFormworkReport() {
+    DesignState state;
+    const calc::LostFormworkResult result =
+        calc::calculateLostFormwork(testing::deck08C25H150TwoSpans3mR60Q3(), state);
+    RecordedMessages messages;
+    return reports::writeLostFormworkReport(state, result, messages);
+}
+
+reports::Report maximumLoadReport() {
+    DesignState state;
+    const calc::LostFormworkResult result =
+        calc::calculateMaximumLoad(testing::deck08C25H150TwoSpans3mR60Bar10Aneg300(), state);
+    RecordedMessages messages;
+    return reports::writeMaximumLoadReport(state, result, messages);
+}
+
+::testing::AssertionResult holdsReport(const fs::path& pdf, const reports::Report& report,
+                                       const PageFooter& footer) {
+    return testing::holdsReportAndFooters(pdf, report.text, footer.calculation.toStdString(),
+                                          footer.date.toStdString());
+}
+
+struct ReportCase {
+    const char* name;
+    reports::Report (*write)();
+    const char* calculation;
+};
+
+class ReportPdf : public ::testing::TestWithParam<ReportCase> {};
+
+// Every word of the report in order, and nothing else but the footers; A4 portrait; the program's
+// typeface embedded.
+TEST_P(ReportPdf, HoldsTheReportWordForWordOnA4WithItsFooters) {
+    const reports::Report report = GetParam().write();
+    const PageFooter footer{QString::fromUtf8(GetParam().calculation),
+                            QStringLiteral("13/12/2026")};
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "informe.pdf";
+    RecordedMessages messages;
+    ASSERT_TRUE(saveReportPdf(report, file, pictureFolder(), footer, messages));
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{});
+
+    EXPECT_TRUE(holdsReport(file, report, footer));
+    const std::size_t pages = pdfPages(file).size();
+    EXPECT_GE(pages, 2u);
+
+    EXPECT_EQ(testing::pdfInfo(file, "Page size"), "595 x 842 pts (A4)");
+    EXPECT_EQ(testing::pdfInfo(file, "Page rot"), "0");
+    EXPECT_EQ(testing::pdfInfo(file, "Pages"), std::to_string(pages));
+    const std::vector<std::string> fonts = testing::pdfFonts(file);
+    ASSERT_FALSE(fonts.empty());
+    for (const std::string& font : fonts) {
+        const std::vector<std::string> columns = wordsOf(font);
+        ASSERT_EQ(columns.size(), 9u) << font;
+        EXPECT_EQ(columns[0], "DejaVuSans");
+        // The columns emb and uni: embedded, with the map of its glyphs to text.
+        EXPECT_EQ(columns[4], "yes") << font;
+        EXPECT_EQ(columns[6], "yes") << font;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reports, ReportPdf,
+    ::testing::Values(ReportCase{"SingleCase", threeSpans3mR60Report, kSingleCaseCalculation},
+                      ReportCase{"LostFormwork", lostFormworkReport, kLostFormworkCalculation},
+                      ReportCase{"MaximumLoad", maximumLoadReport, kMaximumLoadCalculation}),
+    [](const ::testing::TestParamInfo<ReportCase>& p) { return std::string(p.param.name); });
+
+// The seven pictures of the single case, each drawn once, whole, at its own size of 96 pixels an
+// inch (a 640-pixel picture 169 mm wide), in the order of the report.
+TEST(ReportPdf, EmbedsTheSevenPicturesOfThreeSpansAtR60WholeAndSharp) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "informe.pdf";
+    const reports::Report report = threeSpans3mR60Report();
+    writeFile(file, reportPdf(report, pictureFolder(), kFooter));
+    const std::vector<testing::PdfImage> images = testing::pdfImages(file);
+    struct Drawn {
+        const char* file;
+        int width;
+        int height;
+    };
+    const std::vector<Drawn> drawn{
+        {"i1.bmp", 640, 280}, {"f1.bmp", 640, 220}, {"i2.bmp", 640, 250},  {"f2.bmp", 640, 260},
+        {"f3.bmp", 640, 200}, {"f4.bmp", 640, 230}, {"fire.bmp", 640, 310}};
+    ASSERT_EQ(report.pictures.size(), drawn.size());
+    ASSERT_EQ(images.size(), drawn.size());
+    int page = 1;
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        EXPECT_EQ(images[i].type, "image");
+        EXPECT_EQ(report.pictures[i].fileName, drawn[i].file);
+        EXPECT_EQ(images[i].width, drawn[i].width) << drawn[i].file;
+        EXPECT_EQ(images[i].height, drawn[i].height) << drawn[i].file;
+        EXPECT_GE(images[i].page, page) << i;
+        page = images[i].page;
+        EXPECT_NEAR(images[i].xPpi, 96.0, 1.0) << i;
+        EXPECT_NEAR(images[i].yPpi, 96.0, 1.0) << i;
+        // Drawn from its own pixels, not as a JPEG of them.
+        EXPECT_NE(images[i].encoding, "jpeg") << i;
+    }
+}
+
+// A picture the folder lacks is left out and named; the text stays whole.
+TEST(ReportPdf, AMissingPictureIsLeftOutAndTheTextStaysWhole) {
+    const TemporaryFolder pictures;
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "informe.pdf";
+    const reports::Report report = threeSpans3mR60Report();
+    std::vector<reports::LeftOutPicture> leftOut;
+    writeFile(file, reportPdf(report, pictures.path(), kFooter, &leftOut));
+    ASSERT_EQ(leftOut.size(), report.pictures.size());
+    EXPECT_EQ(leftOut.front(), (reports::LeftOutPicture{pictures.path() / "i1.bmp",
+                                                        reports::PictureProblem::Missing}));
+    EXPECT_EQ(testing::pdfImages(file).size(), 0u);
+    EXPECT_TRUE(holdsReport(file, report, kFooter));
+}
+
+// A save that fails leaves the old file as it was, and no temporary file beside it.
+TEST(ReportPdf, AFailedSaveKeepsTheOldFile) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "informe.pdf";
+    writeFile(file, "old");
+    ::chmod(file.c_str(), 0444);
+    RecordedMessages messages;
+    EXPECT_FALSE(saveReportPdf(threeSpans3mR60Report(), file, pictureFolder(), kFooter, messages));
+    EXPECT_EQ(messages.texts(),
+              std::vector<std::string>{"No se ha podido guardar el informe en \"" + file.string() +
+                                       "\": el fichero es de solo lectura."});
+    EXPECT_EQ(readFile(file), "old");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+// The same drawing goes to a printer: here one that prints into a PDF file.
+TEST(ReportPdf, PrintsThroughAPrinter) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "impreso.pdf";
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(file.string()));
+    printer.setPageLayout(a4Layout(QPageLayout::Portrait));
+    const reports::Report report = threeSpans3mR60Report();
+    ASSERT_TRUE(printReport(report, pictureFolder(), kFooter, printer));
+    EXPECT_TRUE(holdsReport(file, report, kFooter));
+    EXPECT_EQ(testing::pdfImages(file).size(), 7u);
+}
+
+} // namespace
+} // namespace korvent::print
