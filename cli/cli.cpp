@@ -197,19 +197,24 @@ void writeTable(Json& object, const calc::LoadTableResult& table) {
     captions["disposicionAncha"] = table.wideLayout;
     object["resultado"] = std::move(captions);
 
+    // Key by key into a reserved object, rather than from an initializer list (a temporary array
+    // per key) or by operator[] (a search per key): a batch of tables spends much of its time on
+    // these 112 cells.
     Json rows = Json::array();
     for (const auto& row : table.cells) {
         Json cells = Json::array();
         for (const calc::TableCell& cell : row) {
-            Json entry = {{"estado", cellStateName(cell.state)},
-                          {"frmResultSobreQ", cell.load},
-                          {"frmArmNeg", cell.negative},
-                          {"frmPositius", cell.positive},
-                          {"frmApos", cell.diameter}};
+            Json entry = Json::object();
+            entry.get_ref<Json::object_t&>().reserve(6);
+            appendNewKey(entry, "estado", cellStateName(cell.state));
+            appendNewKey(entry, "frmResultSobreQ", cell.load);
+            appendNewKey(entry, "frmArmNeg", cell.negative);
+            appendNewKey(entry, "frmPositius", cell.positive);
+            appendNewKey(entry, "frmApos", cell.diameter);
             if (cell.check) {
-                entry["criterio"] = calc::checkName(*cell.check);
+                appendNewKey(entry, "criterio", calc::checkName(*cell.check));
             }
-            cells.push_back(entry);
+            cells.push_back(std::move(entry));
         }
         rows.push_back(std::move(cells));
     }

@@ -48,14 +48,12 @@ template <class Num, std::size_t Size> Json fieldJson(const std::array<Num, Size
 
 Json designStateJson(const DesignState& state) {
     Json object = Json::object();
-    // The field names are distinct, so each is appended without the ordered map's search by key,
-    // which would cost a pass over the fields already written for every field.
-    auto& fields = object.get_ref<Json::object_t&>();
+    // The field names are distinct: each is appended without a search.
     std::size_t count = 0;
     forEachStateField(state, [&count](const char*, const auto&) { ++count; });
-    fields.reserve(count);
-    forEachStateField(state, [&fields](const char* name, const auto& field) {
-        fields.Json::object_t::Container::emplace_back(name, fieldJson(field));
+    object.get_ref<Json::object_t&>().reserve(count);
+    forEachStateField(state, [&object](const char* name, const auto& field) {
+        appendNewKey(object, name, fieldJson(field));
     });
     return object;
 }
