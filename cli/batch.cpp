@@ -15,22 +15,82 @@
 namespace korvent::cli {
 namespace {
 
-std::string typeName(const Json& value) {
-    switch (value.type()) {
-    case Json::value_t::object:
-        return "un objeto";
-    case Json::value_t::array:
-        return "una lista";
-    case Json::value_t::string:
-        return "un texto";
-    case Json::value_t::boolean:
-        return "un valor lógico";
-    case Json::value_t::null:
-        return "nulo";
-    default:
-        return "un número";
+// One key of a line's object: its text, or the kind of value it has when that is not a text.
+struct Field {
+    std::string key;
+    std::string text;
+    const char* kind = nullptr; // nullptr for a text
+};
+
+// Reads a line as the JSON reader's events (no document is built): the keys of a top-level
+// object with their texts in order, or the kind of value the line is when it is no object.
+class LineReader {
+public:
+    std::vector<Field> fields;
+    const char* lineKind = nullptr; // nullptr for an object
+    std::size_t errorByte = 0;      // where the text stopped being JSON, 0 when it is JSON
+
+    bool null() { return value("nulo"); }
+    bool boolean(bool) { return value("un valor lógico"); }
+    bool number_integer(Json::number_integer_t) { return value("un número"); }
+    bool number_unsigned(Json::number_unsigned_t) { return value("un número"); }
+    bool number_float(Json::number_float_t, const std::string&) { return value("un número"); }
+    bool binary(Json::binary_t&) { return value("un valor binario"); }
+    bool string(std::string& text) {
+        if (depth_ == 0) {
+            lineKind = "un texto";
+        } else if (inTopObject()) {
+            fields.back().text = std::move(text);
+        }
+        return true;
     }
-}
+    bool start_object(std::size_t) {
+        if (depth_ > 0) {
+            value("un objeto");
+        }
+        ++depth_;
+        return true;
+    }
+    bool start_array(std::size_t) {
+        value("una lista");
+        ++depth_;
+        return true;
+    }
+    bool end_object() {
+        --depth_;
+        return true;
+    }
+    bool end_array() {
+        --depth_;
+        return true;
+    }
+    bool key(std::string& key) {
+        if (inTopObject()) {
+            fields.push_back({std::move(key), {}, nullptr});
+        }
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const Json::exception&) {
+        errorByte = position;
+        return false;
+    }
+
+private:
+    int depth_ = 0;
+
+    bool inTopObject() const { return depth_ == 1 && lineKind == nullptr; }
+
+    // A value that is not a text: the line's own kind at the top, the kind of the last key's
+    // value inside the top object, nothing deeper.
+    bool value(const char* kind) {
+        if (depth_ == 0) {
+            lineKind = kind;
+        } else if (inTopObject()) {
+            fields.back().kind = kind;
+        }
+        return true;
+    }
+};
 
 // Why `line` is not a call, empty when it is; `args` then holds the words of its single run:
 // the calculation, then "--key" and value for every other key, in the line's order.
@@ -38,52 +98,45 @@ std::string readCall(std::string_view line, std::vector<std::string>& args) {
     if (line.find_first_not_of(" \t\r") == std::string_view::npos) {
         return "línea vacía; se espera un objeto JSON";
     }
-    // The JSON reader keeps the last of two equal keys; a call names each option once.
-    std::string repeated;
-    std::vector<std::string> keys;
-    const auto noteKey = [&](int depth, Json::parse_event_t event, Json& parsed) {
-        if (event == Json::parse_event_t::key && depth == 1 && repeated.empty()) {
-            const std::string& key = parsed.get_ref<const std::string&>();
-            if (std::find(keys.begin(), keys.end(), key) != keys.end()) {
-                repeated = key;
-            }
-            keys.push_back(key);
-        }
-        return true;
-    };
-    Json call;
-    try {
-        call = Json::parse(line.begin(), line.end(), noteKey);
-    } catch (const Json::parse_error& error) {
-        if (error.byte > line.size()) {
+    LineReader reader;
+    if (!Json::sax_parse(line.begin(), line.end(), &reader)) {
+        if (reader.errorByte > line.size()) {
             return "no es JSON válido: la línea se acaba antes de cerrar lo que abre";
         }
-        return "no es JSON válido: error en el byte " + std::to_string(error.byte);
+        return "no es JSON válido: error en el byte " + std::to_string(reader.errorByte);
     }
-    if (!call.is_object()) {
-        return "se espera un objeto JSON y la línea es " + typeName(call);
+    if (reader.lineKind) {
+        return std::string("se espera un objeto JSON y la línea es ") + reader.lineKind;
     }
-    if (!repeated.empty()) {
-        return "clave repetida: \"" + repeated + "\"";
+    const std::vector<Field>& fields = reader.fields;
+    const auto named = [&fields](const std::string& key) {
+        return std::find_if(fields.begin(), fields.end(),
+                            [&key](const Field& field) { return field.key == key; });
+    };
+    // A call names each option once (a JSON reader would keep the last of two equal keys).
+    for (auto field = fields.begin(); field != fields.end(); ++field) {
+        if (named(field->key) != field) {
+            return "clave repetida: \"" + field->key + "\"";
+        }
     }
-    const auto calculation = call.find("calculo");
-    if (calculation == call.end()) {
+    const auto calculation = named("calculo");
+    if (calculation == fields.end()) {
         return "falta la clave \"calculo\"";
     }
-    for (const auto& [key, value] : call.items()) {
-        if (!value.is_string()) {
-            return "el valor de \"" + key + "\" debe ser un texto y es " + typeName(value);
+    for (const Field& field : fields) {
+        if (field.kind) {
+            return "el valor de \"" + field.key + "\" debe ser un texto y es " + field.kind;
         }
-        if (key == "informe") {
+        if (field.key == "informe") {
             return "\"informe\" no está disponible en un lote";
         }
     }
     args.clear();
-    args.push_back(calculation->get<std::string>());
-    for (const auto& [key, value] : call.items()) {
-        if (key != "calculo") {
-            args.push_back("--" + key);
-            args.push_back(value.get<std::string>());
+    args.push_back(calculation->text);
+    for (const Field& field : fields) {
+        if (&field != &*calculation) {
+            args.push_back("--" + field.key);
+            args.push_back(field.text);
         }
     }
     return {};
