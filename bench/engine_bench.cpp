@@ -3,7 +3,9 @@
 #include "engine/composite_section.h"
 #include "engine/construction_stage.h"
 #include "engine/deck.h"
+#include "engine/number_format.h"
 
+#include <array>
 #include <benchmark/benchmark.h>
 
 namespace korvent {
@@ -51,6 +53,38 @@ void BM_SingleSlabEngine(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SingleSlabEngine);
+
+// Design figures as the captions and table cells show them: a plain value, an exact half, a
+// fire factor and a value whose 15 digits carry into the next power of ten.
+constexpr std::array<double, 4> kShownFigures{61.5906, 2.675, 0.4544, 9.995};
+
+// One value in "#.##": what every caption, report line and table cell pays per number.
+void BM_DisplayFormat(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(format2(kShownFigures[i++ % kShownFigures.size()]));
+    }
+}
+BENCHMARK(BM_DisplayFormat);
+
+// One value rounded as "#.##" shows it, as ArmaduraMinima and the table's loads use it.
+void BM_RoundedAsShown(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(roundedAsShown(kShownFigures[i++ % kShownFigures.size()], 2));
+    }
+}
+BENCHMARK(BM_RoundedAsShown);
+
+// One single-precision input written as plain text, as the slab parameters write H and L.
+void BM_SingleNumberText(benchmark::State& state) {
+    constexpr std::array<float, 4> kInputs{0.76f, 4.1f, 120.0f, 2.4000001f};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(numberText(kInputs[i++ % kInputs.size()]));
+    }
+}
+BENCHMARK(BM_SingleNumberText);
 
 } // namespace
 } // namespace korvent

@@ -185,7 +185,7 @@ void calculateCell(DesignState& state, TableCell& cell, std::string& parameters,
         return;
     }
     v.Aneg = *loads.Aneg;
-    cell.load = numberText(roundedAsShown(loads.Qadm, 2));
+    cell.load = roundedNumberText(loads.Qadm, 2);
     cell.Qadm = loads.Qadm;
     cell.Qlim = v.Qlim;
     cell.check = governingCheck(v.Qlim, loads.Qadm);

@@ -2,6 +2,7 @@
 
 #include "calc/composite_stages.h"
 #include "calc/input_stage.h"
+#include "calc/joined_text.h"
 #include "calc/load_limits.h"
 #include "engine/assert.h"
 #include "engine/composite_fire.h"
@@ -10,6 +11,7 @@
 #include "engine/number_reading.h"
 
 #include <cmath>
+#include <utility>
 
 namespace korvent::calc {
 namespace {
@@ -163,17 +165,20 @@ std::string failureMode(const Variables& v, double Qadm) {
     return check ? checkName(*check) : std::string{};
 }
 
+// Three lines: span, depth and sheet; spans and strengths; floor finish and fire factor.
 std::string slabParameters(const Variables& v) {
-    const std::string tenSpaces(10, ' ');
-    const std::string nineSpaces(9, ' ');
-    return "L = " + numberText(v.Llum) + " m" + tenSpaces + "H = " + numberText(v.H) + " mm" +
-           tenSpaces + "t = " + nominalThicknessText(v.Tp) + " mm\tfyap = " + numberText(v.Fyap) +
-           " N/mm²\r\n" + "Tramos = " + numberText(v.Trams) + nineSpaces +
-           "fck = " + numberText(v.Fck) + " N/mm²" + nineSpaces + "fyk = " + numberText(v.Fyk) +
-           " N/mm²" + tenSpaces + "R" + numberText(v.Foc) + " min\r\n" +
-           "Peso Propio Pavimento = " + numberText(v.PesPaviment) +
-           " kN/m²\tCoef. Fuego = " + fireFactorText(v.FactorFoc) + " ( Edificio " + v.Categoria +
-           " )";
+    constexpr std::string_view tenSpaces = "          ";
+    constexpr std::string_view nineSpaces = "         ";
+    const std::string spanAndSheet = joinedText(
+        {"L = ", numberText(v.Llum), " m", tenSpaces, "H = ", numberText(v.H), " mm", tenSpaces,
+         "t = ", nominalThicknessText(v.Tp), " mm\tfyap = ", numberText(v.Fyap), " N/mm²\r\n"});
+    const std::string strengths =
+        joinedText({"Tramos = ", numberText(v.Trams), nineSpaces, "fck = ", numberText(v.Fck),
+                    " N/mm²", nineSpaces, "fyk = ", numberText(v.Fyk), " N/mm²", tenSpaces, "R",
+                    numberText(v.Foc), " min\r\n"});
+    return joinedText(
+        {spanAndSheet, strengths, "Peso Propio Pavimento = ", numberText(v.PesPaviment),
+         " kN/m²\tCoef. Fuego = ", fireFactorText(v.FactorFoc), " ( Edificio ", v.Categoria, " )"});
 }
 
 void fillResultForm(Run& run, Messages& messages) {
@@ -271,7 +276,7 @@ SingleCaseResult calculateSingleCase(const SingleCaseForm& form, DesignState& st
     calculate(form, run);
     KORVENT_ASSERT(!run.result.outcome.reachedResult() || run.result.resultFormLoaded,
                    "single case ended without a stop and without its result form");
-    return run.result;
+    return std::move(run.result); // moved out: a copy would duplicate every caption
 }
 
 } // namespace korvent::calc

@@ -11,6 +11,7 @@
 #include "cli/help.h"
 #include "cli/outcome_json.h"
 #include "cli/pdf_report.h"
+#include "cli/pdf_tables.h"
 #include "cli/state_json.h"
 #include "print/calculation_names.h"
 #include "reports/lost_formwork_report.h"
@@ -222,9 +223,10 @@ void writeTable(Json& object, const calc::LoadTableResult& table) {
 }
 
 int runLoadTable(const std::vector<std::string>& args, Json& json, std::ostream& out,
-                 std::ostream&) {
+                 std::ostream& err) {
     const Flags flags(args, {"chapa", "fyap", "fck", "tramos", "fuego", "fyk", "informe"});
-    if (flags.has("informe")) {
+    const auto file = flags.get("informe");
+    if (file && !isPdfName(*file)) {
         throw UsageError("--informe: las tablas de sobrecargas no tienen informe de cálculo");
     }
     calc::LoadTableForm form;
@@ -244,6 +246,9 @@ int runLoadTable(const std::vector<std::string>& args, Json& json, std::ostream&
     json["estado"] = designStateJson(state);
     writeTable(json, table);
     out << jsonText(json) << '\n';
+    if (file && !writeTablesPdf(*file, table, err)) {
+        return 1;
+    }
     return exitCode(table.outcome);
 }
 

@@ -58,13 +58,16 @@ const Option kInforme{"informe", "FICHERO",
                       "guarda también el informe de cálculo: texto si el nombre acaba en "
                       "\".txt\", PDF A4 si acaba en \".pdf\", RTF si no; PDF y RTF con las "
                       "imágenes"};
+const Option kInformeTablas{"informe", "FICHERO",
+                            "guarda también las cuatro tablas en PDF A4; el nombre debe acabar en "
+                            "\".pdf\""};
 
 // Every option in the order the general help describes them.
-const std::array<const Option*, 19> kAllOptions{
-    &kChapa,         &kFyap,          &kFck,      &kTramos,        &kCanto,
-    &kLuz,           &kPavimento,     &kFuego,    &kEdificio,      &kFyk,
-    &kFlecha,        &kSobrecarga,    &kDiametro, &kAneg,          &kCosteChapa,
-    &kCosteArmadura, &kCosteHormigon, &kInforme,  &kFuegoHastaR120};
+const auto kAllOptions = std::to_array<const Option*>(
+    {&kChapa,         &kFyap,          &kFck,      &kTramos,         &kCanto,
+     &kLuz,           &kPavimento,     &kFuego,    &kEdificio,       &kFyk,
+     &kFlecha,        &kSobrecarga,    &kDiametro, &kAneg,           &kCosteChapa,
+     &kCosteArmadura, &kCosteHormigon, &kInforme,  &kFuegoHastaR120, &kInformeTablas});
 
 struct Calculation {
     std::string_view name;
@@ -80,9 +83,8 @@ const std::vector<Calculation>& calculations() {
          {&kChapa, &kFyap, &kFck, &kTramos, &kCanto, &kLuz, &kPavimento, &kFuego, &kEdificio, &kFyk,
           &kCosteChapa, &kCosteArmadura, &kCosteHormigon, &kInforme}},
         {"tabla",
-         "tablas de sobrecargas de la losa mixta para luces de 2 a 5 m y cantos de 120 a 180 mm; "
-         "no tiene informe",
-         {&kChapa, &kFyap, &kFck, &kTramos, &kFuegoHastaR120, &kFyk}},
+         "tablas de sobrecargas de la losa mixta para luces de 2 a 5 m y cantos de 120 a 180 mm",
+         {&kChapa, &kFyap, &kFck, &kTramos, &kFuegoHastaR120, &kFyk, &kInformeTablas}},
         {"encofrado",
          "encofrado perdido, cálculo de armaduras para una sobrecarga de uso dada",
          {&kChapa, &kFyap, &kFck, &kTramos, &kCanto, &kLuz, &kPavimento, &kFuegoHastaR120,
@@ -195,10 +197,20 @@ std::string mergedOptionText(std::string_view name) {
     if (variants.size() == 1) {
         return optionText(first);
     }
-    std::string text = std::string(first.text) + "; admite ";
+    const bool sameText = std::all_of(variants.begin(), variants.end(), [&first](const auto& v) {
+        return v.first->text == first.text;
+    });
+    std::string text = sameText ? std::string(first.text) + "; admite " : std::string();
     for (std::size_t i = 0; i < variants.size(); ++i) {
-        text += (i == 0 ? "" : "; ") + valuesText(*variants[i].first) + " (" +
-                joined(variants[i].second, ", ") + ")";
+        const Option& option = *variants[i].first;
+        text += i == 0 ? "" : "; ";
+        if (sameText) {
+            text += valuesText(option);
+        } else {
+            text += std::string(option.text) +
+                    (option.choices ? "; admite " + valuesText(option) : std::string());
+        }
+        text += " (" + joined(variants[i].second, ", ") + ")";
     }
     return optionHeading(first) + std::string(kIndent, ' ') + wrapped(text, kIndent, kIndent);
 }

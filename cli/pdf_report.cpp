@@ -13,12 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The module's drawing function, or the reason it is not there.
-struct Renderer {
-    print::RenderReportPdf render = nullptr;
-    std::string problem;
-};
-
 std::string quotedList(const std::vector<fs::path>& paths) {
     std::string list;
     for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -30,7 +24,9 @@ std::string quotedList(const std::vector<fs::path>& paths) {
     return list;
 }
 
-Renderer loadRenderer() {
+} // namespace
+
+void* pdfModuleFunction(const char* symbol, std::string& problem) {
     std::error_code error;
     const fs::path executable = fs::read_symlink("/proc/self/exe", error);
     const std::vector<fs::path> candidates = pdfModuleCandidates(executable);
@@ -41,21 +37,20 @@ Renderer loadRenderer() {
         void* module = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module == nullptr) {
             const char* reason = ::dlerror();
-            return {nullptr, "no se puede cargar el módulo de PDF \"" + candidate.string() +
-                                 "\": " + (reason != nullptr ? reason : "causa desconocida")};
+            problem = "no se puede cargar el módulo de PDF \"" + candidate.string() +
+                      "\": " + (reason != nullptr ? reason : "causa desconocida");
+            return nullptr;
         }
-        void* symbol = ::dlsym(module, print::kRenderReportPdfSymbol);
-        if (symbol == nullptr) {
-            return {nullptr,
-                    "el módulo de PDF \"" + candidate.string() + "\" no es de esta versión"};
+        void* function = ::dlsym(module, symbol);
+        if (function == nullptr) {
+            problem = "el módulo de PDF \"" + candidate.string() + "\" no es de esta versión";
         }
-        return {reinterpret_cast<print::RenderReportPdf>(symbol), {}};
+        return function;
     }
-    return {nullptr, std::string("falta el módulo de PDF ") + print::kPdfModuleFile +
-                         " (se busca en " + quotedList(candidates) + ")"};
+    problem = std::string("falta el módulo de PDF ") + print::kPdfModuleFile + " (se busca en " +
+              quotedList(candidates) + ")";
+    return nullptr;
 }
-
-} // namespace
 
 bool isPdfName(const fs::path& file) {
     std::string extension = file.extension().string();
@@ -70,26 +65,39 @@ std::vector<fs::path> pdfModuleCandidates(const fs::path& executable) {
             (folder / ".." / "lib" / "korvent" / print::kPdfModuleFile).lexically_normal()};
 }
 
-bool savePdfReport(const reports::Report& report, const fs::path& file, const char* calculation,
-                   const fs::path& pictureFolder, Messages& messages,
-                   std::vector<reports::LeftOutPicture>& leftOut) {
-    const Renderer renderer = loadRenderer();
-    if (renderer.render == nullptr) {
+bool savePdfFromModule(const fs::path& file, const char* symbol,
+                       const std::function<bool(void*, print::ReportPdfResult&)>& draw,
+                       Messages& messages, std::vector<reports::LeftOutPicture>& leftOut) {
+    std::string problem;
+    void* function = pdfModuleFunction(symbol, problem);
+    if (function == nullptr) {
         messages.show("No se ha podido guardar el informe en \"" + file.string() +
-                      "\": " + renderer.problem + ".");
+                      "\": " + problem + ".");
         return false;
     }
     return reports::saveReportContent(
         file,
         [&] {
             print::ReportPdfResult result;
-            if (!renderer.render({&report, pictureFolder, calculation, {}}, result)) {
+            if (!draw(function, result)) {
                 throw std::runtime_error("the PDF module drew nothing");
             }
             leftOut = std::move(result.leftOut);
             return std::move(result.pdf);
         },
         messages);
+}
+
+bool savePdfReport(const reports::Report& report, const fs::path& file, const char* calculation,
+                   const fs::path& pictureFolder, Messages& messages,
+                   std::vector<reports::LeftOutPicture>& leftOut) {
+    return savePdfFromModule(
+        file, print::kRenderReportPdfSymbol,
+        [&](void* function, print::ReportPdfResult& result) {
+            return reinterpret_cast<print::RenderReportPdf>(function)(
+                {&report, pictureFolder, calculation, {}}, result);
+        },
+        messages, leftOut);
 }
 
 } // namespace korvent::cli

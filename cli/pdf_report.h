@@ -1,10 +1,13 @@
 #pragma once
 
 #include "engine/messages.h"
+#include "print/pdf_module.h"
 #include "reports/report.h"
 #include "reports/report_file.h"
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <vector>
 
 // The PDF of a report from korvent-cli. The drawing needs Qt, which a run that asks for no PDF
@@ -18,6 +21,19 @@ bool isPdfName(const std::filesystem::path& file);
 
 // Where the module is looked for, in order, for the executable `executable`.
 std::vector<std::filesystem::path> pdfModuleCandidates(const std::filesystem::path& executable);
+
+// The function `symbol` of the module, loaded on first use; nullptr, with the reason in
+// `problem`, when the module is missing, cannot be loaded or lacks the function.
+void* pdfModuleFunction(const char* symbol, std::string& problem);
+
+// Saves under exactly `file` the PDF that `draw` gets from the module's function `symbol` (its
+// address and the result to fill; false when it drew nothing), as the report window saves a
+// report (reports::saveReportContent). The pictures it goes without are added to `leftOut`. A
+// missing module or a failed save shows its reason through `messages`, leaves an existing file
+// as it was and returns false.
+bool savePdfFromModule(const std::filesystem::path& file, const char* symbol,
+                       const std::function<bool(void*, print::ReportPdfResult&)>& draw,
+                       Messages& messages, std::vector<reports::LeftOutPicture>& leftOut);
 
 // Saves the PDF of `report` under exactly `file` as the report window saves it
 // (reports::saveReportContent), with `calculation` in the footer of its pages and the pictures

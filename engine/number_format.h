@@ -12,7 +12,7 @@ namespace korvent {
 // The display formats "#.##", "#.###" and "#.#": the value is rounded as its 15-significant-digit
 // decimal text to at most `decimals` places, halves away from zero; trailing zeros are dropped,
 // no digit stands before the separator when the integer part is 0, and the separator is always
-// written (0.62 gives ",62", 5 gives "5,", 0 gives ",").
+// written (0.62 gives ",62", 5 gives "5,", 0 gives ","). `decimals` is 0 to 9.
 std::string formatDecimals(double value, int decimals);
 inline std::string format2(double value) {
     return formatDecimals(value, 2);
@@ -40,6 +40,10 @@ inline std::string numberText(std::int16_t value) {
 // A value as the program shows it in "#.##", "#.###" or "#.#" (`decimals` 2, 3 or 1), read back
 // as a number: the figure the next step works with when the program keeps the shown value.
 double roundedAsShown(double value, int decimals);
+
+// numberText(roundedAsShown(value, decimals)) written without the round trip: the shown value as
+// a plain number ("12,3", "7", "0,05"), as the load table writes its loads.
+std::string roundedNumberText(double value, int decimals);
 
 // The nominal thickness of the sheet, mm, as the forms and reports write it: the design
 // thickness Tp plus 0.04 mm, in "#.##" (0.76 gives ",8").

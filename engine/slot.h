@@ -19,20 +19,23 @@ public:
         value_ = value;
         return *this;
     }
-    void setText(std::string text) { value_ = std::move(text); }
+    void setText(std::string text) {
+        const auto number = static_cast<Num>(readProgramNumber(text));
+        value_ = Written{std::move(text), number};
+    }
     void clear() { value_ = std::monostate{}; }
 
     bool isEmpty() const { return std::holds_alternative<std::monostate>(value_); }
-    bool holdsText() const { return std::holds_alternative<std::string>(value_); }
-    const std::string& text() const { return std::get<std::string>(value_); }
+    bool holdsText() const { return std::holds_alternative<Written>(value_); }
+    const std::string& text() const { return std::get<Written>(value_).text; }
 
     // The value in arithmetic: 0 when empty, the number a text stands for.
     Num value() const {
         if (const Num* number = std::get_if<Num>(&value_)) {
             return *number;
         }
-        if (const std::string* written = std::get_if<std::string>(&value_)) {
-            return static_cast<Num>(readProgramNumber(*written));
+        if (const Written* written = std::get_if<Written>(&value_)) {
+            return written->number;
         }
         return Num{};
     }
@@ -40,7 +43,14 @@ public:
     bool operator==(const Slot&) const = default;
 
 private:
-    std::variant<std::monostate, Num, std::string> value_;
+    // A text the program wrote, with the number it reads as (read once, when it is stored).
+    struct Written {
+        std::string text;
+        Num number{};
+        bool operator==(const Written&) const = default;
+    };
+
+    std::variant<std::monostate, Num, Written> value_;
 };
 
 } // namespace korvent

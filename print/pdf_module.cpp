@@ -1,5 +1,6 @@
 #include "print/pdf_module.h"
 
+#include "print/load_table_pdf.h"
 #include "print/report_pdf.h"
 
 #include <QGuiApplication>
@@ -44,6 +45,22 @@ korventRenderReportPdf(const korvent::print::ReportPdfRequest& request,
                                 request.date.empty() ? todayText()
                                                      : QString::fromStdString(request.date)};
         result.pdf = reportPdf(*request.report, request.pictureFolder, footer, &result.leftOut);
+        return !result.pdf.empty();
+    } catch (...) {
+        return false;
+    }
+}
+
+extern "C" __attribute__((visibility("default"))) bool
+korventRenderLoadTablesPdf(const korvent::print::LoadTablesPdfRequest& request,
+                           korvent::print::ReportPdfResult& result) noexcept {
+    using namespace korvent::print;
+    try {
+        ensureGuiApplication();
+        const PageFooter footer{QString::fromUtf8(kLoadTableCalculation),
+                                request.date.empty() ? todayText()
+                                                     : QString::fromStdString(request.date)};
+        result.pdf = loadTablesPdf(*request.table, request.pictureFolder, footer, &result.leftOut);
         return !result.pdf.empty();
     } catch (...) {
         return false;

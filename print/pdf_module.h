@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/load_table.h"
 #include "reports/report.h"
 #include "reports/report_file.h"
 
@@ -33,5 +34,17 @@ struct ReportPdfResult {
 // not. Never throws.
 using RenderReportPdf = bool (*)(const ReportPdfRequest& request, ReportPdfResult& result) noexcept;
 inline constexpr const char* kRenderReportPdfSymbol = "korventRenderReportPdf";
+
+struct LoadTablesPdfRequest {
+    const calc::LoadTableResult* table = nullptr;
+    std::filesystem::path pictureFolder;
+    std::string date; // for the footer; empty for today
+};
+
+// The module's function that draws the four load tables' PDF (load_table_pdf.h's
+// loadTablesPdf); false when it could not. Never throws.
+using RenderLoadTablesPdf = bool (*)(const LoadTablesPdfRequest& request,
+                                     ReportPdfResult& result) noexcept;
+inline constexpr const char* kRenderLoadTablesPdfSymbol = "korventRenderLoadTablesPdf";
 
 } // namespace korvent::print

@@ -1,7 +1,7 @@
 #include "print/report_pdf.h"
 
 #include "print/pdf_document.h"
-#include "reports/bmp_reader.h"
+#include "print/picture.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
@@ -44,18 +44,9 @@ std::vector<Picture> readPictures(const reports::Report& report,
                                   std::vector<reports::LeftOutPicture>* leftOut) {
     std::vector<Picture> pictures;
     for (const reports::PictureMark& mark : report.pictures) {
-        const std::filesystem::path file = pictureFolder / mark.fileName;
-        const reports::PictureRead read = reports::readBmpFile(file);
-        if (!read.image) {
-            if (leftOut != nullptr) {
-                leftOut->push_back({file, read.problem});
-            }
-            continue;
+        if (std::optional<QImage> image = readPicture(pictureFolder / mark.fileName, leftOut)) {
+            pictures.push_back({reports::byteOffset(report.text, mark.offset), std::move(*image)});
         }
-        const reports::RgbImage& rgb = *read.image;
-        const QImage view(rgb.rgb.data(), static_cast<int>(rgb.width), static_cast<int>(rgb.height),
-                          static_cast<qsizetype>(rgb.width) * 3, QImage::Format_RGB888);
-        pictures.push_back({reports::byteOffset(report.text, mark.offset), view.copy()});
     }
     return pictures;
 }

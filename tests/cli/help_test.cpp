@@ -41,8 +41,8 @@ Cálculos:
               --tramos --canto --luz --pavimento --fuego --edificio --fyk
               --coste-chapa --coste-armadura --coste-hormigon --informe
   tabla       tablas de sobrecargas de la losa mixta para luces de 2 a 5 m y
-              cantos de 120 a 180 mm; no tiene informe; opciones: --chapa
-              --fyap --fck --tramos --fuego --fyk
+              cantos de 120 a 180 mm; opciones: --chapa --fyap --fck --tramos
+              --fuego --fyk --informe
   encofrado   encofrado perdido, cálculo de armaduras para una sobrecarga de
               uso dada; opciones: --chapa --fyap --fck --tramos --canto --luz
               --pavimento --fuego --edificio --fyk --flecha --sobrecarga
@@ -97,7 +97,9 @@ Opciones de los cálculos:
       precio del hormigón, €/m³
   --informe FICHERO
       guarda también el informe de cálculo: texto si el nombre acaba en ".txt",
-      PDF A4 si acaba en ".pdf", RTF si no; PDF y RTF con las imágenes
+      PDF A4 si acaba en ".pdf", RTF si no; PDF y RTF con las imágenes (caso,
+      encofrado, sobrecarga); guarda también las cuatro tablas en PDF A4; el
+      nombre debe acabar en ".pdf" (tabla)
 
 Opciones generales:
   --help
@@ -181,10 +183,10 @@ mensaje o el informe no se pudo guardar, 2 si la llamada no es válida.
 
 const std::string kTableHelp =
     R"(uso: korvent-cli tabla [--chapa MM] [--fyap N] [--fck N] [--tramos N]
-     [--fuego MIN] [--fyk N]
+     [--fuego MIN] [--fyk N] [--informe FICHERO]
 
 tabla: tablas de sobrecargas de la losa mixta para luces de 2 a 5 m y cantos de
-120 a 180 mm; no tiene informe.
+120 a 180 mm.
 
 Opciones:
   --chapa MM
@@ -201,6 +203,9 @@ Opciones:
       estabilidad al fuego R, min; admite 30, 60, 90, 120
   --fyk N
       límite elástico de la armadura fyk, N/mm²; admite 400, 500
+  --informe FICHERO
+      guarda también las cuatro tablas en PDF A4; el nombre debe acabar en
+      ".pdf"
   --help
       muestra esta ayuda
 
@@ -411,11 +416,12 @@ std::set<std::string> optionsNamedIn(const std::string& help) {
     return names;
 }
 
-// Whether the calculation takes `--name`: every refusal of a flag is a usage error that says so.
+// Whether the calculation takes `--name`: a flag it does not take is the usage error "opción
+// desconocida". The value is a PDF name in a folder that does not exist, which every flag reads
+// and no report can be saved as.
 bool takes(const std::string& calculation, const std::string& name) {
-    const CliRun r = runCli({calculation, "--" + name, "1"});
-    return r.err.find("opción desconocida") == std::string::npos &&
-           r.err.find("no tienen informe") == std::string::npos;
+    const CliRun r = runCli({calculation, "--" + name, "/no-existe/korvent/informe.pdf"});
+    return r.err.find("opción desconocida") == std::string::npos;
 }
 
 // Each calculation's help names exactly the options it takes.

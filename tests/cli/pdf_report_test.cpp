@@ -163,8 +163,9 @@ TEST_P(PdfReportOfEachCalculation, IsWrittenByTheTool) {
     args.insert(args.end(), {"--informe", file.string()});
     EXPECT_EQ(runProgram(KORVENT_CLI_PATH, args, err), 0) << testing::readFile(err);
     EXPECT_EQ(testing::readFile(err), "");
-    EXPECT_TRUE(testing::holdsReportAndFooters(file, GetParam().write().text,
-                                               GetParam().calculation, today()));
+    EXPECT_EQ(
+        testing::reportPdfFault(file, GetParam().write().text, GetParam().calculation, today()),
+        "");
     EXPECT_EQ(testing::pdfImages(file).size(), GetParam().pictures);
     EXPECT_EQ(testing::pdfInfo(file, "Page size"), "595 x 842 pts (A4)");
 }

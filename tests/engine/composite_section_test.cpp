@@ -36,6 +36,15 @@ TEST(CompositeSection, MinimumReinforcement) {
     EXPECT_EQ(ArmaduraMinima(true, 117.335f), static_cast<float>(229.34));
 }
 
+// The area goes through "#.##": an exact binary half of the last place goes up (H = 90.0625 mm:
+// 30.0625 · 2 = 60.125 gives 60.13, where rounding halves to even would give 60.12), and so does
+// the single nearest 120.0025 mm, 120.00250244140625: 60.00250244 · 2 = 120.0050049 gives 120.01.
+TEST(CompositeSection, MinimumReinforcementIsTheShownValue) {
+    EXPECT_EQ(ArmaduraMinima(false, 90.0625f), 60.13f);
+    EXPECT_EQ(ArmaduraMinima(true, 90.0625f), 120.25f);
+    EXPECT_EQ(ArmaduraMinima(false, 120.0025f), 120.01f);
+}
+
 struct BarCase {
     double area;
     std::int16_t diameter;

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -145,15 +144,16 @@ inline std::regex footerLine(const std::string& calculation, const std::string& 
                       " {2,}" + right + " *$");
 }
 
-// Words compared in order; on a difference, the first differing word with a few around it.
-inline ::testing::AssertionResult sameWords(const std::vector<std::string>& actual,
-                                            const std::vector<std::string>& expected) {
+// Words compared in order: nothing when they are the same, else the first differing word with a
+// few around it.
+inline std::string wordsFault(const std::vector<std::string>& actual,
+                              const std::vector<std::string>& expected) {
     std::size_t i = 0;
     while (i < actual.size() && i < expected.size() && actual[i] == expected[i]) {
         ++i;
     }
     if (i == actual.size() && i == expected.size()) {
-        return ::testing::AssertionSuccess();
+        return {};
     }
     const auto around = [i](const std::vector<std::string>& words) {
         std::string shown;
@@ -162,20 +162,19 @@ inline ::testing::AssertionResult sameWords(const std::vector<std::string>& actu
         }
         return shown;
     };
-    return ::testing::AssertionFailure() << "word " << i << "\n  actual:   " << around(actual)
-                                         << "\n  expected: " << around(expected);
+    return "word " + std::to_string(i) + "\n  actual:   " + around(actual) +
+           "\n  expected: " + around(expected);
 }
 
-// Whether the PDF `pdf` holds the words of the report `text`, in order and nothing else, but for
-// the footer that stands whole on the last line of every page: "VALDORA KORVENT · " and the
-// calculation at the left, the date and "Página N de M" at the right.
-inline ::testing::AssertionResult holdsReportAndFooters(const std::filesystem::path& pdf,
-                                                        const std::string& text,
-                                                        const std::string& calculation,
-                                                        const std::string& date) {
+// What is wrong with the PDF `pdf` as the PDF of the report `text`, or nothing: it must hold the
+// words of the text, in order and nothing else, but for the footer that stands whole on the last
+// line of every page, "VALDORA KORVENT · " and the calculation at the left, the date and
+// "Página N de M" at the right.
+inline std::string reportPdfFault(const std::filesystem::path& pdf, const std::string& text,
+                                  const std::string& calculation, const std::string& date) {
     const std::vector<std::string> pages = pdfPages(pdf);
     if (pages.empty()) {
-        return ::testing::AssertionFailure() << "no page in " << pdf;
+        return "no page in " + pdf.string();
     }
     std::vector<std::string> words;
     for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -187,9 +186,8 @@ inline ::testing::AssertionResult holdsReportAndFooters(const std::filesystem::p
         if (lines.empty() ||
             !std::regex_match(lines.back(), footerLine(calculation, date, page,
                                                        static_cast<int>(pages.size())))) {
-            return ::testing::AssertionFailure()
-                   << "page " << page << " ends without its footer: ["
-                   << (lines.empty() ? std::string() : lines.back()) << "]";
+            return "page " + std::to_string(page) + " ends without its footer: [" +
+                   (lines.empty() ? std::string() : lines.back()) + "]";
         }
         lines.pop_back();
         for (const std::string& line : lines) {
@@ -197,7 +195,7 @@ inline ::testing::AssertionResult holdsReportAndFooters(const std::filesystem::p
             words.insert(words.end(), more.begin(), more.end());
         }
     }
-    return sameWords(words, wordsOf(text));
+    return wordsFault(words, wordsOf(text));
 }
 
 } // namespace korvent::testing

@@ -7,11 +7,11 @@
 #include "print/report_pdf.h"
 #include "reports/lost_formwork_report.h"
 #include "reports/maximum_load_report.h"
+#include "reports/picture_fixtures.h"
 #include "reports/picture_folder.h"
 #include "reports/single_case_report.h"
 
 #include <QPrinter>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <regex>
@@ -24,37 +24,14 @@ namespace {
 namespace fs = std::filesystem;
 using testing::commandOutput;
 using testing::pdfPages;
+using testing::readFile;
+using testing::TemporaryFolder;
 using testing::wordsOf;
 
 const PageFooter kFooter{QStringLiteral("CASO PARTICULAR"), QStringLiteral("13/12/2026")};
 
-// A folder of its own for the files of one test.
-class TemporaryFolder {
-public:
-    TemporaryFolder() {
-        std::string pattern = (fs::temp_directory_path() / "korvent-pdf-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data());
-    }
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder() {
-        std::error_code ignored;
-        fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
-std::string readFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void writeFile(const fs::path& file, const std::string& bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
+    testing::writeFile(file, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
 }
 
 // Three continuous spans of 3 m at R60, 120 mm: the single case with all its 7 pictures.
@@ -82,10 +59,11 @@ reports::Report maximumLoadReport() {
     return reports::writeMaximumLoadReport(state, result, messages);
 }
 
-::testing::AssertionResult holdsReport(const fs::path& pdf, const reports::Report& report,
-                                       const PageFooter& footer) {
-    return testing::holdsReportAndFooters(pdf, report.text, footer.calculation.toStdString(),
-                                          footer.date.toStdString());
+// What is wrong with `pdf` as the PDF of `report` with `footer`, or nothing.
+std::string reportFault(const fs::path& pdf, const reports::Report& report,
+                        const PageFooter& footer) {
+    return testing::reportPdfFault(pdf, report.text, footer.calculation.toStdString(),
+                                   footer.date.toStdString());
 }
 
 struct ReportCase {
@@ -108,7 +86,7 @@ TEST_P(ReportPdf, HoldsTheReportWordForWordOnA4WithItsFooters) {
     ASSERT_TRUE(saveReportPdf(report, file, pictureFolder(), footer, messages));
     EXPECT_EQ(messages.texts(), std::vector<std::string>{});
 
-    EXPECT_TRUE(holdsReport(file, report, footer));
+    EXPECT_EQ(reportFault(file, report, footer), "");
     const std::size_t pages = pdfPages(file).size();
     EXPECT_GE(pages, 2u);
 
@@ -179,7 +157,7 @@ TEST(ReportPdf, AMissingPictureIsLeftOutAndTheTextStaysWhole) {
     EXPECT_EQ(leftOut.front(), (reports::LeftOutPicture{pictures.path() / "i1.bmp",
                                                         reports::PictureProblem::Missing}));
     EXPECT_EQ(testing::pdfImages(file).size(), 0u);
-    EXPECT_TRUE(holdsReport(file, report, kFooter));
+    EXPECT_EQ(reportFault(file, report, kFooter), "");
 }
 
 // A save that fails leaves the old file as it was, and no temporary file beside it.
@@ -197,6 +175,38 @@ TEST(ReportPdf, AFailedSaveKeepsTheOldFile) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
 }
 
+// A picture taller than the page is drawn whole on one page, reduced to fit; the lines around
+// it stay whole.
+TEST(ReportPdf, APictureTallerThanThePageIsReducedToFitOnePage) {
+    const TemporaryFolder pictures;
+    testing::writeFile(
+        pictures.path() / "alta.bmp",
+        testing::bmpFile(testing::samplePicture(100, 4000), testing::BmpKind::Rgb24));
+    const reports::Report report{"ANTES\r\n\r\nDESPUÉS\r\n", {{7, "alta.bmp"}}};
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "informe.pdf";
+    writeFile(file, reportPdf(report, pictures.path(), kFooter));
+    const std::vector<testing::PdfImage> images = testing::pdfImages(file);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].height, 4000);
+    // Drawn within the 257 mm of the page's printed height: more than 395 pixels an inch.
+    EXPECT_GT(images[0].yPpi, 395.0);
+    EXPECT_EQ(reportFault(file, report, kFooter), "");
+}
+
+// A line too long for the page even in the smallest type is wrapped, never cut.
+TEST(ReportPdf, ALineTooLongForThePageWrapsWhole) {
+    std::string line;
+    for (int i = 1; i <= 60; ++i) {
+        line += "palabra" + std::to_string(i) + "\t";
+    }
+    const reports::Report report{"CORTA\r\n" + line + "\r\nFIN\r\n", {}};
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "informe.pdf";
+    writeFile(file, reportPdf(report, pictureFolder(), kFooter));
+    EXPECT_EQ(reportFault(file, report, kFooter), "");
+}
+
 // The same drawing goes to a printer: here one that prints into a PDF file.
 TEST(ReportPdf, PrintsThroughAPrinter) {
     const TemporaryFolder folder;
@@ -207,7 +217,7 @@ TEST(ReportPdf, PrintsThroughAPrinter) {
     printer.setPageLayout(a4Layout(QPageLayout::Portrait));
     const reports::Report report = threeSpans3mR60Report();
     ASSERT_TRUE(printReport(report, pictureFolder(), kFooter, printer));
-    EXPECT_TRUE(holdsReport(file, report, kFooter));
+    EXPECT_EQ(reportFault(file, report, kFooter), "");
     EXPECT_EQ(testing::pdfImages(file).size(), 7u);
 }
 

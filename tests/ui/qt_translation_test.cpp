@@ -97,6 +97,7 @@ private slots:
     void missingTranslationKeepsQtsOwnTexts();
     void saveDialogInSpanish();
     void replacingAFileIsAskedInSpanish();
+    void pdfEntryIsTheThirdFilter();
     void textBoxMenusInSpanish();
 };
 
@@ -116,13 +117,14 @@ void QtTranslationTest::saveDialogInSpanish() {
              << labelText(dialog, "fileNameLabel") << labelText(dialog, "fileTypeLabel")
              << buttonOf(dialog, QDialogButtonBox::AcceptRole)->text()
              << buttonOf(dialog, QDialogButtonBox::RejectRole)->text() << types->itemText(0)
-             << types->itemText(1) << types->currentText();
+             << types->itemText(1) << types->itemText(2) << types->currentText();
         dialog->reject();
     });
     QCOMPARE(saveDialog().ask(nullptr), std::nullopt);
-    QCOMPARE(seen, QStringList({"Guardar como", "Ver en:", "&Nombre de fichero:",
-                                "Ficheros de tipo:", "&Guardar", "Cancelar", "docs de text (*.txt)",
-                                "format rtf (*.rtf)", "format rtf (*.rtf)"}));
+    QCOMPARE(seen, QStringList({"Guardar como",
+                                "Ver en:", "&Nombre de fichero:", "Ficheros de tipo:", "&Guardar",
+                                "Cancelar", "docs de text (*.txt)", "format rtf (*.rtf)",
+                                "Documento PDF (*.pdf)", "format rtf (*.rtf)"}));
 }
 
 void QtTranslationTest::replacingAFileIsAskedInSpanish() {
@@ -157,6 +159,20 @@ void QtTranslationTest::replacingAFileIsAskedInSpanish() {
     QVERIFY(choice.has_value());
     QCOMPARE(choice->file, existing);
     QCOMPARE(choice->filterIndex, 2);
+}
+
+void QtTranslationTest::pdfEntryIsTheThirdFilter() {
+    QTemporaryDir folder;
+    const QString chosen = folder.filePath(QStringLiteral("informe"));
+    onNextModal<QFileDialog>([&](QFileDialog* dialog) {
+        dialog->selectNameFilter(QStringLiteral("Documento PDF (*.pdf)"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chosen);
+        buttonOf(dialog, QDialogButtonBox::AcceptRole)->click();
+    });
+    const std::optional<SaveChoice> choice = saveDialog().ask(nullptr);
+    QVERIFY(choice.has_value());
+    QCOMPARE(choice->file, chosen);
+    QCOMPARE(choice->filterIndex, kPdfFilterIndex);
 }
 
 void QtTranslationTest::textBoxMenusInSpanish() {

@@ -2,8 +2,14 @@
 
 #include "art/form_drawings.h"
 #include "calc/load_table_display.h"
+#include "print/load_table_pdf.h"
+#include "reports/picture_folder.h"
+#include "ui/load_table/table_exports.h"
+#include "ui/shell/export_dialog.h"
 #include "ui/shell/form_names.h"
+#include "ui/shell/message_box.h"
 #include "ui/shell/navigator.h"
+#include "ui/shell/print_dialog.h"
 #include "ui/shell/twips.h"
 #include "ui/widgets/colours.h"
 #include "ui/widgets/controls.h"
@@ -16,9 +22,12 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <array>
+#include <new>
 
 namespace korvent::ui {
 namespace {
@@ -305,6 +314,15 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
         buttons_.push_back(forward);
     }
 
+    cmdExportar_ = button(this, "cmdExportar", QStringLiteral("Exportar…"),
+                          QStringLiteral("Guardar las cuatro tablas en un fichero"));
+    connect(cmdExportar_, &QPushButton::clicked, this, &FrmTaula::exportClick);
+    cmdImprimir_ = button(this, "cmdImprimir", QStringLiteral("Imprimir…"),
+                          QStringLiteral("Imprimir las cuatro tablas"));
+    connect(cmdImprimir_, &QPushButton::clicked, this, &FrmTaula::printClick);
+    auto* printKey = new QShortcut(QKeySequence::Print, this);
+    connect(printKey, &QShortcut::activated, this, &FrmTaula::printClick);
+
     placeControls(false);
     for (int c = 0; c < grid_->columnCount(); ++c) {
         grid_->setColumnWidth(c, twipsToPixels(900));
@@ -345,6 +363,10 @@ void FrmTaula::placeControls(bool wide) {
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         put(buttons_[i], buttonPlaces[i]);
     }
+    // Export and print beside the grid, or beside the drawing when the grid takes the width.
+    const Place output = wide ? Place{12200, 7200, 1800, 495} : Place{12440, 2040, 1560, 495};
+    put(cmdExportar_, output);
+    put(cmdImprimir_, {output.left, output.top + 600, output.width, output.height});
     fitRows(*grid_);
     fitRows(*rowHeadings_);
     fitRows(*columnHeadings_);
@@ -377,6 +399,7 @@ void FrmTaula::showCell(int row, int column, const calc::TableCell& cell) {
 }
 
 void FrmTaula::showTable(const calc::LoadTableResult& result) {
+    result_ = result;
     const bool wide = table_ == calc::kPositiveForm && result.wideLayout;
     placeControls(wide);
     setWindowTitle(fromUtf8(result.captions[static_cast<std::size_t>(table_)]));
@@ -406,6 +429,47 @@ void FrmTaula::showTable(const calc::LoadTableResult& result) {
     // The grid's type is never larger than the form's.
     fitGridType(*grid_, font());
     showLegend(calc::tableLegend(result, table_));
+}
+
+void FrmTaula::exportClick() {
+    const std::vector<TableExport>& exports = tableExports();
+    QStringList filters;
+    for (const TableExport& entry : exports) {
+        filters.push_back(entry.filter);
+    }
+    const std::optional<ExportChoice> choice =
+        exportDialog().ask(this, QStringLiteral("Exportar las tablas de sobrecargas"), filters);
+    if (!choice || choice->filter < 0 || choice->filter >= filters.size()) {
+        return; // cancelled: nothing is saved
+    }
+    // The save shows its own failures and throws nothing; what may still throw here is the
+    // conversion of the chosen name, and the form stays as it is in any case.
+    try {
+        exports[static_cast<std::size_t>(choice->filter)].save(result_, choice->file.toStdString(),
+                                                               messages());
+    } catch (const std::bad_alloc&) {
+        messages().show("No se han podido exportar las tablas: no queda memoria suficiente.");
+    }
+}
+
+void FrmTaula::printClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(print::a4Layout(QPageLayout::Landscape));
+    printer.setDocName(QString::fromUtf8(print::kLoadTableCalculation));
+    if (!printDialog().ask(printer, this)) {
+        return; // cancelled: nothing is printed
+    }
+    bool printed = false;
+    try {
+        const print::PageFooter footer{QString::fromUtf8(print::kLoadTableCalculation),
+                                       print::todayText()};
+        printed = print::printLoadTables(result_, korvent::pictureFolder(), footer, printer);
+    } catch (const std::bad_alloc&) {
+        printed = false;
+    }
+    if (!printed) {
+        messages().show("No se han podido imprimir las tablas de sobrecargas.");
+    }
 }
 
 } // namespace korvent::ui

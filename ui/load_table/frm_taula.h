@@ -33,8 +33,13 @@ private:
     void placeControls(bool wide);
     void showLegend(const calc::TableLegend& shown);
     void showCell(int row, int column, const calc::TableCell& cell);
+    // Saves the four tables in the format the user chooses in the export dialog.
+    void exportClick();
+    // Prints the four tables on the printer the user chooses in the print dialog.
+    void printClick();
 
     calc::TableForm table_;
+    calc::LoadTableResult result_; // what the form shows, for export and printing
     QLabel* title_;
     QLabel* spansHeading_;
     QLabel* depthsHeading_;
@@ -50,6 +55,8 @@ private:
     std::vector<std::array<QWidget*, 2>> legendRows_; // swatch and label of each legend row
     QLabel* lbl3trams_;
     std::vector<QPushButton*> buttons_;
+    QPushButton* cmdExportar_;
+    QPushButton* cmdImprimir_;
 };
 
 } // namespace korvent::ui

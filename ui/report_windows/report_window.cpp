@@ -3,11 +3,13 @@
 #include "art/drafting.h"
 #include "art/form_drawings.h"
 #include "art/pictures.h"
+#include "print/report_pdf.h"
 #include "reports/picture_folder.h"
 #include "reports/report_file.h"
 #include "ui/shell/form_names.h"
 #include "ui/shell/message_box.h"
 #include "ui/shell/navigator.h"
+#include "ui/shell/print_dialog.h"
 #include "ui/shell/save_dialog.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/image.h"
@@ -20,7 +22,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextImageFormat>
@@ -42,11 +46,17 @@ QString displayText(std::string_view text) {
     return shown;
 }
 
+// The footer of the printed pages of a window's report.
+print::PageFooter pageFooter(const ReportWindowDesign& design) {
+    return {QString::fromUtf8(design.calculation), print::todayText()};
+}
+
 } // namespace
 
 ReportWindowDesign frmInformeDesign() {
     return {form_name::frmInforme,
             QStringLiteral("Informe de Cálculo"),
+            print::kSingleCaseCalculation,
             "cmdGuardarMemòria",
             form_name::frmResultCasParticular,
             QStringLiteral("FINALIZAR EL PROGRAMA"),
@@ -60,6 +70,7 @@ ReportWindowDesign frmInformeEncPerdutDesign() {
     return {form_name::frmInformeEncPerdut,
             QStringLiteral("Informe de Cálculo Detallado: VALDORA KORVENT  CASO PARTICULAR "
                            "ENCOFRADO PERDIDO"),
+            print::kLostFormworkCalculation,
             "cmdGuardarMem",
             form_name::frmResultEncofratPerdut,
             QStringLiteral("SALIR DEL PROGRAMA"),
@@ -73,6 +84,7 @@ ReportWindowDesign frmInformQDesign() {
     return {form_name::frmInformQ,
             QStringLiteral("Informe de Cálculo Detallado: VALDORA KORVENT  CASO SOBRECARGA MÁXIMA "
                            "ENCOFRADO PERDIDO "),
+            print::kMaximumLoadCalculation,
             "cmdGuardarMem",
             form_name::frmResultQ,
             QStringLiteral("SALIR DEL PROGRAMA"),
@@ -117,7 +129,12 @@ ReportWindow::ReportWindow(Navigator& navigator, ReportWindowDesign design)
         button(this, "cmdUndo", QStringLiteral("<< Atrás"), QStringLiteral("Pantalla Anterior"));
     auto* cmdExit = button(this, "cmdEXIT", QStringLiteral("SALIR"), design_.exitToolTip);
     setCancelButton(cmdExit);
+    auto* cmdImprimir = button(this, "cmdImprimir", QStringLiteral("Imprimir…"),
+                               QStringLiteral("Imprimir el informe (Ctrl+P)"));
     connect(save_, &QPushButton::clicked, this, &ReportWindow::saveClick);
+    connect(cmdImprimir, &QPushButton::clicked, this, &ReportWindow::printClick);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
+            &ReportWindow::printClick);
     connect(cmdUndo, &QPushButton::clicked, this, [this] {
         this->navigator().unload(QString::fromUtf8(design_.name));
         this->navigator().show(QString::fromLatin1(design_.resultForm));
@@ -126,6 +143,7 @@ ReportWindow::ReportWindow(Navigator& navigator, ReportWindowDesign design)
 
     auto* side = new QVBoxLayout;
     side->addWidget(save_);
+    side->addWidget(cmdImprimir);
     side->addWidget(fraCoef);
     if (design_.productPicture) {
         auto* product = new Image(this);
@@ -204,6 +222,20 @@ void ReportWindow::placeRatio() {
     lblRati_->move(qRound(start.x()), qRound(start.y()) - lblRati_->fontMetrics().ascent());
 }
 
+// The system print dialog opens on A4 with margins of 20 mm; the report is printed on the
+// paper the user keeps or chooses there.
+void ReportWindow::printClick() {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(print::a4Layout(QPageLayout::Portrait));
+    printer.setDocName(design_.caption);
+    if (!printDialog().ask(printer, this)) {
+        return; // cancelled: nothing is printed
+    }
+    if (!print::printReport(report_, korvent::pictureFolder(), pageFooter(design_), printer)) {
+        messages().show("No se ha podido imprimir el informe.");
+    }
+}
+
 void ReportWindow::saveClick() {
     const std::optional<SaveChoice> choice = saveDialog().ask(this);
     if (!choice) {
@@ -212,9 +244,14 @@ void ReportWindow::saveClick() {
     // The save shows its own failures and throws nothing; what may still throw here is the
     // conversion of the chosen name, and the window stays with its report in any case.
     try {
-        reports::saveReport(report_, choice->file.toStdString(),
-                            reports::formatForFilterIndex(choice->filterIndex),
-                            korvent::pictureFolder(), messages());
+        const std::filesystem::path file = choice->file.toStdString();
+        if (choice->filterIndex == kPdfFilterIndex) {
+            print::saveReportPdf(report_, file, korvent::pictureFolder(), pageFooter(design_),
+                                 messages());
+        } else {
+            reports::saveReport(report_, file, reports::formatForFilterIndex(choice->filterIndex),
+                                korvent::pictureFolder(), messages());
+        }
     } catch (const std::bad_alloc&) {
         messages().show("No se ha podido guardar el informe: no queda memoria suficiente.");
     }

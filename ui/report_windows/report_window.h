@@ -16,8 +16,9 @@ class Image;
 struct ReportWindowDesign {
     const char* name; // the window's form name
     QString caption;
-    const char* saveButton; // object name of the save button
-    const char* resultForm; // where "<< Atrás" leads
+    const char* calculation; // the calculation as the footer of a printed page names it
+    const char* saveButton;  // object name of the save button
+    const char* resultForm;  // where "<< Atrás" leads
     QString exitToolTip;
     const char* coefficients; // picture of the load factors and admissible deflections
     bool newCase;             // "Nuevo" starts a new single case
@@ -26,7 +27,8 @@ struct ReportWindowDesign {
 };
 
 // A calculation report in a rich-text box with its pictures at their marks, the fire factor
-// beside it, and the buttons to save it as text or rich text, go back, start again or end.
+// beside it, and the buttons to save it as text, rich text or PDF, print it, go back, start
+// again or end.
 class ReportWindow : public Form {
     Q_OBJECT
 
@@ -40,6 +42,7 @@ public:
 
 private:
     void saveClick();
+    void printClick();
     void placeRatio();
 
     ReportWindowDesign design_;

@@ -7,6 +7,7 @@ namespace {
 
 const QString kTextFilter = QStringLiteral("docs de text (*.txt)");
 const QString kRichTextFilter = QStringLiteral("format rtf (*.rtf)");
+const QString kPdfFilter = QStringLiteral("Documento PDF (*.pdf)");
 
 class FileSaveDialog final : public SaveDialog {
 public:
@@ -18,12 +19,15 @@ public:
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // An existing file is replaced only when the user confirms it.
         dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-        dialog.setNameFilters({kTextFilter, kRichTextFilter});
+        dialog.setNameFilters({kTextFilter, kRichTextFilter, kPdfFilter});
         dialog.selectNameFilter(kRichTextFilter);
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
             return std::nullopt;
         }
-        const int filterIndex = dialog.selectedNameFilter() == kTextFilter ? 1 : 2;
+        const QString chosen = dialog.selectedNameFilter();
+        const int filterIndex = chosen == kTextFilter  ? 1
+                                : chosen == kPdfFilter ? kPdfFilterIndex
+                                                       : 2;
         return SaveChoice{dialog.selectedFiles().front(), filterIndex};
     }
 };

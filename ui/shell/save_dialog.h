@@ -10,14 +10,18 @@ namespace korvent::ui {
 
 struct SaveChoice {
     QString file;    // exactly as chosen: no extension is added
-    int filterIndex; // 1 for the text entry, 2 for the rich-text entry
+    int filterIndex; // 1 for the text entry, 2 for the rich-text entry, 3 for the PDF entry
 };
+
+// The filter index of the PDF entry.
+inline constexpr int kPdfFilterIndex = 3;
 
 class SaveDialog {
 public:
     virtual ~SaveDialog();
     // Asks for a file with the filter "docs de text (*.txt)|*.txt|format rtf (*.rtf)|*.rtf" and
-    // the rich-text entry selected; nothing when the user cancels.
+    // a third entry "Documento PDF (*.pdf)", the rich-text entry selected; nothing when the user
+    // cancels.
     virtual std::optional<SaveChoice> ask(QWidget* parent) = 0;
 };
 

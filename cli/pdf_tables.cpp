@@ -1,0 +1,40 @@
+#include "cli/pdf_tables.h"
+
+#include "cli/pdf_report.h"
+#include "reports/picture_folder.h"
+
+namespace korvent::cli {
+
+bool writeTablesPdf(const std::string& file, const calc::LoadTableResult& table,
+                    std::ostream& err) {
+    const calc::Outcome& outcome = table.outcome;
+    if (!outcome.reachedResult()) {
+        err << "korvent-cli: --informe: el cálculo se detuvo";
+        if (!outcome.messages.empty()) {
+            err << " en el mensaje \"" << outcome.messages.back() << "\"";
+        }
+        err << "; no se escriben las tablas\n";
+        return false;
+    }
+    RecordedMessages messages;
+    std::vector<reports::LeftOutPicture> leftOut;
+    const std::filesystem::path folder = pictureFolder();
+    const bool saved = savePdfFromModule(
+        file, print::kRenderLoadTablesPdfSymbol,
+        [&](void* function, print::ReportPdfResult& result) {
+            return reinterpret_cast<print::RenderLoadTablesPdf>(function)({&table, folder, {}},
+                                                                          result);
+        },
+        messages, leftOut);
+    for (const reports::LeftOutPicture& picture : leftOut) {
+        err << "korvent-cli: --informe: la imagen \"" << picture.file.string()
+            << "\" queda fuera de las tablas: " << reports::pictureProblemText(picture.problem)
+            << '\n';
+    }
+    for (const std::string& text : messages.texts()) {
+        err << "korvent-cli: --informe: " << text << '\n';
+    }
+    return saved;
+}
+
+} // namespace korvent::cli

@@ -1,0 +1,235 @@
+#include "../print/pdf_reader.h"
+#include "../reports/picture_fixtures.h"
+#include "form_controls.h"
+#include "shell_fixture.h"
+#include "ui/shell/export_dialog.h"
+#include "ui/shell/print_dialog.h"
+
+#include <QComboBox>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <sys/stat.h>
+
+using namespace korvent;
+using namespace korvent::ui;
+using namespace korvent::ui::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString kInput = QStringLiteral("frmTaules");
+const QStringList kTables{QStringLiteral("frmResultSobreQ"), QStringLiteral("frmArmNeg"),
+                          QStringLiteral("frmPositius"), QStringLiteral("frmApos")};
+
+// A 0.8 mm sheet of 280 N/mm², C25, fyk 500 and R90, with three spans (the wide positive
+// table) or two.
+void calculateTable(Shell& shell, bool threeSpans) {
+    Form* input = shell.startAt(kInput);
+    child<QComboBox>(input, "cboEspesorXapa")->setCurrentIndex(0);
+    child<QComboBox>(input, "cboFyap")->setCurrentIndex(1);
+    child<QComboBox>(input, "cboFck")->setCurrentIndex(0);
+    child<QRadioButton>(input, threeSpans ? "optTriple" : "optDoble")->setChecked(true);
+    child<QComboBox>(input, "cboFoc")->setCurrentIndex(2);
+    child<QComboBox>(input, "cboFyk")->setCurrentIndex(1);
+    click(input, "cmdOK");
+}
+
+// Answers the export dialog with `file` and entry `filter`, or cancels when `file` is empty.
+class AnsweredExportDialog final : public ExportDialog {
+public:
+    std::optional<ExportChoice> ask(QWidget*, const QString& shownTitle,
+                                    const QStringList& shownFilters) override {
+        ++asked;
+        title = shownTitle;
+        filters = shownFilters;
+        if (file.isEmpty()) {
+            return std::nullopt;
+        }
+        return ExportChoice{file, 0};
+    }
+    QString file;
+    int asked = 0;
+    QString title;
+    QStringList filters;
+};
+
+// Prints into PDF file `file`, as a user choosing "print to file" does, or cancels when `file`
+// is empty; notes the paper the printer offered.
+class PdfFilePrintDialog final : public PrintDialog {
+public:
+    bool ask(QPrinter& printer, QWidget*) override {
+        ++asked;
+        offered = printer.pageLayout();
+        if (file.isEmpty()) {
+            return false;
+        }
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
+    }
+    QString file;
+    int asked = 0;
+    QPageLayout offered;
+};
+
+std::string firstPageText(const fs::path& pdf) {
+    const std::vector<std::string> pages = korvent::testing::pdfPages(pdf);
+    return pages.empty() ? std::string() : pages.front();
+}
+
+} // namespace
+
+class LoadTableOutputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void exportSavesTheFourTablesFromEveryForm();
+    void cancelledExportSavesNothing();
+    void exportOverAReadOnlyFileKeepsIt();
+    void printGoesToThePrinterTheDialogChose();
+    void cancelledPrintPrintsNothing();
+    void aPrinterThatRefusesIsReported();
+    void buttonsFitBesideTheTable_data();
+    void buttonsFitBesideTheTable();
+};
+
+void LoadTableOutputTest::exportSavesTheFourTablesFromEveryForm() {
+    Shell shell(1024, 768, programForms());
+    calculateTable(shell, true);
+    const korvent::testing::TemporaryFolder folder;
+    AnsweredExportDialog dialog;
+    ScopedExportDialog scope(dialog);
+    for (int t = 0; t < kTables.size(); ++t) {
+        const fs::path file = folder.path() / ("tablas" + std::to_string(t) + ".pdf");
+        dialog.file = QString::fromStdString(file.string());
+        click(shell.navigator().form(kTables[t]), "cmdExportar");
+        QCOMPARE(dialog.asked, t + 1);
+        QCOMPARE(dialog.title, QStringLiteral("Exportar las tablas de sobrecargas"));
+        QCOMPARE(dialog.filters, QStringList{QStringLiteral("Documento PDF (*.pdf)")});
+        QCOMPARE(shell.messages.boxes, QStringList());
+        QCOMPARE(korvent::testing::pdfInfo(file, "Pages"), std::string("4"));
+        // The load table first, whichever form saved them.
+        QVERIFY(firstPageText(file).find("TABLA DE SOBRECARGAS, Qmáx (kN/m²)") !=
+                std::string::npos);
+    }
+}
+
+void LoadTableOutputTest::cancelledExportSavesNothing() {
+    Shell shell(1024, 768, programForms());
+    calculateTable(shell, false);
+    const korvent::testing::TemporaryFolder folder;
+    AnsweredExportDialog dialog;
+    ScopedExportDialog scope(dialog);
+    click(shell.navigator().form(kTables[1]), "cmdExportar");
+    QCOMPARE(dialog.asked, 1);
+    QCOMPARE(shell.messages.boxes, QStringList());
+    QVERIFY(fs::is_empty(folder.path()));
+}
+
+void LoadTableOutputTest::exportOverAReadOnlyFileKeepsIt() {
+    Shell shell(1024, 768, programForms());
+    calculateTable(shell, false);
+    const korvent::testing::TemporaryFolder folder;
+    const fs::path file = folder.path() / "tablas.pdf";
+    korvent::testing::writeFile(file, std::vector<std::uint8_t>{'o', 'l', 'd'});
+    ::chmod(file.c_str(), 0444);
+    AnsweredExportDialog dialog;
+    dialog.file = QString::fromStdString(file.string());
+    ScopedExportDialog scope(dialog);
+    click(shell.navigator().form(kTables[0]), "cmdExportar");
+    QCOMPARE(
+        shell.messages.boxes,
+        QStringList{QStringLiteral("VALDORA KORVENT|No se ha podido guardar el informe en \"") +
+                    QString::fromStdString(file.string()) +
+                    QStringLiteral("\": el fichero es de solo lectura.")});
+    QCOMPARE(korvent::testing::readFile(file), std::string("old"));
+}
+
+void LoadTableOutputTest::printGoesToThePrinterTheDialogChose() {
+    Shell shell(1024, 768, programForms());
+    calculateTable(shell, true);
+    const korvent::testing::TemporaryFolder folder;
+    PdfFilePrintDialog dialog;
+    ScopedPrintDialog scope(dialog);
+    const fs::path file = folder.path() / "impreso.pdf";
+    dialog.file = QString::fromStdString(file.string());
+    click(shell.navigator().form(kTables[2]), "cmdImprimir");
+    QCOMPARE(dialog.asked, 1);
+    QCOMPARE(dialog.offered.orientation(), QPageLayout::Landscape);
+    QCOMPARE(dialog.offered.pageSize().id(), QPageSize::A4);
+    QCOMPARE(shell.messages.boxes, QStringList());
+    QCOMPARE(korvent::testing::pdfInfo(file, "Pages"), std::string("4"));
+    QCOMPARE(korvent::testing::pdfInfo(file, "Page size"), std::string("842 x 595 pts (A4)"));
+    QVERIFY(firstPageText(file).find("Página 1 de 4") != std::string::npos);
+
+    // Ctrl+P prints too.
+    fs::remove(file);
+    shell.frame.show();
+    QApplication::setActiveWindow(&shell.frame);
+    QVERIFY(QTest::qWaitForWindowActive(&shell.frame));
+    QTest::keyClick(shell.navigator().show(kTables[2]), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(dialog.asked, 2);
+    QCOMPARE(korvent::testing::pdfInfo(file, "Pages"), std::string("4"));
+}
+
+void LoadTableOutputTest::cancelledPrintPrintsNothing() {
+    Shell shell(1024, 768, programForms());
+    calculateTable(shell, false);
+    const korvent::testing::TemporaryFolder folder;
+    PdfFilePrintDialog dialog;
+    ScopedPrintDialog scope(dialog);
+    click(shell.navigator().form(kTables[3]), "cmdImprimir");
+    QCOMPARE(dialog.asked, 1);
+    QCOMPARE(shell.messages.boxes, QStringList());
+    QVERIFY(fs::is_empty(folder.path()));
+}
+
+void LoadTableOutputTest::aPrinterThatRefusesIsReported() {
+    Shell shell(1024, 768, programForms());
+    calculateTable(shell, false);
+    const korvent::testing::TemporaryFolder folder;
+    PdfFilePrintDialog dialog;
+    dialog.file = QString::fromStdString((folder.path() / "no-existe" / "impreso.pdf").string());
+    ScopedPrintDialog scope(dialog);
+    click(shell.navigator().form(kTables[0]), "cmdImprimir");
+    QCOMPARE(shell.messages.boxes,
+             QStringList{QStringLiteral(
+                 "VALDORA KORVENT|No se han podido imprimir las tablas de sobrecargas.")});
+    QVERIFY(fs::is_empty(folder.path()));
+}
+
+void LoadTableOutputTest::buttonsFitBesideTheTable_data() {
+    QTest::addColumn<bool>("threeSpans");
+    QTest::newRow("two spans") << false;
+    QTest::newRow("three spans, wide positive table") << true;
+}
+
+// On every table the two buttons lie inside the form, which fits the 1024 × 768 screen, and
+// cover no other control.
+void LoadTableOutputTest::buttonsFitBesideTheTable() {
+    QFETCH(bool, threeSpans);
+    Shell shell(1024, 768, programForms());
+    calculateTable(shell, threeSpans);
+    for (const QString& name : kTables) {
+        Form* form = shell.navigator().show(name);
+        QVERIFY(QRect(0, 0, 1024, 768).contains(form->parentWidget()->geometry()));
+        for (const char* button : {"cmdExportar", "cmdImprimir"}) {
+            const QWidget* output = child<QPushButton>(form, button);
+            QVERIFY2(form->rect().contains(output->geometry()), button);
+            for (const QObject* object : form->children()) {
+                const auto* other = qobject_cast<const QWidget*>(object);
+                if (other != nullptr && other != output && other->isVisibleTo(form)) {
+                    QVERIFY2(!other->geometry().intersects(output->geometry()),
+                             qPrintable(name + ": " + QLatin1String(button) + " covers " +
+                                        other->objectName()));
+                }
+            }
+        }
+    }
+}
+
+QTEST_MAIN(LoadTableOutputTest)
+#include "load_table_output_test.moc"

@@ -1,0 +1,269 @@
+#include "calc/lost_formwork_design.h"
+#include "calc/lost_formwork_slab.h"
+#include "calc/maximum_load.h"
+#include "calc/single_case.h"
+#include "calc/single_case_slab.h"
+#include "form_controls.h"
+#include "print/pdf_reader.h"
+#include "reports/lost_formwork_report.h"
+#include "reports/maximum_load_report.h"
+#include "reports/single_case_report.h"
+#include "shell_fixture.h"
+#include "ui/report_windows/report_window.h"
+#include "ui/shell/form_names.h"
+#include "ui/shell/print_dialog.h"
+#include "ui/shell/save_dialog.h"
+
+#include <QDate>
+#include <QFile>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace korvent;
+using namespace korvent::ui;
+using namespace korvent::ui::testing;
+
+namespace {
+
+// Answers the save dialog with a prepared choice.
+class AnsweredSaveDialog final : public SaveDialog {
+public:
+    std::optional<SaveChoice> ask(QWidget*) override { return answer; }
+    std::optional<SaveChoice> answer;
+};
+
+// Answers the print dialog: with a file name, a printer that prints into that PDF file; without
+// one, a cancelled dialog. Records the paper the dialog was opened with.
+class AnsweredPrintDialog final : public PrintDialog {
+public:
+    bool ask(QPrinter& printer, QWidget*) override {
+        ++asked;
+        offered = printer.pageLayout();
+        if (file.isEmpty()) {
+            return false;
+        }
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
+    }
+    QString file;
+    int asked = 0;
+    QPageLayout offered;
+};
+
+QByteArray fileContents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What is wrong with the PDF `file` as the PDF of `report` with the footer of `calculation` and
+// today, or nothing.
+QString reportFault(const QString& file, const reports::Report& report, const char* calculation) {
+    return QString::fromStdString(korvent::testing::reportPdfFault(
+        file.toStdString(), report.text, calculation,
+        QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString()));
+}
+
+// A calculation's report as its result form's report button writes it.
+reports::Report singleCaseReport() {
+    DesignState state;
+    RecordedMessages messages;
+    return reports::writeSingleCaseReport(
+        state, calc::calculateSingleCase(korvent::testing::deck08C25Fyk400(3, 1, 0, "3"), state),
+        messages);
+}
+
+reports::Report lostFormworkReport() {
+    DesignState state;
+    RecordedMessages messages;
+    return reports::writeLostFormworkReport(
+        state, calc::calculateLostFormwork(korvent::testing::deck08C25H150TwoSpans3mR60Q3(), state),
+        messages);
+}
+
+reports::Report maximumLoadReport() {
+    DesignState state;
+    RecordedMessages messages;
+    return reports::writeMaximumLoadReport(
+        state,
+        calc::calculateMaximumLoad(korvent::testing::deck08C25H150TwoSpans3mR60Bar10Aneg300(),
+                                   state),
+        messages);
+}
+
+struct Window {
+    const char* name;
+    const char* saveButton;
+    const char* calculation;
+    reports::Report (*report)();
+};
+
+const Window kWindows[] = {
+    {"frmInforme", "cmdGuardarMemòria", "CASO PARTICULAR", singleCaseReport},
+    {"frmInformeEncPerdut", "cmdGuardarMem", "ENCOFRADO PERDIDO, CÁLCULO ARMADURAS",
+     lostFormworkReport},
+    {"frmInformQ", "cmdGuardarMem", "ENCOFRADO PERDIDO, CÁLCULO SOBRECARGA MÁXIMA",
+     maximumLoadReport},
+};
+
+// The report window `window` showing its report in a frame of 1024 x 768.
+ReportWindow& shownReport(Shell& shell, const Window& window, const reports::Report& report) {
+    shell.startAt(QString::fromLatin1(form_name::frmDecidir));
+    auto& form = shell.navigator().loadAs<ReportWindow>(QString::fromUtf8(window.name));
+    form.showReport(report, QStringLiteral("0,44"), QStringLiteral("400"));
+    shell.navigator().show(QString::fromUtf8(window.name));
+    return form;
+}
+
+} // namespace
+
+class ReportWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savedAsPdf_data();
+    void savedAsPdf();
+    void printedThroughTheDialog_data();
+    void printedThroughTheDialog();
+    void controlPPrints();
+    void aPrinterThatRefusesIsReported();
+    void failedPdfSaveKeepsTheOldFile();
+    void buttonsShowWholeAt1024x768_data();
+    void buttonsShowWholeAt1024x768();
+
+private:
+    static void windows();
+};
+
+void ReportWindowTest::windows() {
+    QTest::addColumn<int>("window");
+    for (int i = 0; i < 3; ++i) {
+        QTest::newRow(kWindows[i].name) << i;
+    }
+}
+
+void ReportWindowTest::savedAsPdf_data() {
+    windows();
+}
+
+// The third entry of the save dialog saves the PDF of the report the window shows.
+void ReportWindowTest::savedAsPdf() {
+    QFETCH(int, window);
+    const Window& w = kWindows[window];
+    Shell shell(1024, 768, programForms());
+    const reports::Report report = w.report();
+    ReportWindow& form = shownReport(shell, w, report);
+    QTemporaryDir folder;
+    AnsweredSaveDialog dialog;
+    ScopedSaveDialog scope(dialog);
+    const QString saved = folder.filePath(QStringLiteral("informe"));
+    dialog.answer = SaveChoice{saved, kPdfFilterIndex};
+    click(&form, w.saveButton);
+    QCOMPARE(shell.messages.boxes, QStringList());
+    QVERIFY(fileContents(saved).startsWith("%PDF-"));
+    QCOMPARE(reportFault(saved, report, w.calculation), QString());
+}
+
+void ReportWindowTest::printedThroughTheDialog_data() {
+    windows();
+}
+
+// "Imprimir…" opens the print dialog on A4 with margins of 20 mm and prints the report on the
+// printer chosen; a cancelled dialog prints nothing.
+void ReportWindowTest::printedThroughTheDialog() {
+    QFETCH(int, window);
+    const Window& w = kWindows[window];
+    Shell shell(1024, 768, programForms());
+    const reports::Report report = w.report();
+    ReportWindow& form = shownReport(shell, w, report);
+    QCOMPARE(child<QPushButton>(&form, "cmdImprimir")->text(), QStringLiteral("Imprimir…"));
+    QTemporaryDir folder;
+    AnsweredPrintDialog dialog;
+    ScopedPrintDialog scope(dialog);
+    click(&form, "cmdImprimir");
+    QCOMPARE(dialog.asked, 1);
+    QVERIFY(QDir(folder.path()).isEmpty());
+    QCOMPARE(dialog.offered.pageSize().id(), QPageSize::A4);
+    QCOMPARE(dialog.offered.orientation(), QPageLayout::Portrait);
+    QCOMPARE(dialog.offered.margins(QPageLayout::Millimeter), QMarginsF(20, 20, 20, 20));
+
+    dialog.file = folder.filePath(QStringLiteral("impreso.pdf"));
+    click(&form, "cmdImprimir");
+    QCOMPARE(dialog.asked, 2);
+    QCOMPARE(shell.messages.boxes, QStringList());
+    QCOMPARE(reportFault(dialog.file, report, w.calculation), QString());
+}
+
+void ReportWindowTest::controlPPrints() {
+    Shell shell(1024, 768, programForms());
+    ReportWindow& form = shownReport(shell, kWindows[0], singleCaseReport());
+    QVERIFY(QTest::qWaitForWindowActive(form.window()));
+    AnsweredPrintDialog dialog;
+    ScopedPrintDialog scope(dialog);
+    QTest::keyClick(child<QTextEdit>(&form, "txtInforme"), Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(dialog.asked, 1);
+}
+
+// A printer that cannot be painted on (here a PDF file in a missing folder) gives the message.
+void ReportWindowTest::aPrinterThatRefusesIsReported() {
+    Shell shell(1024, 768, programForms());
+    ReportWindow& form = shownReport(shell, kWindows[2], maximumLoadReport());
+    QTemporaryDir folder;
+    AnsweredPrintDialog dialog;
+    dialog.file = folder.filePath(QStringLiteral("no-existe/impreso.pdf"));
+    ScopedPrintDialog scope(dialog);
+    click(&form, "cmdImprimir");
+    QCOMPARE(shell.messages.boxes,
+             QStringList{QStringLiteral("VALDORA KORVENT|No se ha podido imprimir el informe.")});
+    QVERIFY(QDir(folder.path()).isEmpty());
+}
+
+// A PDF that cannot be saved gives the save's message and leaves the old file.
+void ReportWindowTest::failedPdfSaveKeepsTheOldFile() {
+    Shell shell(1024, 768, programForms());
+    ReportWindow& form = shownReport(shell, kWindows[0], singleCaseReport());
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("informe.pdf"));
+    {
+        QFile old(saved);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("anterior");
+    }
+    QVERIFY(QFile::setPermissions(saved, QFileDevice::ReadOwner));
+    AnsweredSaveDialog dialog;
+    ScopedSaveDialog scope(dialog);
+    dialog.answer = SaveChoice{saved, kPdfFilterIndex};
+    click(&form, "cmdGuardarMemòria");
+    QCOMPARE(shell.messages.boxes,
+             QStringList{QStringLiteral("VALDORA KORVENT|No se ha podido guardar el informe en "
+                                        "\"%1\": el fichero es de solo lectura.")
+                             .arg(saved)});
+    QCOMPARE(fileContents(saved), QByteArray("anterior"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"informe.pdf"});
+}
+
+void ReportWindowTest::buttonsShowWholeAt1024x768_data() {
+    windows();
+}
+
+// With the new button every button still shows whole inside the window in a frame of 1024 x 768.
+void ReportWindowTest::buttonsShowWholeAt1024x768() {
+    QFETCH(int, window);
+    const Window& w = kWindows[window];
+    Shell shell(1024, 768, programForms());
+    ReportWindow& form = shownReport(shell, w, w.report());
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    for (QPushButton* button : form.findChildren<QPushButton*>()) {
+        const QRect shown(button->mapTo(&form, QPoint(0, 0)), button->size());
+        QVERIFY2(button->isVisible() && form.rect().contains(shown),
+                 qPrintable(button->objectName()));
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
+                 qPrintable(button->objectName()));
+    }
+}
+
+QTEST_MAIN(ReportWindowTest)
+#include "report_window_test.moc"

@@ -1,0 +1,22 @@
+#include "ui/load_table/table_exports.h"
+
+#include "print/load_table_pdf.h"
+#include "reports/picture_folder.h"
+
+namespace korvent::ui {
+
+const std::vector<TableExport>& tableExports() {
+    static const std::vector<TableExport> exports{
+        {QStringLiteral("Documento PDF (*.pdf)"),
+         [](const calc::LoadTableResult& result, const std::filesystem::path& file,
+            Messages& messages) {
+             const print::PageFooter footer{QString::fromUtf8(print::kLoadTableCalculation),
+                                            print::todayText()};
+             return print::saveLoadTablesPdf(result, file, korvent::pictureFolder(), footer,
+                                             messages);
+         }},
+    };
+    return exports;
+}
+
+} // namespace korvent::ui

@@ -1,0 +1,32 @@
+#pragma once
+
+class QPrinter;
+class QWidget;
+
+// The system print dialog, replaceable so tests print without a window (into a PDF file).
+namespace korvent::ui {
+
+class PrintDialog {
+public:
+    virtual ~PrintDialog();
+    // Lets the user choose the printer and its settings, which go into `printer`; false when the
+    // user cancels.
+    virtual bool ask(QPrinter& printer, QWidget* parent) = 0;
+};
+
+// The active dialog: the real one unless a test replaced it.
+PrintDialog& printDialog();
+
+// Makes `dialog` the active one for the lifetime of this object.
+class ScopedPrintDialog {
+public:
+    explicit ScopedPrintDialog(PrintDialog& dialog);
+    ~ScopedPrintDialog();
+    ScopedPrintDialog(const ScopedPrintDialog&) = delete;
+    ScopedPrintDialog& operator=(const ScopedPrintDialog&) = delete;
+
+private:
+    PrintDialog* previous_;
+};
+
+} // namespace korvent::ui
