@@ -21,6 +21,8 @@ int main(int argc, char* argv[]) {
     korvent::ui::MdiFons frame(korvent::ui::programForms(), state, screen, *display);
     QObject::connect(&frame, &korvent::ui::MdiFons::ended, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    frame.start();
+    // `korvent FILE.korvent`, as a file manager starts it for a design file.
+    const QStringList arguments = QApplication::arguments();
+    frame.start(arguments.size() > 1 ? arguments.at(1) : QString());
     return QApplication::exec();
 }

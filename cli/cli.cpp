@@ -6,7 +6,7 @@
 #include "calc/maximum_load.h"
 #include "calc/single_case.h"
 #include "cli/batch.h"
-#include "cli/choices.h"
+#include "cli/design_files.h"
 #include "cli/flags.h"
 #include "cli/help.h"
 #include "cli/outcome_json.h"
@@ -21,7 +21,6 @@
 #include "reports/single_case_report.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <exception>
 #include <filesystem>
@@ -68,8 +67,9 @@ bool writeReport(const std::string& file, const Result& result, const DesignStat
     RecordedMessages messages;
     const reports::Report report = write(state, result, messages);
     std::vector<reports::LeftOutPicture> leftOut;
-    const bool saved = isPdfName(file) ? savePdfReport(report, file, calculation, pictureFolder(),
-                                                       messages, leftOut)
+    const bool saved = isPdfName(file) ? savePdfReport(report, file, calculation,
+                                                       designs::projectCaption(openedProject()),
+                                                       pictureFolder(), messages, leftOut)
                                        : reports::saveReport(report, file, reportFormatFor(file),
                                                              pictureFolder(), messages, &leftOut);
     for (const reports::LeftOutPicture& picture : leftOut) {
@@ -88,11 +88,11 @@ int exitCode(const calc::Outcome& outcome) {
 }
 
 std::optional<calc::PriceForm> prices(const Flags& flags) {
-    if (!flags.has("coste-chapa") && !flags.has("coste-armadura") && !flags.has("coste-hormigon")) {
+    const auto given = pricesOf(flags);
+    if (!given) {
         return std::nullopt;
     }
-    return calc::PriceForm{typedText(flags, "coste-chapa"), typedText(flags, "coste-armadura"),
-                           typedText(flags, "coste-hormigon")};
+    return designs::priceForm(*given);
 }
 
 void writeCosts(Json& object, const calc::CostResult& cost) {
@@ -105,41 +105,11 @@ void writeCosts(Json& object, const calc::CostResult& cost) {
     object["costes"] = std::move(costs);
 }
 
-// The slab controls the single case and both lost-formwork forms share, by the same control
-// names. The single case and frmEncofratPerdut turn a typed comma into a point in every box; frmQ
-// turns a point into a comma in its text boxes and leaves the typed depth unfiltered.
-template <class SlabForm>
-void readSlabFlags(const Flags& flags, DecimalKey mode, const std::vector<std::string>& fireChoices,
-                   SlabForm& form) {
-    form.cboEspesorXapa = listIndex(flags, "chapa", kSheetChoices);
-    form.cboFyap = listIndex(flags, "fyap", kFyapChoices);
-    form.cboFck = listIndex(flags, "fck", kFckChoices);
-    const int spans = listIndex(flags, "tramos", kSpanChoices);
-    form.optSimple = spans == 0;
-    form.optDoble = spans == 1;
-    form.optTriple = spans == 2;
-    const std::string depth = flags.get("canto").value_or("");
-    const auto listed = std::find(kDepthChoices.begin(), kDepthChoices.end(), depth);
-    if (listed != kDepthChoices.end()) {
-        form.cboH = static_cast<int>(listed - kDepthChoices.begin());
-    } else {
-        form.cboHText = mode == DecimalKey::ToPoint ? typedText(flags, "canto") : depth;
-    }
-    form.txtLlum = typedText(flags, "luz", mode);
-    form.txtPAV = typedText(flags, "pavimento", mode);
-    form.cboFoc = listIndex(flags, "fuego", fireChoices);
-    const int category = listIndex(flags, "edificio", kCategoryChoices);
-    form.optAB = category == 0;
-    form.optCD = category == 1;
-    form.optE = category == 2;
-    form.cboFyk = listIndex(flags, "fyk", kFykChoices);
-}
-
 int runSingleCase(const std::vector<std::string>& args, Json& json, std::ostream& out,
                   std::ostream& err) {
     const Flags flags(args, kCompositeFlags);
-    calc::SingleCaseForm form;
-    readSlabFlags(flags, DecimalKey::ToPoint, kFireChoices, form);
+    const calc::SingleCaseForm form =
+        formOf(flags, designs::Calculation::SingleCase, designs::singleCaseForm);
     const auto priceForm = prices(flags);
 
     DesignState state;
@@ -229,16 +199,8 @@ int runLoadTable(const std::vector<std::string>& args, Json& json, std::ostream&
     if (file && !isPdfName(*file)) {
         throw UsageError("--informe: las tablas de sobrecargas no tienen informe de cálculo");
     }
-    calc::LoadTableForm form;
-    form.cboEspesorXapa = listIndex(flags, "chapa", kSheetChoices);
-    form.cboFyap = listIndex(flags, "fyap", kFyapChoices);
-    form.cboFck = listIndex(flags, "fck", kFckChoices);
-    const int spans = listIndex(flags, "tramos", kSpanChoices);
-    form.optSimple = spans == 0;
-    form.optDoble = spans == 1;
-    form.optTriple = spans == 2;
-    form.cboFoc = listIndex(flags, "fuego", kTableFireChoices);
-    form.cboFyk = listIndex(flags, "fyk", kFykChoices);
+    const calc::LoadTableForm form =
+        formOf(flags, designs::Calculation::LoadTable, designs::loadTableForm);
 
     DesignState state;
     const calc::LoadTableResult table = calc::calculateLoadTable(form, state);
@@ -280,10 +242,8 @@ int writeLostFormwork(const calc::LostFormworkResult& result, const DesignState&
 int runLostFormwork(const std::vector<std::string>& args, Json& json, std::ostream& out,
                     std::ostream& err) {
     const Flags flags(args, withFlags(kLostFormworkFlags, {"sobrecarga"}));
-    calc::LostFormworkForm form;
-    readSlabFlags(flags, DecimalKey::ToPoint, kTableFireChoices, form);
-    form.txtDeform = typedText(flags, "flecha", DecimalKey::ToPoint);
-    form.txtQmax = typedText(flags, "sobrecarga");
+    const calc::LostFormworkForm form =
+        formOf(flags, designs::Calculation::LostFormwork, designs::lostFormworkForm);
     DesignState state;
     const calc::LostFormworkResult result = calc::calculateLostFormwork(form, state);
     return writeLostFormwork(result, state, flags, reports::writeLostFormworkReport,
@@ -293,11 +253,8 @@ int runLostFormwork(const std::vector<std::string>& args, Json& json, std::ostre
 int runMaximumLoad(const std::vector<std::string>& args, Json& json, std::ostream& out,
                    std::ostream& err) {
     const Flags flags(args, withFlags(kLostFormworkFlags, {"diametro", "aneg"}));
-    calc::MaximumLoadForm form;
-    readSlabFlags(flags, DecimalKey::ToComma, kTableFireChoices, form);
-    form.txtDeform = typedText(flags, "flecha", DecimalKey::ToComma);
-    form.txtFipos = typedText(flags, "diametro", DecimalKey::ToComma);
-    form.txtAneg = typedText(flags, "aneg", DecimalKey::ToComma);
+    const calc::MaximumLoadForm form =
+        formOf(flags, designs::Calculation::MaximumLoad, designs::maximumLoadForm);
     DesignState state;
     const calc::LostFormworkResult result = calc::calculateMaximumLoad(form, state);
     return writeLostFormwork(result, state, flags, reports::writeMaximumLoadReport,
@@ -315,6 +272,11 @@ const std::map<std::string, Subcommand>& subcommands() {
         {"tabla", runLoadTable},
     };
     return table;
+}
+
+// Runs the subcommand named by the first argument with the flags after it, as a single run.
+int runSubcommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return runCalculation(args, Json::object(), out, err);
 }
 
 } // namespace
@@ -340,7 +302,7 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (!args.empty() && args.front() == "lote") {
             return runBatch({args.begin() + 1, args.end()}, in, out, err);
         }
-        return runCalculation(args, Json::object(), out, err);
+        return runWithDesignFiles(args, out, err, runSubcommand);
     } catch (const UsageError& error) {
         err << "korvent-cli: " << error.what() << '\n' << kUsage << '\n' << kHelpPointer << '\n';
         return 2;

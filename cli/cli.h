@@ -15,7 +15,9 @@ inline constexpr const char* kUsage =
     "uso: korvent-cli caso|tabla|encofrado|sobrecarga [--chapa 0.8|0.9|1|1.2] [--fyap N] "
     "[--fck N] [--tramos 1|2|3] [--canto H] [--luz L] [--pavimento P] [--fuego R] "
     "[--edificio AB|CD|E] [--fyk 400|500] [--flecha X] [--sobrecarga Q] [--diametro D] "
-    "[--aneg A] [--informe FICHERO] [--coste-chapa X --coste-armadura Y --coste-hormigon Z]\n"
+    "[--aneg A] [--informe FICHERO] [--coste-chapa X --coste-armadura Y --coste-hormigon Z] "
+    "[--guardar-datos FICHERO]\n"
+    "     korvent-cli --datos FICHERO [opciones]\n"
     "     korvent-cli lote [FICHERO]";
 
 // Runs the tool with the arguments after the program name; `lote` without a file reads `in`.

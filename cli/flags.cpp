@@ -1,7 +1,5 @@
 #include "cli/flags.h"
 
-#include <algorithm>
-
 namespace korvent::cli {
 
 Flags::Flags(const std::vector<std::string>& args, const std::set<std::string>& known) {
@@ -27,26 +25,27 @@ std::optional<std::string> Flags::get(const std::string& name) const {
     return found->second;
 }
 
-int listIndex(const Flags& flags, const std::string& name,
-              const std::vector<std::string>& choices) {
-    const auto value = flags.get(name);
-    if (!value) {
-        return -1;
-    }
-    const auto found = std::find(choices.begin(), choices.end(), *value);
-    if (found == choices.end()) {
-        std::string allowed;
-        for (const std::string& choice : choices) {
-            allowed += (allowed.empty() ? "" : ", ") + choice;
+designs::Entries entriesOf(const Flags& flags, designs::Calculation calculation) {
+    designs::Entries entries;
+    for (const std::string& name : designs::entryNames(calculation)) {
+        if (auto value = flags.get(name)) {
+            entries[name] = std::move(*value);
         }
-        throw UsageError("valor no válido para --" + name + ": " + *value + " (admite " + allowed +
-                         ")");
     }
-    return static_cast<int>(found - choices.begin());
+    return entries;
 }
 
-std::string typedText(const Flags& flags, const std::string& name, DecimalKey mode) {
-    return filterNumericText(flags.get(name).value_or(""), mode);
+std::optional<designs::Entries> pricesOf(const Flags& flags) {
+    std::optional<designs::Entries> prices;
+    for (const auto& [flag, name] : kPriceFlags) {
+        if (auto value = flags.get(std::string(flag))) {
+            if (!prices) {
+                prices.emplace();
+            }
+            (*prices)[std::string(name)] = std::move(*value);
+        }
+    }
+    return prices;
 }
 
 } // namespace korvent::cli

@@ -1,15 +1,19 @@
 #pragma once
 
-#include "engine/key_filter.h"
+#include "designs/design_entries.h"
 
+#include <array>
 #include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-// Command-line flags given as "--name value" pairs, and how they map onto the form's controls.
+// Command-line flags given as "--name value" pairs, and how they map onto the form's controls
+// (through the entries of a design, as a design file's do).
 namespace korvent::cli {
 
 // A call whose words are off: the tool prints the message and its usage line, and exits with 2.
@@ -30,13 +34,31 @@ private:
     std::map<std::string, std::string> values_;
 };
 
-// The list index of the flag's value among `choices` (as the user writes them), -1 when the flag
-// is omitted; a value not in the list is a usage error.
-int listIndex(const Flags& flags, const std::string& name, const std::vector<std::string>& choices);
+// The entries of `calculation` among the flags, each value as given.
+designs::Entries entriesOf(const Flags& flags, designs::Calculation calculation);
 
-// A typed box: the text after the form's key filter (a comma becomes a point, or with
-// DecimalKey::ToComma a point becomes a comma), "" when omitted.
-std::string typedText(const Flags& flags, const std::string& name,
-                      DecimalKey mode = DecimalKey::ToPoint);
+// The flags of the three prices of the cost estimate and their names in a design.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kPriceFlags{{
+    {"coste-chapa", designs::kSheetPrice},
+    {"coste-armadura", designs::kReinforcementPrice},
+    {"coste-hormigon", designs::kConcretePrice},
+}};
+
+// The prices of the cost estimate among the flags (--coste-chapa, --coste-armadura,
+// --coste-hormigon), by the names a design file gives them; nothing when none is given.
+std::optional<designs::Entries> pricesOf(const Flags& flags);
+
+// The form's controls as the flags of `calculation` fill them (`place` is one of
+// designs::singleCaseForm, ...); a value that is not on its list is a usage error.
+template <class Form>
+Form formOf(const Flags& flags, designs::Calculation calculation,
+            Form (*place)(const designs::Entries&)) {
+    try {
+        return place(entriesOf(flags, calculation));
+    } catch (const designs::NotAChoice& wrong) {
+        throw UsageError("valor no válido para --" + wrong.name() + ": " + wrong.value() +
+                         " (admite " + wrong.choiceList() + ")");
+    }
+}
 
 } // namespace korvent::cli

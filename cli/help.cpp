@@ -1,7 +1,7 @@
 #include "cli/help.h"
 
 #include "cli/batch.h"
-#include "cli/choices.h"
+#include "designs/design_entries.h"
 #include "engine/catalogue.h"
 #include "engine/number_format.h"
 
@@ -30,20 +30,25 @@ struct Option {
 const std::string kTypedDepths = "u otro canto escrito entre " + numberText(kMinTypedDepth) +
                                  " y " + numberText(kMaxTypedDepth) + " mm";
 
-const Option kChapa{"chapa", "MM", "espesor nominal de la chapa, mm", &kSheetChoices};
-const Option kFyap{"fyap", "N", "límite elástico del acero de la chapa fyap, N/mm²", &kFyapChoices};
-const Option kFck{"fck", "N", "resistencia característica del hormigón fck, N/mm²", &kFckChoices};
-const Option kTramos{"tramos", "N", "número de tramos continuos (3: tres o más)", &kSpanChoices};
-const Option kCanto{"canto", "MM", "canto total de la losa H, mm", &kDepthChoices, kTypedDepths};
+const Option kChapa{"chapa", "MM", "espesor nominal de la chapa, mm", &designs::kSheetChoices};
+const Option kFyap{"fyap", "N", "límite elástico del acero de la chapa fyap, N/mm²",
+                   &designs::kFyapChoices};
+const Option kFck{"fck", "N", "resistencia característica del hormigón fck, N/mm²",
+                  &designs::kFckChoices};
+const Option kTramos{"tramos", "N", "número de tramos continuos (3: tres o más)",
+                     &designs::kSpanChoices};
+const Option kCanto{"canto", "MM", "canto total de la losa H, mm", &designs::kDepthChoices,
+                    kTypedDepths};
 const Option kLuz{"luz", "M", "luz L, m"};
 const Option kPavimento{"pavimento", "KN", "peso propio del pavimento, kN/m² (sin la opción, 0)"};
-const Option kFuego{"fuego", "MIN", "estabilidad al fuego R, min", &kFireChoices};
-const Option kFuegoHastaR120{"fuego", "MIN", "estabilidad al fuego R, min", &kTableFireChoices};
+const Option kFuego{"fuego", "MIN", "estabilidad al fuego R, min", &designs::kFireChoices};
+const Option kFuegoHastaR120{"fuego", "MIN", "estabilidad al fuego R, min",
+                             &designs::kFireChoicesToR120};
 const Option kEdificio{"edificio", "CAT",
                        "categoría del edificio (ENV 1991-1): AB residencial u oficinas, CD "
                        "edificios de reunión o tiendas, E almacenes",
-                       &kCategoryChoices};
-const Option kFyk{"fyk", "N", "límite elástico de la armadura fyk, N/mm²", &kFykChoices};
+                       &designs::kCategoryChoices};
+const Option kFyk{"fyk", "N", "límite elástico de la armadura fyk, N/mm²", &designs::kFykChoices};
 const Option kFlecha{"flecha", "X", "flecha admisible L/X: el divisor X, 350 o más"};
 const Option kSobrecarga{"sobrecarga", "Q", "sobrecarga de uso sin mayorar, kN/m², 1 o más"};
 const Option kDiametro{"diametro", "D",
@@ -61,13 +66,17 @@ const Option kInforme{"informe", "FICHERO",
 const Option kInformeTablas{"informe", "FICHERO",
                             "guarda también las cuatro tablas en PDF A4; el nombre debe acabar en "
                             "\".pdf\""};
+const Option kGuardarDatos{"guardar-datos", "FICHERO",
+                           "guarda también las entradas del cálculo en un fichero de datos, que "
+                           "--datos vuelve a leer"};
 
 // Every option in the order the general help describes them.
 const auto kAllOptions = std::to_array<const Option*>(
     {&kChapa,         &kFyap,          &kFck,      &kTramos,         &kCanto,
      &kLuz,           &kPavimento,     &kFuego,    &kEdificio,       &kFyk,
      &kFlecha,        &kSobrecarga,    &kDiametro, &kAneg,           &kCosteChapa,
-     &kCosteArmadura, &kCosteHormigon, &kInforme,  &kFuegoHastaR120, &kInformeTablas});
+     &kCosteArmadura, &kCosteHormigon, &kInforme,  &kFuegoHastaR120, &kInformeTablas,
+     &kGuardarDatos});
 
 struct Calculation {
     std::string_view name;
@@ -81,18 +90,19 @@ const std::vector<Calculation>& calculations() {
          "caso particular de losa mixta: la sobrecarga máxima, la comprobación que la limita, el "
          "apuntalamiento, las armaduras y, con los precios, el coste por m²",
          {&kChapa, &kFyap, &kFck, &kTramos, &kCanto, &kLuz, &kPavimento, &kFuego, &kEdificio, &kFyk,
-          &kCosteChapa, &kCosteArmadura, &kCosteHormigon, &kInforme}},
+          &kCosteChapa, &kCosteArmadura, &kCosteHormigon, &kInforme, &kGuardarDatos}},
         {"tabla",
          "tablas de sobrecargas de la losa mixta para luces de 2 a 5 m y cantos de 120 a 180 mm",
-         {&kChapa, &kFyap, &kFck, &kTramos, &kFuegoHastaR120, &kFyk, &kInformeTablas}},
+         {&kChapa, &kFyap, &kFck, &kTramos, &kFuegoHastaR120, &kFyk, &kInformeTablas,
+          &kGuardarDatos}},
         {"encofrado",
          "encofrado perdido, cálculo de armaduras para una sobrecarga de uso dada",
          {&kChapa, &kFyap, &kFck, &kTramos, &kCanto, &kLuz, &kPavimento, &kFuegoHastaR120,
-          &kEdificio, &kFyk, &kFlecha, &kSobrecarga, &kInforme}},
+          &kEdificio, &kFyk, &kFlecha, &kSobrecarga, &kInforme, &kGuardarDatos}},
         {"sobrecarga",
          "encofrado perdido, cálculo de la sobrecarga máxima con las armaduras dadas",
          {&kChapa, &kFyap, &kFck, &kTramos, &kCanto, &kLuz, &kPavimento, &kFuegoHastaR120,
-          &kEdificio, &kFyk, &kFlecha, &kDiametro, &kAneg, &kInforme}},
+          &kEdificio, &kFyk, &kFlecha, &kDiametro, &kAneg, &kInforme, &kGuardarDatos}},
     };
     return table;
 }
@@ -257,11 +267,14 @@ std::string batchHelpText() {
 } // namespace
 
 std::string helpText() {
-    std::string text = "uso:\n"
-                       "  korvent-cli CÁLCULO [--OPCIÓN VALOR]...  un cálculo\n"
-                       "  korvent-cli lote [FICHERO]               muchos cálculos seguidos\n"
-                       "  korvent-cli [CÁLCULO] --help             esta ayuda o la de un cálculo\n"
-                       "  korvent-cli --version                    la versión\n\n";
+    std::string text =
+        "uso:\n"
+        "  korvent-cli CÁLCULO [--OPCIÓN VALOR]...  un cálculo\n"
+        "  korvent-cli --datos FICHERO [--OPCIÓN VALOR]...\n"
+        "                                           el cálculo de un fichero de datos\n"
+        "  korvent-cli lote [FICHERO]               muchos cálculos seguidos\n"
+        "  korvent-cli [CÁLCULO] --help             esta ayuda o la de un cálculo\n"
+        "  korvent-cli --version                    la versión\n\n";
     text += paragraph("Calcula losas mixtas sobre la chapa VALDORA KORVENT como el programa "
                       "korvent, sin ventanas.") +
             '\n';
@@ -286,6 +299,10 @@ std::string helpText() {
         }
     }
     text += "\nOpciones generales:\n"
+            "  --datos FICHERO\n" +
+            wrapped("      en lugar del cálculo: hace el cálculo de un fichero de datos con sus "
+                    "entradas; las opciones escritas detrás ocupan el lugar de las del fichero",
+                    kIndent, 0) +
             "  --help\n"
             "      muestra esta ayuda, o con un cálculo delante la de ese cálculo\n"
             "  --version\n"

@@ -89,13 +89,13 @@ bool savePdfFromModule(const fs::path& file, const char* symbol,
 }
 
 bool savePdfReport(const reports::Report& report, const fs::path& file, const char* calculation,
-                   const fs::path& pictureFolder, Messages& messages,
+                   const std::string& project, const fs::path& pictureFolder, Messages& messages,
                    std::vector<reports::LeftOutPicture>& leftOut) {
     return savePdfFromModule(
         file, print::kRenderReportPdfSymbol,
         [&](void* function, print::ReportPdfResult& result) {
             return reinterpret_cast<print::RenderReportPdf>(function)(
-                {&report, pictureFolder, calculation, {}}, result);
+                {&report, pictureFolder, calculation, {}, project}, result);
         },
         messages, leftOut);
 }

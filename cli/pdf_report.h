@@ -36,12 +36,14 @@ bool savePdfFromModule(const std::filesystem::path& file, const char* symbol,
                        Messages& messages, std::vector<reports::LeftOutPicture>& leftOut);
 
 // Saves the PDF of `report` under exactly `file` as the report window saves it
-// (reports::saveReportContent), with `calculation` in the footer of its pages and the pictures
+// (reports::saveReportContent), with `calculation` and `project` (the project's name and author,
+// or empty) in the footer of its pages and the pictures
 // of `pictureFolder`; those it goes without are added to `leftOut`. A missing module or a
 // failed save shows its reason through `messages`, leaves an existing file as it was and returns
 // false.
 bool savePdfReport(const reports::Report& report, const std::filesystem::path& file,
-                   const char* calculation, const std::filesystem::path& pictureFolder,
-                   Messages& messages, std::vector<reports::LeftOutPicture>& leftOut);
+                   const char* calculation, const std::string& project,
+                   const std::filesystem::path& pictureFolder, Messages& messages,
+                   std::vector<reports::LeftOutPicture>& leftOut);
 
 } // namespace korvent::cli

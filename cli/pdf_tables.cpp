@@ -1,5 +1,6 @@
 #include "cli/pdf_tables.h"
 
+#include "cli/design_files.h"
 #include "cli/pdf_report.h"
 #include "reports/picture_folder.h"
 
@@ -22,8 +23,8 @@ bool writeTablesPdf(const std::string& file, const calc::LoadTableResult& table,
     const bool saved = savePdfFromModule(
         file, print::kRenderLoadTablesPdfSymbol,
         [&](void* function, print::ReportPdfResult& result) {
-            return reinterpret_cast<print::RenderLoadTablesPdf>(function)({&table, folder, {}},
-                                                                          result);
+            return reinterpret_cast<print::RenderLoadTablesPdf>(function)(
+                {&table, folder, {}, designs::projectCaption(openedProject())}, result);
         },
         messages, leftOut);
     for (const reports::LeftOutPicture& picture : leftOut) {

@@ -77,10 +77,17 @@ void drawFooter(QPainter& painter, const QRectF& printed, const PageFooter& foot
     const qreal ruleY = line.top() - metrics.height() / 2.0;
     painter.drawLine(QPointF(printed.left(), ruleY), QPointF(printed.right(), ruleY));
     painter.setPen(Qt::black);
+    const QString right = footer.date + QStringLiteral(" · ") + pageNumberText(page, pages);
+    QString left = QStringLiteral("VALDORA KORVENT · ") + footer.calculation;
+    if (!footer.project.isEmpty()) {
+        left += QStringLiteral(" · ") + footer.project;
+    }
+    // The width of two capital Ms keeps the ends apart.
+    const qreal room = line.width() - metrics.horizontalAdvance(right) -
+                       metrics.horizontalAdvance(QStringLiteral("MM"));
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("VALDORA KORVENT · ") + footer.calculation);
-    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
-                     footer.date + QStringLiteral(" · ") + pageNumberText(page, pages));
+                     metrics.elidedText(left, Qt::ElideRight, room));
+    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, right);
     painter.restore();
 }
 

@@ -24,8 +24,9 @@ QString typefaceFamily();
 
 // The footer of every page.
 struct PageFooter {
-    QString calculation; // the calculation as frmDecidir names it, e.g. "CASO PARTICULAR"
-    QString date;        // e.g. "13/12/2026"
+    QString calculation;  // the calculation as frmDecidir names it, e.g. "CASO PARTICULAR"
+    QString date;         // e.g. "13/12/2026"
+    QString project = {}; // the project's name and author, e.g. "Nave Ebro · Ana Ruiz"; or empty
 };
 
 // Today's date as the footer writes it, e.g. "13/12/2026".
@@ -39,7 +40,8 @@ qreal footerHeight(const QPagedPaintDevice& device);
 
 // Draws the footer of page `page` (from 1) of `pages` at the bottom of `printed`, the printed
 // area of the page in the painter's coordinates: a thin rule, then "VALDORA KORVENT · " and the
-// calculation at the left, the date and "Página N de M" at the right.
+// calculation (and " · " and the project, when there is one; shortened with "…" when it would
+// reach the right end) at the left, the date and "Página N de M" at the right.
 void drawFooter(QPainter& painter, const QRectF& printed, const PageFooter& footer, int page,
                 int pages);
 

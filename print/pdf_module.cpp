@@ -43,7 +43,8 @@ korventRenderReportPdf(const korvent::print::ReportPdfRequest& request,
         ensureGuiApplication();
         const PageFooter footer{QString::fromStdString(request.calculation),
                                 request.date.empty() ? todayText()
-                                                     : QString::fromStdString(request.date)};
+                                                     : QString::fromStdString(request.date),
+                                QString::fromStdString(request.project)};
         result.pdf = reportPdf(*request.report, request.pictureFolder, footer, &result.leftOut);
         return !result.pdf.empty();
     } catch (...) {
@@ -59,7 +60,8 @@ korventRenderLoadTablesPdf(const korvent::print::LoadTablesPdfRequest& request,
         ensureGuiApplication();
         const PageFooter footer{QString::fromUtf8(kLoadTableCalculation),
                                 request.date.empty() ? todayText()
-                                                     : QString::fromStdString(request.date)};
+                                                     : QString::fromStdString(request.date),
+                                QString::fromStdString(request.project)};
         result.pdf = loadTablesPdf(*request.table, request.pictureFolder, footer, &result.leftOut);
         return !result.pdf.empty();
     } catch (...) {

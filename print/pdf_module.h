@@ -21,8 +21,9 @@ inline constexpr const char* kPdfModuleFile = "korvent-pdf.so";
 struct ReportPdfRequest {
     const reports::Report* report = nullptr;
     std::filesystem::path pictureFolder;
-    std::string calculation; // for the footer, e.g. "CASO PARTICULAR"
-    std::string date;        // for the footer; empty for today
+    std::string calculation;  // for the footer, e.g. "CASO PARTICULAR"
+    std::string date;         // for the footer; empty for today
+    std::string project = {}; // for the footer: the project's name and author; empty when none
 };
 
 struct ReportPdfResult {
@@ -38,7 +39,8 @@ inline constexpr const char* kRenderReportPdfSymbol = "korventRenderReportPdf";
 struct LoadTablesPdfRequest {
     const calc::LoadTableResult* table = nullptr;
     std::filesystem::path pictureFolder;
-    std::string date; // for the footer; empty for today
+    std::string date;         // for the footer; empty for today
+    std::string project = {}; // for the footer: the project's name and author; empty when none
 };
 
 // The module's function that draws the four load tables' PDF (load_table_pdf.h's

@@ -279,7 +279,8 @@ TEST_P(BatchUsageError, ExitsWithTwoAndPointsToTheHelp) {
             "[--fyap N] [--fck N] [--tramos 1|2|3] [--canto H] [--luz L] [--pavimento P] "
             "[--fuego R] [--edificio AB|CD|E] [--fyk 400|500] [--flecha X] [--sobrecarga Q] "
             "[--diametro D] [--aneg A] [--informe FICHERO] [--coste-chapa X --coste-armadura Y "
-            "--coste-hormigon Z]\n"
+            "--coste-hormigon Z] [--guardar-datos FICHERO]\n"
+            "     korvent-cli --datos FICHERO [opciones]\n"
             "     korvent-cli lote [FICHERO]\n"
             "Más información: korvent-cli --help\n"));
 }

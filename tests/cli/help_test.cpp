@@ -27,6 +27,8 @@ CliRun runCli(const std::vector<std::string>& args) {
 
 const std::string kHelp = R"(uso:
   korvent-cli CÁLCULO [--OPCIÓN VALOR]...  un cálculo
+  korvent-cli --datos FICHERO [--OPCIÓN VALOR]...
+                                           el cálculo de un fichero de datos
   korvent-cli lote [FICHERO]               muchos cálculos seguidos
   korvent-cli [CÁLCULO] --help             esta ayuda o la de un cálculo
   korvent-cli --version                    la versión
@@ -40,17 +42,18 @@ Cálculos:
               con los precios, el coste por m²; opciones: --chapa --fyap --fck
               --tramos --canto --luz --pavimento --fuego --edificio --fyk
               --coste-chapa --coste-armadura --coste-hormigon --informe
+              --guardar-datos
   tabla       tablas de sobrecargas de la losa mixta para luces de 2 a 5 m y
               cantos de 120 a 180 mm; opciones: --chapa --fyap --fck --tramos
-              --fuego --fyk --informe
+              --fuego --fyk --informe --guardar-datos
   encofrado   encofrado perdido, cálculo de armaduras para una sobrecarga de
               uso dada; opciones: --chapa --fyap --fck --tramos --canto --luz
               --pavimento --fuego --edificio --fyk --flecha --sobrecarga
-              --informe
+              --informe --guardar-datos
   sobrecarga  encofrado perdido, cálculo de la sobrecarga máxima con las
               armaduras dadas; opciones: --chapa --fyap --fck --tramos --canto
               --luz --pavimento --fuego --edificio --fyk --flecha --diametro
-              --aneg --informe
+              --aneg --informe --guardar-datos
   lote        muchos cálculos seguidos, uno por línea JSON (korvent-cli lote
               --help)
 
@@ -100,8 +103,14 @@ Opciones de los cálculos:
       PDF A4 si acaba en ".pdf", RTF si no; PDF y RTF con las imágenes (caso,
       encofrado, sobrecarga); guarda también las cuatro tablas en PDF A4; el
       nombre debe acabar en ".pdf" (tabla)
+  --guardar-datos FICHERO
+      guarda también las entradas del cálculo en un fichero de datos, que
+      --datos vuelve a leer
 
 Opciones generales:
+  --datos FICHERO
+      en lugar del cálculo: hace el cálculo de un fichero de datos con sus
+      entradas; las opciones escritas detrás ocupan el lugar de las del fichero
   --help
       muestra esta ayuda, o con un cálculo delante la de ese cálculo
   --version
@@ -124,7 +133,7 @@ const std::string kCaseHelp =
     R"(uso: korvent-cli caso [--chapa MM] [--fyap N] [--fck N] [--tramos N]
      [--canto MM] [--luz M] [--pavimento KN] [--fuego MIN] [--edificio CAT]
      [--fyk N] [--coste-chapa X] [--coste-armadura Y] [--coste-hormigon Z]
-     [--informe FICHERO]
+     [--informe FICHERO] [--guardar-datos FICHERO]
 
 caso: caso particular de losa mixta: la sobrecarga máxima, la comprobación que
 la limita, el apuntalamiento, las armaduras y, con los precios, el coste por
@@ -165,6 +174,9 @@ Opciones:
   --informe FICHERO
       guarda también el informe de cálculo: texto si el nombre acaba en ".txt",
       PDF A4 si acaba en ".pdf", RTF si no; PDF y RTF con las imágenes
+  --guardar-datos FICHERO
+      guarda también las entradas del cálculo en un fichero de datos, que
+      --datos vuelve a leer
   --help
       muestra esta ayuda
 
@@ -183,7 +195,7 @@ mensaje o el informe no se pudo guardar, 2 si la llamada no es válida.
 
 const std::string kTableHelp =
     R"(uso: korvent-cli tabla [--chapa MM] [--fyap N] [--fck N] [--tramos N]
-     [--fuego MIN] [--fyk N] [--informe FICHERO]
+     [--fuego MIN] [--fyk N] [--informe FICHERO] [--guardar-datos FICHERO]
 
 tabla: tablas de sobrecargas de la losa mixta para luces de 2 a 5 m y cantos de
 120 a 180 mm.
@@ -206,6 +218,9 @@ Opciones:
   --informe FICHERO
       guarda también las cuatro tablas en PDF A4; el nombre debe acabar en
       ".pdf"
+  --guardar-datos FICHERO
+      guarda también las entradas del cálculo en un fichero de datos, que
+      --datos vuelve a leer
   --help
       muestra esta ayuda
 
@@ -226,6 +241,7 @@ const std::string kLostFormworkHelp =
     R"(uso: korvent-cli encofrado [--chapa MM] [--fyap N] [--fck N] [--tramos N]
      [--canto MM] [--luz M] [--pavimento KN] [--fuego MIN] [--edificio CAT]
      [--fyk N] [--flecha X] [--sobrecarga Q] [--informe FICHERO]
+     [--guardar-datos FICHERO]
 
 encofrado: encofrado perdido, cálculo de armaduras para una sobrecarga de uso
 dada.
@@ -262,6 +278,9 @@ Opciones:
   --informe FICHERO
       guarda también el informe de cálculo: texto si el nombre acaba en ".txt",
       PDF A4 si acaba en ".pdf", RTF si no; PDF y RTF con las imágenes
+  --guardar-datos FICHERO
+      guarda también las entradas del cálculo en un fichero de datos, que
+      --datos vuelve a leer
   --help
       muestra esta ayuda
 
@@ -282,6 +301,7 @@ const std::string kMaximumLoadHelp =
     R"(uso: korvent-cli sobrecarga [--chapa MM] [--fyap N] [--fck N] [--tramos N]
      [--canto MM] [--luz M] [--pavimento KN] [--fuego MIN] [--edificio CAT]
      [--fyk N] [--flecha X] [--diametro D] [--aneg A] [--informe FICHERO]
+     [--guardar-datos FICHERO]
 
 sobrecarga: encofrado perdido, cálculo de la sobrecarga máxima con las
 armaduras dadas.
@@ -320,6 +340,9 @@ Opciones:
   --informe FICHERO
       guarda también el informe de cálculo: texto si el nombre acaba en ".txt",
       PDF A4 si acaba en ".pdf", RTF si no; PDF y RTF con las imágenes
+  --guardar-datos FICHERO
+      guarda también las entradas del cálculo en un fichero de datos, que
+      --datos vuelve a leer
   --help
       muestra esta ayuda
 
@@ -397,7 +420,8 @@ TEST(Help, UnknownCalculationIsAUsageErrorEvenWithHelp) {
                "[--fyap N] [--fck N] [--tramos 1|2|3] [--canto H] [--luz L] [--pavimento P] "
                "[--fuego R] [--edificio AB|CD|E] [--fyk 400|500] [--flecha X] [--sobrecarga Q] "
                "[--diametro D] [--aneg A] [--informe FICHERO] [--coste-chapa X --coste-armadura Y "
-               "--coste-hormigon Z]\n"
+               "--coste-hormigon Z] [--guardar-datos FICHERO]\n"
+               "     korvent-cli --datos FICHERO [opciones]\n"
                "     korvent-cli lote [FICHERO]\n"
                "Más información: korvent-cli --help\n"));
 }
@@ -427,7 +451,7 @@ bool takes(const std::string& calculation, const std::string& name) {
 // Each calculation's help names exactly the options it takes.
 TEST(Help, NamesTheOptionsEachCalculationTakes) {
     const std::set<std::string> all = optionsNamedIn(kHelp);
-    EXPECT_EQ(all.size(), 18u);
+    EXPECT_EQ(all.size(), 20u);
     for (const std::string calculation : {"caso", "tabla", "encofrado", "sobrecarga"}) {
         std::ostringstream help;
         std::ostringstream ignored;

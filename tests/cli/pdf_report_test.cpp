@@ -11,6 +11,7 @@
 #include "reports/single_case_report.h"
 
 #include <ctime>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -73,7 +74,7 @@ TEST(PdfReport, AMissingModuleGivesItsReasonAndKeepsTheOldFile) {
     const std::vector<fs::path> candidates = pdfModuleCandidates(executable);
     RecordedMessages messages;
     std::vector<reports::LeftOutPicture> leftOut;
-    EXPECT_FALSE(savePdfReport(reports::Report{"FORJADO\r\n", {}}, file, "CASO PARTICULAR",
+    EXPECT_FALSE(savePdfReport(reports::Report{"FORJADO\r\n", {}}, file, "CASO PARTICULAR", "",
                                folder.path(), messages, leftOut));
     EXPECT_EQ(messages.texts(),
               std::vector<std::string>{"No se ha podido guardar el informe en \"" + file.string() +
@@ -187,6 +188,29 @@ INSTANTIATE_TEST_SUITE_P(
                                          {"--diametro", "10", "--aneg", "300"}),
                                   maximumLoad, "ENCOFRADO PERDIDO, CÁLCULO SOBRECARGA MÁXIMA", 0}),
     [](const ::testing::TestParamInfo<ProgramCase>& p) { return std::string(p.param.name); });
+
+// A design file's project goes into the footer of the PDF of its report.
+TEST(PdfReportProgram, DesignFileNamesItsProjectInTheFooter) {
+    const testing::TemporaryFolder folder;
+    const fs::path design = folder.path() / "losa.korvent";
+    const fs::path file = folder.path() / "informe.pdf";
+    const fs::path err = folder.path() / "err.txt";
+    EXPECT_EQ(runProgram(KORVENT_CLI_PATH,
+                         joined({"encofrado"}, kLostFormworkSlab,
+                                {"--sobrecarga", "3", "--guardar-datos", design.string()}),
+                         err),
+              0);
+    std::string text = testing::readFile(design);
+    text.insert(text.rfind('}'), R"(, "proyecto": {"nombre": "Nave Ebro", "autor": "Ana Ruiz"})");
+    std::ofstream(design) << text;
+    EXPECT_EQ(
+        runProgram(KORVENT_CLI_PATH, {"--datos", design.string(), "--informe", file.string()}, err),
+        0)
+        << testing::readFile(err);
+    EXPECT_TRUE(testing::holdsReportAndFooters(file, lostFormworkDesign().text,
+                                               "ENCOFRADO PERDIDO, CÁLCULO ARMADURAS", today(),
+                                               "Nave Ebro · Ana Ruiz"));
+}
 
 } // namespace
 } // namespace korvent::cli

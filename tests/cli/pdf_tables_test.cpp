@@ -1,6 +1,7 @@
 #include "print/pdf_reader.h"
 #include "reports/picture_fixtures.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -53,6 +54,28 @@ TEST(CliTablesPdf, WritesTheFourTablesBesideTheJson) {
     EXPECT_TRUE(std::regex_search(pages[0], std::regex("\n +2 +15,18 +16,74 ")));
     EXPECT_TRUE(std::regex_search(pages[3], std::regex("\n +2 +10 */ *8 ")));
     EXPECT_NE(pages[3].find("Página 4 de 4"), std::string::npos);
+}
+
+// The tables of a design file name its project in their footers.
+TEST(CliTablesPdf, DesignFileNamesItsProjectInTheFooters) {
+    const TemporaryFolder folder;
+    const fs::path design = folder.path() / "tabla.korvent";
+    std::ofstream(design) << R"({"formato": "korvent-datos", "version": 1, "calculo": "tabla",
+        "entradas": {"chapa": "0.8", "fyap": "280", "fck": "25", "tramos": "3", "fuego": "90",
+                     "fyk": "500"},
+        "proyecto": {"nombre": "Nave Ebro", "autor": "Ana Ruiz"}})";
+    const fs::path file = folder.path() / "tablas.pdf";
+    const ToolRun run = runTool(" --datos " + shellQuoted(design.string()) + " --informe " +
+                                    shellQuoted(file.string()),
+                                folder.path());
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::vector<std::string> pages = korvent::testing::pdfPages(file);
+    ASSERT_EQ(pages.size(), 4u);
+    for (const std::string& page : pages) {
+        EXPECT_TRUE(std::regex_search(
+            page, std::regex("VALDORA KORVENT · TABLA DE SOBRECARGAS · Nave Ebro · Ana Ruiz {2,}")))
+            << page;
+    }
 }
 
 // Until the tables have other formats, any other name is refused as before.

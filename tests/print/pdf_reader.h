@@ -133,10 +133,12 @@ inline std::vector<std::string> pdfFonts(const std::filesystem::path& pdf) {
     return lines;
 }
 
-// The footer line of a page as pdftotext -layout gives it: its two ends apart on one line.
+// The footer line of a page as pdftotext -layout gives it: its two ends apart on one line; the
+// project, when there is one, after the calculation.
 inline std::regex footerLine(const std::string& calculation, const std::string& date, int page,
-                             int pages) {
-    const std::string left = "VALDORA KORVENT · " + calculation;
+                             int pages, const std::string& project = {}) {
+    const std::string left =
+        "VALDORA KORVENT · " + calculation + (project.empty() ? "" : " · " + project);
     const std::string right =
         date + " · Página " + std::to_string(page) + " de " + std::to_string(pages);
     return std::regex("^ *" +
@@ -171,7 +173,8 @@ inline std::string wordsFault(const std::vector<std::string>& actual,
 // line of every page, "VALDORA KORVENT · " and the calculation at the left, the date and
 // "Página N de M" at the right.
 inline std::string reportPdfFault(const std::filesystem::path& pdf, const std::string& text,
-                                  const std::string& calculation, const std::string& date) {
+                                  const std::string& calculation, const std::string& date,
+                                  const std::string& project = {}) {
     const std::vector<std::string> pages = pdfPages(pdf);
     if (pages.empty()) {
         return "no page in " + pdf.string();
@@ -185,7 +188,7 @@ inline std::string reportPdfFault(const std::filesystem::path& pdf, const std::s
         const int page = static_cast<int>(i) + 1;
         if (lines.empty() ||
             !std::regex_match(lines.back(), footerLine(calculation, date, page,
-                                                       static_cast<int>(pages.size())))) {
+                                                       static_cast<int>(pages.size()), project))) {
             return "page " + std::to_string(page) + " ends without its footer: [" +
                    (lines.empty() ? std::string() : lines.back()) + "]";
         }

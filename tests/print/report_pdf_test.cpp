@@ -63,7 +63,7 @@ reports::Report maximumLoadReport() {
 std::string reportFault(const fs::path& pdf, const reports::Report& report,
                         const PageFooter& footer) {
     return testing::reportPdfFault(pdf, report.text, footer.calculation.toStdString(),
-                                   footer.date.toStdString());
+                                   footer.date.toStdString(), footer.project.toStdString());
 }
 
 struct ReportCase {
@@ -114,6 +114,31 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The seven pictures of the single case, each drawn once, whole, at its own size of 96 pixels an
 // inch (a 640-pixel picture 169 mm wide), in the order of the report.
+// The project of a design file follows the calculation; one too long for the line is shortened
+// with "…" and leaves the date and the page number whole.
+TEST(ReportPdf, FooterNamesTheProject) {
+    const reports::Report report = lostFormworkReport();
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "informe.pdf";
+    const PageFooter footer{QStringLiteral("ENCOFRADO PERDIDO, CÁLCULO ARMADURAS"),
+                            QStringLiteral("13/12/2026"), QStringLiteral("Nave Ebro · Ana Ruiz")};
+    writeFile(file, reportPdf(report, pictureFolder(), footer));
+    EXPECT_TRUE(holdsReport(file, report, footer));
+
+    const PageFooter longer{footer.calculation, footer.date, QString(200, QLatin1Char('N'))};
+    writeFile(file, reportPdf(report, pictureFolder(), longer));
+    const std::vector<std::string> lines = testing::linesOf(pdfPages(file).front());
+    const auto footerLine = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& l) {
+        return l.find("VALDORA KORVENT") != std::string::npos;
+    });
+    ASSERT_NE(footerLine, lines.rend());
+    EXPECT_TRUE(std::regex_match(
+        *footerLine,
+        std::regex("^ *VALDORA KORVENT · ENCOFRADO PERDIDO, CÁLCULO ARMADURAS · N+… {2,}"
+                   "13/12/2026 · Página 1 de [0-9]+ *$")))
+        << *footerLine;
+}
+
 TEST(ReportPdf, EmbedsTheSevenPicturesOfThreeSpansAtR60WholeAndSharp) {
     const TemporaryFolder folder;
     const fs::path file = folder.path() / "informe.pdf";

@@ -56,11 +56,20 @@ FrmPreusUt::FrmPreusUt(Navigator& navigator) : Form(navigator) {
     grid->addWidget(cmdContinuar, row, 0, 1, 3, Qt::AlignCenter);
 }
 
+calc::PriceForm FrmPreusUt::prices() const {
+    return {txtXapa_->text().toStdString(), txtArmadura_->text().toStdString(),
+            txtFormigo_->text().toStdString()};
+}
+
+void FrmPreusUt::placePrices(const calc::PriceForm& prices) {
+    txtXapa_->setText(QString::fromStdString(prices.txtXapa));
+    txtArmadura_->setText(QString::fromStdString(prices.txtArmadura));
+    txtFormigo_->setText(QString::fromStdString(prices.txtFormigo));
+}
+
 void FrmPreusUt::cmdContinuarClick() {
     Navigator& nav = navigator();
-    const calc::PriceForm prices{txtXapa_->text().toStdString(), txtArmadura_->text().toStdString(),
-                                 txtFormigo_->text().toStdString()};
-    const calc::CostResult result = calc::estimateCost(prices, nav.state());
+    const calc::CostResult result = calc::estimateCost(prices(), nav.state());
     for (const std::string& text : result.outcome.messages) {
         messages().show(text);
     }

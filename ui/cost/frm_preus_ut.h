@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/cost_estimate.h"
 #include "ui/shell/form.h"
 
 class QLineEdit;
@@ -12,6 +13,11 @@ class FrmPreusUt : public Form {
 
 public:
     explicit FrmPreusUt(Navigator& navigator);
+
+    // The three prices as typed.
+    calc::PriceForm prices() const;
+    // Puts the three prices into their boxes, as typed.
+    void placePrices(const calc::PriceForm& prices);
 
 private:
     void cmdContinuarClick();

@@ -36,6 +36,12 @@ calc::LostFormworkForm FrmEncofratPerdut::inputs() const {
     return f;
 }
 
+void FrmEncofratPerdut::placeDesignEntries(const designs::Entries& entries) {
+    const calc::LostFormworkForm form = designs::lostFormworkForm(entries);
+    placeSlabControls(form);
+    txtQmax_->setText(QString::fromStdString(form.txtQmax));
+}
+
 calc::LostFormworkResult FrmEncofratPerdut::calculate() {
     return calc::calculateLostFormwork(inputs(), navigator().state());
 }

@@ -17,6 +17,10 @@ public:
     // What the user chose and typed, as the calculation reads it.
     calc::LostFormworkForm inputs() const;
 
+    designs::Calculation calculation() const override { return designs::Calculation::LostFormwork; }
+    designs::Entries designEntries() const override { return designs::entriesOf(inputs()); }
+    void placeDesignEntries(const designs::Entries& entries) override;
+
 private:
     calc::LostFormworkResult calculate() override;
 

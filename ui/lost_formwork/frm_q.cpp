@@ -44,6 +44,13 @@ calc::MaximumLoadForm FrmQ::inputs() const {
     return f;
 }
 
+void FrmQ::placeDesignEntries(const designs::Entries& entries) {
+    const calc::MaximumLoadForm form = designs::maximumLoadForm(entries);
+    placeSlabControls(form);
+    txtFipos_->setText(QString::fromStdString(form.txtFipos));
+    txtAneg_->setText(QString::fromStdString(form.txtAneg));
+}
+
 calc::LostFormworkResult FrmQ::calculate() {
     return calc::calculateMaximumLoad(inputs(), navigator().state());
 }

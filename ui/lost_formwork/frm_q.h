@@ -18,6 +18,10 @@ public:
     // What the user chose and typed, as the calculation reads it.
     calc::MaximumLoadForm inputs() const;
 
+    designs::Calculation calculation() const override { return designs::Calculation::MaximumLoad; }
+    designs::Entries designEntries() const override { return designs::entriesOf(inputs()); }
+    void placeDesignEntries(const designs::Entries& entries) override;
+
 private:
     calc::LostFormworkResult calculate() override;
 

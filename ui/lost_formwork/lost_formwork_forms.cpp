@@ -186,6 +186,11 @@ calc::LostFormworkSlabControls LostFormworkInputForm::slabControls() const {
     return f;
 }
 
+void LostFormworkInputForm::placeSlabControls(const calc::LostFormworkSlabControls& slab) {
+    placeSlab(slab, slab_);
+    txtDeform_->setText(QString::fromStdString(slab.txtDeform));
+}
+
 void LostFormworkInputForm::showOutcome(const calc::LostFormworkResult& result) {
     Navigator& nav = navigator();
     const QString resultName = QString::fromUtf8(design_.resultForm);

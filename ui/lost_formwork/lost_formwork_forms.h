@@ -4,6 +4,7 @@
 #include "engine/key_filter.h"
 #include "engine/messages.h"
 #include "reports/report.h"
+#include "ui/shell/design_inputs.h"
 #include "ui/shell/form.h"
 #include "ui/shell/form_names.h"
 #include "ui/widgets/controls.h"
@@ -25,7 +26,7 @@ namespace korvent::ui {
 
 class Image;
 
-class LostFormworkInputForm : public Form {
+class LostFormworkInputForm : public Form, public DesignInputs {
     Q_OBJECT
 
 public:
@@ -41,6 +42,8 @@ public:
 
     // The slab as the user chose and typed it.
     calc::LostFormworkSlabControls slabControls() const;
+    // Puts the slab into the controls: the reverse of slabControls.
+    void placeSlabControls(const calc::LostFormworkSlabControls& slab);
 
 protected:
     // Puts the form's own frame under the slab, beside the deflection ratio.

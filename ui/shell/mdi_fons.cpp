@@ -1,16 +1,22 @@
 #include "ui/shell/mdi_fons.h"
 
 #include "art/form_drawings.h"
+#include "designs/design_file.h"
 #include "engine/messages.h"
 #include "engine/number_format.h"
 #include "engine/number_reading.h"
+#include "ui/design_files/design_document.h"
 #include "ui/shell/form_names.h"
 #include "ui/shell/message_box.h"
 #include "ui/shell/twips.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <cmath>
 
@@ -37,12 +43,24 @@ std::uint32_t wholePixels(const std::string& text) {
     return static_cast<std::uint32_t>(std::lround(readLeadingNumber(text)));
 }
 
+// The design file of a drag: one local file named ".korvent" (in any case), else empty.
+QString droppedDesignFile(const QMimeData* data) {
+    if (data == nullptr || data->urls().size() != 1 || !data->urls().front().isLocalFile()) {
+        return {};
+    }
+    const QString file = data->urls().front().toLocalFile();
+    const QString extension = QString::fromUtf8(designs::kDesignFileExtension.data(),
+                                                qsizetype(designs::kDesignFileExtension.size()));
+    return file.endsWith(extension, Qt::CaseInsensitive) ? file : QString();
+}
+
 } // namespace
 
 MdiFons::MdiFons(FormRegistry forms, DesignState& state, const ScreenSource& screen,
                  DisplaySettings& display)
     : state_(state), screen_(screen), display_(display), area_(new FrameArea(this)),
-      navigator_(std::make_unique<Navigator>(std::move(forms), *area_, state)) {
+      navigator_(std::make_unique<Navigator>(std::move(forms), *area_, state)),
+      designs_(new DesignDocument(*navigator_, *this)) {
     setObjectName(QStringLiteral("mdiFons"));
     setWindowTitle(
         QString::fromUtf8(kProgramTitle.data(), static_cast<qsizetype>(kProgramTitle.size())));
@@ -50,6 +68,8 @@ MdiFons::MdiFons(FormRegistry forms, DesignState& state, const ScreenSource& scr
     area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
+    menuBar()->addMenu(designs_->createMenu(this));
+    setAcceptDrops(true);
     connect(navigator_.get(), &Navigator::endRequested, this, &QWidget::close);
 }
 
@@ -60,7 +80,7 @@ bool MdiFons::startedAtDesignSize() const {
            readLeadingNumber(state_.v.AlcadaOriginal) == kDesignHeight;
 }
 
-void MdiFons::start() {
+void MdiFons::start(const QString& designFile) {
     const QRect frame = twipsRect(0, -105, 15360, 11520);
     resize(frame.size());
 
@@ -96,7 +116,26 @@ void MdiFons::start() {
     } else {
         show();
     }
-    navigator_->show(form_name::frmXapa4);
+    if (designFile.isEmpty()) {
+        navigator_->show(form_name::frmXapa4);
+    } else if (!designs_->open(designFile)) {
+        navigator_->show(form_name::frmDecidir);
+    }
+}
+
+void MdiFons::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedDesignFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void MdiFons::dropEvent(QDropEvent* event) {
+    const QString file = droppedDesignFile(event->mimeData());
+    if (file.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    designs_->open(file);
 }
 
 void MdiFons::closeEvent(QCloseEvent* event) {

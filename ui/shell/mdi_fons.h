@@ -9,6 +9,10 @@
 class QMdiArea;
 
 namespace korvent::ui {
+class DesignDocument;
+}
+
+namespace korvent::ui {
 
 // The frame window that holds every form. Starting it measures the screen, switches the display
 // to 1024 x 768 when it is another size and opens the splash sequence; closing it, by "SALIR" or
@@ -26,9 +30,13 @@ public:
     // The display mode the program last enumerated or asked for.
     const DisplayMode& modePantalla() const { return modePantalla_; }
 
+    // The design on screen and its file, with the menu "Archivo".
+    DesignDocument& designs() const { return *designs_; }
+
     // Places the frame, measures the screen, switches the display mode when needed, and shows
-    // the frame with the first splash form.
-    void start();
+    // the frame with the first splash form; with a design file, opens it instead of the splash
+    // forms (the chooser when the file cannot be read).
+    void start(const QString& designFile = {});
 
 signals:
     // The end routine has run: the program ends.
@@ -36,6 +44,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // A design file dropped onto the frame opens.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     bool startedAtDesignSize() const;
@@ -45,6 +56,7 @@ private:
     DisplaySettings& display_;
     QMdiArea* area_;
     std::unique_ptr<Navigator> navigator_;
+    DesignDocument* designs_;
     DisplayMode modePantalla_;
     bool started_ = false;
     bool ending_ = false;

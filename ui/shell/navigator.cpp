@@ -113,6 +113,7 @@ Form* Navigator::load(const QString& name) {
         entry.subWindow->installEventFilter(this);
     }
     loaded_[name] = entry;
+    emit loaded(name);
     return form;
 }
 
@@ -166,6 +167,8 @@ void Navigator::unload(const QString& name) {
         return;
     }
     const Loaded entry = found->second;
+    // `name` may be the key erased here (unloadAll passes it).
+    const QString unloadedName = name;
     loaded_.erase(found);
     if (entry.form != nullptr) {
         for (QTimer* timer : entry.form->findChildren<QTimer*>()) {
@@ -177,6 +180,15 @@ void Navigator::unload(const QString& name) {
         window->hide();
         window->deleteLater();
     }
+    emit unloaded(unloadedName);
+}
+
+QStringList Navigator::loadedNames() const {
+    QStringList names;
+    for (const auto& [name, entry] : loaded_) {
+        names.append(name);
+    }
+    return names;
 }
 
 void Navigator::unloadAll() {

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
@@ -69,12 +70,17 @@ public:
     void hide(const QString& name);
     void unload(const QString& name);
     void unloadAll();
+    // The names of the forms loaded now.
+    QStringList loadedNames() const;
 
     // Ends the program: the frame closes through its end routine.
     void endProgram() { emit endRequested(); }
 
 signals:
     void endRequested();
+    // Form `name` has just been created, or is being unloaded.
+    void loaded(const QString& name);
+    void unloaded(const QString& name);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

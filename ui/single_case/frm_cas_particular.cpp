@@ -161,6 +161,10 @@ calc::SingleCaseForm FrmCasParticular::inputs() const {
     return f;
 }
 
+void FrmCasParticular::placeDesignEntries(const designs::Entries& entries) {
+    placeSlab(designs::singleCaseForm(entries), slab_);
+}
+
 void FrmCasParticular::cmdOKClick() {
     Navigator& nav = navigator();
     const calc::SingleCaseResult result = calc::calculateSingleCase(inputs(), nav.state());

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "calc/single_case.h"
+#include "ui/shell/design_inputs.h"
 #include "ui/shell/form.h"
 #include "ui/widgets/controls.h"
 
 namespace korvent::ui {
 
 // The input form of the single case.
-class FrmCasParticular : public Form {
+class FrmCasParticular : public Form, public DesignInputs {
     Q_OBJECT
 
 public:
@@ -15,6 +16,10 @@ public:
 
     // What the user chose and typed, as the calculation reads it.
     calc::SingleCaseForm inputs() const;
+
+    designs::Calculation calculation() const override { return designs::Calculation::SingleCase; }
+    designs::Entries designEntries() const override { return designs::entriesOf(inputs()); }
+    void placeDesignEntries(const designs::Entries& entries) override;
 
 private:
     void cmdOKClick();

@@ -352,4 +352,16 @@ SpanOptions spanOptions(QWidget* parent, int sketchHeight) {
     return options;
 }
 
+void selectOption(std::initializer_list<QRadioButton*> options, int index) {
+    int i = 0;
+    for (QRadioButton* option : options) {
+        // An exclusive option cannot be cleared by itself: the group is left with none selected.
+        const bool exclusive = option->autoExclusive();
+        option->setAutoExclusive(false);
+        option->setChecked(i == index);
+        option->setAutoExclusive(exclusive);
+        ++i;
+    }
+}
+
 } // namespace korvent::ui

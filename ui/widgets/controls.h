@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 class QGroupBox;
 class QHBoxLayout;
@@ -123,6 +124,24 @@ template <class Inputs> void readSheetAndConcrete(const SheetAndConcrete& contro
     f.cboFyk = controls.cboFyk->currentIndex();
 }
 
+// Selects the option of `index` among `options` (0, 1 or 2), or none for -1.
+void selectOption(std::initializer_list<QRadioButton*> options, int index);
+
+// Puts the choices of a calculation's inputs into the controls of the same names, as a user
+// would choose them (-1 leaves a list with no choice): the reverse of readSheetAndConcrete.
+template <class Inputs>
+void placeSheetAndConcrete(const Inputs& f, const SheetAndConcrete& controls) {
+    controls.cboEspesorXapa->setCurrentIndex(f.cboEspesorXapa);
+    controls.cboFyap->setCurrentIndex(f.cboFyap);
+    controls.cboFck->setCurrentIndex(f.cboFck);
+    selectOption({controls.optSimple, controls.optDoble, controls.optTriple}, f.optSimple   ? 0
+                                                                              : f.optDoble  ? 1
+                                                                              : f.optTriple ? 2
+                                                                                            : -1);
+    controls.cboFoc->setCurrentIndex(f.cboFoc);
+    controls.cboFyk->setCurrentIndex(f.cboFyk);
+}
+
 // The controls of one slab: the sheet and the concrete, the span, the total depth, the floor
 // finish and the building category.
 struct SlabControls : SheetAndConcrete {
@@ -145,6 +164,22 @@ template <class Inputs> void readSlab(const SlabControls& controls, Inputs& f) {
     f.optAB = controls.optAB->isChecked();
     f.optCD = controls.optCD->isChecked();
     f.optE = controls.optE->isChecked();
+}
+
+// Puts a calculation's inputs into the controls of the same names: the reverse of readSlab. A
+// depth with no list choice is typed into the list.
+template <class Inputs> void placeSlab(const Inputs& f, const SlabControls& controls) {
+    placeSheetAndConcrete(f, controls);
+    controls.cboH->setCurrentIndex(f.cboH);
+    if (f.cboH < 0) {
+        controls.cboH->setEditText(QString::fromStdString(f.cboHText));
+    }
+    controls.txtLlum->setText(QString::fromStdString(f.txtLlum));
+    controls.txtPAV->setText(QString::fromStdString(f.txtPAV));
+    selectOption({controls.optAB, controls.optCD, controls.optE}, f.optAB   ? 0
+                                                                  : f.optCD ? 1
+                                                                  : f.optE  ? 2
+                                                                            : -1);
 }
 
 // The items of a list of the input catalogue.

@@ -1,0 +1,302 @@
+#include "designs/design_file.h"
+
+#include "reports/file_descriptor.h"
+#include "reports/file_save.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace korvent::designs {
+namespace {
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+// The file as the messages name it.
+std::string quoted(const std::filesystem::path& file) {
+    return "\"" + file.string() + "\"";
+}
+
+std::string notADesign(const std::filesystem::path& file, const std::string& why) {
+    return "El fichero de datos " + quoted(file) +
+           " no es un fichero de datos del programa: " + why + ".";
+}
+
+std::string fieldMessage(const std::filesystem::path& file, const std::string& field,
+                         const std::string& what) {
+    return "El campo \"" + field + "\" del fichero de datos " + quoted(file) + " " + what + ".";
+}
+
+std::string cannotOpen(const std::filesystem::path& file, const std::string& why) {
+    return "No se puede abrir el fichero de datos " + quoted(file) + ": " + why + ".";
+}
+
+std::string openErrorReason(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return "no existe";
+    case EACCES:
+    case EPERM:
+        return "no hay permiso para leerlo";
+    case EISDIR:
+        return "es una carpeta";
+    default:
+        return "el sistema no permite leerlo (error " + std::to_string(error) + ")";
+    }
+}
+
+std::string tooLarge(const std::filesystem::path& file) {
+    return notADesign(file, "ocupa más de 1 MiB");
+}
+
+// Passes over the text as the JSON parser reads it, without building anything, and stops at the
+// first object or array nested deeper than kMaxDesignFileDepth, so that no nesting can exhaust
+// the stack of the parser that builds the value afterwards.
+class NestingGuard final : public nlohmann::json_sax<Json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return enter(); }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return leave(); }
+    bool start_array(std::size_t) override { return enter(); }
+    bool end_array() override { return leave(); }
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception&) override {
+        errorAt_ = position;
+        return false;
+    }
+
+    bool tooDeep() const { return tooDeep_; }
+    std::optional<std::size_t> errorAt() const { return errorAt_; }
+
+private:
+    bool enter() {
+        ++depth_;
+        tooDeep_ = depth_ > kMaxDesignFileDepth;
+        return !tooDeep_;
+    }
+    bool leave() {
+        --depth_;
+        return true;
+    }
+
+    std::size_t depth_ = 0;
+    bool tooDeep_ = false;
+    std::optional<std::size_t> errorAt_;
+};
+
+// Texts by key of an object of texts (entries, prices, project); keys not in `names` are
+// passed over, a value of another type is refused.
+std::variant<Entries, std::string> textsOf(const std::filesystem::path& file,
+                                           const std::string& field, const Json& object,
+                                           const std::vector<std::string>& names) {
+    if (!object.is_object()) {
+        return fieldMessage(file, field, "debe ser un objeto");
+    }
+    Entries texts;
+    for (const std::string& name : names) {
+        const auto found = object.find(name);
+        if (found == object.end()) {
+            continue;
+        }
+        if (!found->is_string()) {
+            return fieldMessage(file, field + "." + name, "debe ser un texto");
+        }
+        texts[name] = found->get<std::string>();
+    }
+    return texts;
+}
+
+const std::vector<std::string> kPriceNames{
+    std::string(kSheetPrice), std::string(kReinforcementPrice), std::string(kConcretePrice)};
+const std::vector<std::string> kProjectNames{"nombre", "autor", "notas"};
+
+std::string calculationList(const char* lastJoin) {
+    return std::string("\"caso\", \"tabla\", \"encofrado\" ") + lastJoin + " \"sobrecarga\"";
+}
+
+std::variant<Design, std::string> designOf(const std::filesystem::path& file, const Json& root) {
+    if (!root.is_object()) {
+        return notADesign(file, "no contiene un objeto JSON");
+    }
+    const auto format = root.find("formato");
+    if (format == root.end() || !format->is_string() ||
+        format->get<std::string>() != kDesignFileFormat) {
+        return notADesign(file, "su campo \"formato\" no es \"korvent-datos\"");
+    }
+    // Whole numbers from 0 up are read as unsigned, so that no version is too large to name.
+    const auto version = root.find("version");
+    if (version == root.end() || !version->is_number_unsigned() ||
+        version->get<std::uint64_t>() < 1) {
+        return fieldMessage(file, "version", "debe ser un número entero mayor que cero");
+    }
+    if (version->get<std::uint64_t>() > kDesignFileVersion) {
+        return "El fichero de datos es de una versión posterior del programa: " + quoted(file) +
+               " es de la versión " + std::to_string(version->get<std::uint64_t>()) +
+               " y este programa lee hasta la versión " + std::to_string(kDesignFileVersion) + ".";
+    }
+    const auto name = root.find("calculo");
+    if (name == root.end() || !name->is_string()) {
+        return fieldMessage(file, "calculo", "debe ser un texto: " + calculationList("o"));
+    }
+    const auto calculation = calculationNamed(name->get<std::string>());
+    if (!calculation) {
+        return fieldMessage(file, "calculo",
+                            "nombra un cálculo desconocido, \"" + name->get<std::string>() +
+                                "\"; los cálculos son " + calculationList("y"));
+    }
+    Design design;
+    design.calculation = *calculation;
+
+    const auto entries = root.find("entradas");
+    if (entries == root.end()) {
+        return "En el fichero de datos " + quoted(file) + " falta el campo \"entradas\".";
+    }
+    auto read = textsOf(file, "entradas", *entries, entryNames(*calculation));
+    if (auto* message = std::get_if<std::string>(&read)) {
+        return *message;
+    }
+    design.entries = std::get<Entries>(std::move(read));
+    try {
+        placedEntries(*calculation, design.entries);
+    } catch (const NotAChoice& wrong) {
+        return fieldMessage(file, "entradas." + wrong.name(),
+                            "vale \"" + wrong.value() + "\", que no está en su lista (" +
+                                wrong.choiceList() + ")");
+    }
+
+    if (const auto prices = root.find("precios"); prices != root.end()) {
+        auto readPrices = textsOf(file, "precios", *prices, kPriceNames);
+        if (auto* message = std::get_if<std::string>(&readPrices)) {
+            return *message;
+        }
+        design.prices = std::get<Entries>(std::move(readPrices));
+    }
+    if (const auto project = root.find("proyecto"); project != root.end()) {
+        auto readProject = textsOf(file, "proyecto", *project, kProjectNames);
+        if (auto* message = std::get_if<std::string>(&readProject)) {
+            return *message;
+        }
+        Entries& texts = std::get<Entries>(readProject);
+        design.project = {texts["nombre"], texts["autor"], texts["notas"]};
+    }
+    return design;
+}
+
+} // namespace
+
+std::string projectCaption(const Project& project) {
+    if (project.nombre.empty() || project.autor.empty()) {
+        return project.nombre + project.autor;
+    }
+    return project.nombre + " · " + project.autor;
+}
+
+std::string designFileText(const Design& design) {
+    OrderedJson root = OrderedJson::object();
+    root["formato"] = kDesignFileFormat;
+    root["version"] = kDesignFileVersion;
+    root["calculo"] = calculationName(design.calculation);
+    OrderedJson entries = OrderedJson::object();
+    for (const std::string& name : entryNames(design.calculation)) {
+        if (const auto found = design.entries.find(name); found != design.entries.end()) {
+            entries[name] = found->second;
+        }
+    }
+    root["entradas"] = entries;
+    if (design.prices) {
+        OrderedJson prices = OrderedJson::object();
+        for (const std::string& name : kPriceNames) {
+            if (const auto found = design.prices->find(name); found != design.prices->end()) {
+                prices[name] = found->second;
+            }
+        }
+        root["precios"] = prices;
+    }
+    if (!design.project.empty()) {
+        root["proyecto"] = {{"nombre", design.project.nombre},
+                            {"autor", design.project.autor},
+                            {"notas", design.project.notas}};
+    }
+    // Bytes that are not UTF-8 (a typed depth passed on as it arrived) become U+FFFD.
+    return root.dump(2, ' ', false, OrderedJson::error_handler_t::replace) + "\n";
+}
+
+std::variant<Design, std::string> readDesignText(const std::filesystem::path& file,
+                                                 std::string_view bytes) {
+    if (bytes.size() > kMaxDesignFileSize) {
+        return tooLarge(file);
+    }
+    if (bytes.empty()) {
+        return "El fichero de datos " + quoted(file) + " está vacío.";
+    }
+    NestingGuard guard;
+    if (!Json::sax_parse(bytes, &guard)) {
+        if (guard.tooDeep()) {
+            return notADesign(file, "tiene más de " + std::to_string(kMaxDesignFileDepth) +
+                                        " niveles de objetos o listas anidados");
+        }
+        return notADesign(file, "no es un texto JSON válido (error en el byte " +
+                                    std::to_string(guard.errorAt().value_or(0)) + ")");
+    }
+    return designOf(file, Json::parse(bytes));
+}
+
+std::variant<Design, std::string> readDesignFile(const std::filesystem::path& file) {
+    reports::FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    if (fd.get() < 0) {
+        return cannotOpen(file, openErrorReason(errno));
+    }
+    struct stat status {};
+    if (::fstat(fd.get(), &status) != 0) {
+        return cannotOpen(file, openErrorReason(errno));
+    }
+    if (S_ISDIR(status.st_mode)) {
+        return cannotOpen(file, openErrorReason(EISDIR));
+    }
+    if (!S_ISREG(status.st_mode)) {
+        return cannotOpen(file, "no es un fichero normal");
+    }
+    if (static_cast<std::uintmax_t>(status.st_size) > kMaxDesignFileSize) {
+        return tooLarge(file);
+    }
+    // One byte more than the limit tells a file that grew since it was measured.
+    std::string bytes(kMaxDesignFileSize + 1, '\0');
+    std::size_t size = 0;
+    while (size < bytes.size()) {
+        const ssize_t got = ::read(fd.get(), bytes.data() + size, bytes.size() - size);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return cannotOpen(file, openErrorReason(errno));
+        }
+        if (got == 0) {
+            break;
+        }
+        size += static_cast<std::size_t>(got);
+    }
+    bytes.resize(size);
+    return readDesignText(file, bytes);
+}
+
+std::optional<std::string> saveDesignFile(const std::filesystem::path& file, const Design& design) {
+    const auto failure = reports::saveFile(file, designFileText(design));
+    if (!failure) {
+        return std::nullopt;
+    }
+    return "No se ha podido guardar el fichero de datos en " + quoted(file) + ": " +
+           reports::saveFailureReason(*failure) + ".";
+}
+
+} // namespace korvent::designs

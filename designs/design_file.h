@@ -1,0 +1,68 @@
+#pragma once
+
+#include "designs/design_entries.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <variant>
+
+// Design files (".korvent"): the inputs of one calculation, the prices of its cost estimate and
+// the project it belongs to, as UTF-8 JSON:
+//   {"formato": "korvent-datos", "version": 1, "calculo": "caso", "entradas": {...},
+//    "precios": {...}, "proyecto": {"nombre": ..., "autor": ..., "notas": ...}}
+// Reading is strict: a file that is not exactly such an object is refused whole with a message
+// naming the file (and the field), so that nothing of it reaches a form. Keys the program does
+// not know are passed over.
+namespace korvent::designs {
+
+inline constexpr std::uint64_t kDesignFileVersion = 1;
+inline constexpr std::string_view kDesignFileFormat = "korvent-datos";
+inline constexpr std::string_view kDesignFileExtension = ".korvent";
+// Larger files are refused before they are parsed, bytes.
+inline constexpr std::size_t kMaxDesignFileSize = 1024 * 1024;
+// Objects and arrays nested deeper are refused while parsing; a design needs two levels.
+inline constexpr std::size_t kMaxDesignFileDepth = 16;
+
+// The project a design belongs to: free texts, empty when not given.
+struct Project {
+    std::string nombre;
+    std::string autor;
+    std::string notas;
+
+    bool empty() const { return nombre.empty() && autor.empty() && notas.empty(); }
+    bool operator==(const Project&) const = default;
+};
+
+// The project as a printed page's footer names it: its name and author joined by " · ", either
+// left out when empty ("Nave Ebro · Ana Ruiz"); empty when both are.
+std::string projectCaption(const Project& project);
+
+struct Design {
+    Calculation calculation = Calculation::SingleCase;
+    Entries entries;               // by the entry names of the calculation
+    std::optional<Entries> prices; // "chapa", "armadura", "hormigon"
+    Project project;
+
+    bool operator==(const Design&) const = default;
+};
+
+// The file's text: indented JSON in the order above, the entries in the order of the form, the
+// prices only when given and the project only when it is not empty; entries that the
+// calculation does not read are left out.
+std::string designFileText(const Design& design);
+
+// Reads the design file `file`. On failure the whole message to show, a Spanish sentence that
+// names the file (and the field where one is at fault).
+std::variant<Design, std::string> readDesignFile(const std::filesystem::path& file);
+
+// The same for the bytes of a file named `file`.
+std::variant<Design, std::string> readDesignText(const std::filesystem::path& file,
+                                                 std::string_view bytes);
+
+// Saves `design` as `file` with the program's atomic save; nothing, or the message to show.
+std::optional<std::string> saveDesignFile(const std::filesystem::path& file, const Design& design);
+
+} // namespace korvent::designs

@@ -1,0 +1,143 @@
+#include "designs/design_entries.h"
+
+#include <gtest/gtest.h>
+
+namespace korvent::designs {
+namespace {
+
+const Entries kSlab{{"chapa", "0.9"},   {"fyap", "280"}, {"fck", "30"},      {"tramos", "2"},
+                    {"canto", "150"},   {"luz", "3,5"},  {"pavimento", "1"}, {"fuego", "90"},
+                    {"edificio", "CD"}, {"fyk", "500"}};
+
+TEST(DesignEntries, ListValuesBecomeListIndexesAndTypedTextsPassTheKeyFilter) {
+    const calc::SingleCaseForm form = singleCaseForm(kSlab);
+    EXPECT_EQ(form.cboEspesorXapa, 1);
+    EXPECT_EQ(form.cboFyap, 1);
+    EXPECT_EQ(form.cboFck, 1);
+    EXPECT_FALSE(form.optSimple);
+    EXPECT_TRUE(form.optDoble);
+    EXPECT_FALSE(form.optTriple);
+    EXPECT_EQ(form.cboH, 3);
+    EXPECT_EQ(form.cboHText, "");
+    EXPECT_EQ(form.txtLlum, "3.5"); // the comma typed into the box arrives as a point
+    EXPECT_EQ(form.txtPAV, "1");
+    EXPECT_EQ(form.cboFoc, 2);
+    EXPECT_TRUE(form.optCD);
+    EXPECT_EQ(form.cboFyk, 1);
+}
+
+TEST(DesignEntries, MissingEntriesLeaveNoChoiceAndEmptyBoxes) {
+    const calc::LostFormworkForm form = lostFormworkForm({{"luz", "4"}});
+    EXPECT_EQ(form.cboEspesorXapa, -1);
+    EXPECT_FALSE(form.optSimple || form.optDoble || form.optTriple);
+    EXPECT_FALSE(form.optAB || form.optCD || form.optE);
+    EXPECT_EQ(form.cboH, -1);
+    EXPECT_EQ(form.cboHText, "");
+    EXPECT_EQ(form.txtLlum, "4");
+    EXPECT_EQ(form.txtQmax, "");
+    EXPECT_EQ(form.txtDeform, "");
+}
+
+// A depth that is not on the list is typed into the editable list; frmQ turns a point into a
+// comma in its boxes and takes its typed depth as it is.
+TEST(DesignEntries, TypedDepthAndTheDecimalKeyOfEachForm) {
+    Entries entries = kSlab;
+    entries["canto"] = "15.5x";
+    entries["flecha"] = "2.5";
+    entries["sobrecarga"] = "3,5";
+    const calc::LostFormworkForm design = lostFormworkForm(entries);
+    EXPECT_EQ(design.cboH, -1);
+    EXPECT_EQ(design.cboHText, "15.5");
+    EXPECT_EQ(design.txtDeform, "2.5");
+    EXPECT_EQ(design.txtQmax, "3.5");
+
+    entries["diametro"] = "1.0";
+    entries["aneg"] = "300.5";
+    const calc::MaximumLoadForm maximum = maximumLoadForm(entries);
+    EXPECT_EQ(maximum.cboHText, "15.5x");
+    EXPECT_EQ(maximum.txtLlum, "3,5");
+    EXPECT_EQ(maximum.txtDeform, "2,5");
+    EXPECT_EQ(maximum.txtFipos, "1,0");
+    EXPECT_EQ(maximum.txtAneg, "300,5");
+}
+
+struct NotOnListCase {
+    const char* name;
+    Calculation calculation;
+    const char* entry;
+    const char* value;
+    const char* choices;
+};
+
+class DesignEntriesNotOnList : public ::testing::TestWithParam<NotOnListCase> {};
+
+TEST_P(DesignEntriesNotOnList, IsRefusedWithTheListItAdmits) {
+    const NotOnListCase& c = GetParam();
+    Entries entries = kSlab;
+    entries[c.entry] = c.value;
+    try {
+        placedEntries(c.calculation, entries);
+        ADD_FAILURE() << "accepted";
+    } catch (const NotAChoice& wrong) {
+        EXPECT_EQ(wrong.name(), c.entry);
+        EXPECT_EQ(wrong.value(), c.value);
+        EXPECT_EQ(wrong.choiceList(), c.choices);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, DesignEntriesNotOnList,
+    ::testing::Values(
+        NotOnListCase{"Sheet", Calculation::SingleCase, "chapa", "0.8 mm", "0.8, 0.9, 1, 1.2"},
+        NotOnListCase{"Spans", Calculation::LoadTable, "tramos", "4", "1, 2, 3"},
+        NotOnListCase{"Category", Calculation::LostFormwork, "edificio", "ab", "AB, CD, E"},
+        NotOnListCase{"R180OnLostFormwork", Calculation::MaximumLoad, "fuego", "180",
+                      "30, 60, 90, 120"},
+        NotOnListCase{"Empty", Calculation::SingleCase, "fyk", "", "400, 500"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(DesignEntries, R180IsOnTheSingleCaseList) {
+    Entries entries = kSlab;
+    entries["fuego"] = "180";
+    EXPECT_EQ(singleCaseForm(entries).cboFoc, 4);
+}
+
+// What the controls hold comes back as the entries that fill them, each form's own.
+TEST(DesignEntries, PlacedEntriesAreWhatTheFormHolds) {
+    Entries entries = kSlab;
+    entries["flecha"] = "250";
+    entries["color"] = "rojo";
+    Entries single = kSlab;
+    single["luz"] = "3.5";
+    EXPECT_EQ(placedEntries(Calculation::SingleCase, entries), single);
+    EXPECT_EQ(placedEntries(Calculation::LoadTable, entries), (Entries{{"chapa", "0.9"},
+                                                                       {"fyap", "280"},
+                                                                       {"fck", "30"},
+                                                                       {"tramos", "2"},
+                                                                       {"fuego", "90"},
+                                                                       {"fyk", "500"}}));
+    Entries maximum = single;
+    maximum["luz"] = "3,5";
+    maximum["flecha"] = "250";
+    EXPECT_EQ(placedEntries(Calculation::MaximumLoad, entries), maximum);
+}
+
+TEST(DesignEntries, CalculationNames) {
+    for (const Calculation calculation : {Calculation::SingleCase, Calculation::LoadTable,
+                                          Calculation::LostFormwork, Calculation::MaximumLoad}) {
+        EXPECT_EQ(calculationNamed(calculationName(calculation)), calculation);
+    }
+    EXPECT_EQ(calculationName(Calculation::LostFormwork), "encofrado");
+    EXPECT_EQ(calculationNamed("Caso"), std::nullopt);
+}
+
+TEST(DesignEntries, PricesPassTheKeyFilterAndEmptyOnesAreLeftOut) {
+    const calc::PriceForm prices = priceForm({{"chapa", "1,5"}, {"hormigon", "85 €"}});
+    EXPECT_EQ(prices.txtXapa, "1.5");
+    EXPECT_EQ(prices.txtArmadura, "");
+    EXPECT_EQ(prices.txtFormigo, "85");
+    EXPECT_EQ(entriesOf(prices), (Entries{{"chapa", "1.5"}, {"hormigon", "85"}}));
+}
+
+} // namespace
+} // namespace korvent::designs

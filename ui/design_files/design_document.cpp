@@ -1,0 +1,311 @@
+#include "ui/design_files/design_document.h"
+
+#include "engine/assert.h"
+#include "engine/messages.h"
+#include "ui/cost/frm_preus_ut.h"
+#include "ui/design_files/design_file_dialog.h"
+#include "ui/design_files/frm_proyecto.h"
+#include "ui/design_files/recent_files.h"
+#include "ui/shell/design_inputs.h"
+#include "ui/shell/form_names.h"
+#include "ui/shell/message_box.h"
+#include "ui/shell/navigator.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QWidget>
+#include <array>
+#include <variant>
+
+namespace korvent::ui {
+namespace {
+
+struct InputForm {
+    designs::Calculation calculation;
+    const char* name;
+};
+
+// The input form of each calculation, in the order the chooser tests its options.
+constexpr std::array<InputForm, 4> kInputForms{{
+    {designs::Calculation::SingleCase, form_name::frmCasParticular},
+    {designs::Calculation::LostFormwork, form_name::frmEncofratPerdut},
+    {designs::Calculation::MaximumLoad, form_name::frmQ},
+    {designs::Calculation::LoadTable, form_name::frmTaules},
+}};
+
+QString inputFormOf(designs::Calculation calculation) {
+    for (const InputForm& form : kInputForms) {
+        if (form.calculation == calculation) {
+            return QString::fromLatin1(form.name);
+        }
+    }
+    return {};
+}
+
+bool holdsDesignInputs(const QString& name) {
+    if (name == QLatin1String(form_name::frmPreusUt)) {
+        return true;
+    }
+    for (const InputForm& form : kInputForms) {
+        if (name == QLatin1String(form.name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::filesystem::path pathOf(const QString& file) {
+    return std::filesystem::path(QFile::encodeName(file).toStdString());
+}
+
+} // namespace
+
+DesignDocument::DesignDocument(Navigator& navigator, QWidget& frame)
+    : QObject(&frame), navigator_(navigator), frame_(frame) {
+    connect(&navigator_, &Navigator::loaded, this, &DesignDocument::formLoaded);
+    connect(&navigator_, &Navigator::unloaded, this, &DesignDocument::formUnloaded);
+}
+
+DesignInputs* DesignDocument::inputs(QString* name) const {
+    for (const InputForm& form : kInputForms) {
+        const QString formName = QString::fromLatin1(form.name);
+        if (auto* inputs = dynamic_cast<DesignInputs*>(navigator_.form(formName))) {
+            if (name != nullptr) {
+                *name = formName;
+            }
+            return inputs;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<designs::Design> DesignDocument::design() const {
+    const DesignInputs* form = inputs();
+    if (form == nullptr) {
+        return std::nullopt;
+    }
+    designs::Design design;
+    design.calculation = form->calculation();
+    design.entries = form->designEntries();
+    if (design.calculation == designs::Calculation::SingleCase) {
+        if (const auto* prices =
+                dynamic_cast<FrmPreusUt*>(navigator_.form(form_name::frmPreusUt))) {
+            if (designs::Entries typed = designs::entriesOf(prices->prices()); !typed.empty()) {
+                design.prices = std::move(typed);
+            }
+        }
+    }
+    design.project = project_;
+    return design;
+}
+
+bool DesignDocument::isModified() const {
+    return !file_.isEmpty() && design() != saved_;
+}
+
+QString DesignDocument::title() const {
+    QString title = QString::fromUtf8(kProgramTitle.data(), qsizetype(kProgramTitle.size()));
+    if (!file_.isEmpty()) {
+        title += QStringLiteral(" - ") + QFileInfo(file_).fileName();
+        if (isModified()) {
+            title += QLatin1Char('*');
+        }
+    }
+    return title;
+}
+
+bool DesignDocument::open(const QString& file) {
+    auto read = designs::readDesignFile(pathOf(file));
+    if (const auto* message = std::get_if<std::string>(&read)) {
+        messages().show(*message);
+        return false;
+    }
+    const designs::Design& opened = std::get<designs::Design>(read);
+    // As "Nuevo" and the chooser: the forms of what is open go; the unit prices stay, hidden,
+    // for the run.
+    for (const QString& name : navigator_.loadedNames()) {
+        if (name != QLatin1String(form_name::frmPreusUt)) {
+            navigator_.unload(name);
+        }
+    }
+    navigator_.hide(form_name::frmPreusUt);
+    const QString formName = inputFormOf(opened.calculation);
+    auto* form = dynamic_cast<DesignInputs*>(navigator_.show(formName));
+    KORVENT_ASSERT(form != nullptr, "every calculation's input form holds design inputs");
+    form->placeDesignEntries(opened.entries);
+    if (opened.calculation == designs::Calculation::SingleCase &&
+        (opened.prices || navigator_.isLoaded(form_name::frmPreusUt))) {
+        navigator_.loadAs<FrmPreusUt>(form_name::frmPreusUt)
+            .placePrices(designs::priceForm(opened.prices.value_or(designs::Entries{})));
+    }
+    project_ = opened.project;
+    fileForm_ = formName;
+    keep(file);
+    return true;
+}
+
+bool DesignDocument::save() {
+    QString formName;
+    if (inputs(&formName) == nullptr) {
+        return false;
+    }
+    if (file_.isEmpty() || formName != fileForm_) {
+        return saveAs();
+    }
+    return saveTo(file_);
+}
+
+bool DesignDocument::saveAs() {
+    QString formName;
+    if (inputs(&formName) == nullptr) {
+        return false;
+    }
+    const std::optional<QString> file = designFileDialog().askSave(&frame_, file_);
+    if (!file) {
+        return false;
+    }
+    fileForm_ = formName;
+    return saveTo(*file);
+}
+
+bool DesignDocument::saveTo(const QString& file) {
+    const std::optional<designs::Design> shown = design();
+    if (!shown) {
+        return false;
+    }
+    if (const auto failure = designs::saveDesignFile(pathOf(file), *shown)) {
+        messages().show(*failure);
+        return false;
+    }
+    keep(file);
+    return true;
+}
+
+// The design on screen is now that of `file`.
+void DesignDocument::keep(const QString& file) {
+    file_ = file;
+    saved_ = design();
+    addRecentFile(file);
+    fillRecentFiles();
+    refresh();
+}
+
+void DesignDocument::setProject(const designs::Project& project) {
+    project_ = project;
+    refresh();
+}
+
+void DesignDocument::editProject() {
+    FrmProyecto dialog(project_, &frame_);
+    if (dialog.exec() == QDialog::Accepted) {
+        setProject(dialog.project());
+    }
+}
+
+void DesignDocument::refresh() {
+    frame_.setWindowTitle(title());
+    const bool canSave = inputs() != nullptr;
+    if (saveAction_ != nullptr) {
+        saveAction_->setEnabled(canSave);
+        saveAsAction_->setEnabled(canSave);
+    }
+    emit changed();
+}
+
+// Every change of a control that a design holds may change the title.
+void DesignDocument::formLoaded(const QString& name) {
+    if (!holdsDesignInputs(name)) {
+        return;
+    }
+    Form* form = navigator_.form(name);
+    for (QLineEdit* box : form->findChildren<QLineEdit*>()) {
+        connect(box, &QLineEdit::textChanged, this, &DesignDocument::refresh);
+    }
+    for (QComboBox* list : form->findChildren<QComboBox*>()) {
+        connect(list, &QComboBox::currentIndexChanged, this, &DesignDocument::refresh);
+        connect(list, &QComboBox::editTextChanged, this, &DesignDocument::refresh);
+    }
+    for (QAbstractButton* option : form->findChildren<QAbstractButton*>()) {
+        if (option->isCheckable()) {
+            connect(option, &QAbstractButton::toggled, this, &DesignDocument::refresh);
+        }
+    }
+    refresh();
+}
+
+void DesignDocument::formUnloaded(const QString& name) {
+    if (!file_.isEmpty() && name == fileForm_) {
+        file_.clear();
+        fileForm_.clear();
+        saved_.reset();
+    }
+    refresh();
+}
+
+QMenu* DesignDocument::createMenu(QWidget* parent) {
+    menu_ = new QMenu(QStringLiteral("&Archivo"), parent);
+    menu_->setObjectName(QStringLiteral("mnuArchivo"));
+    const auto add = [this](const char* name, const QString& text, const QKeySequence& keys,
+                            auto handler) {
+        QAction* action = menu_->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(keys);
+        connect(action, &QAction::triggered, this, handler);
+        // The frame holds the action too, so its keys work while the menu is closed.
+        frame_.addAction(action);
+        return action;
+    };
+    add("mnuAbrir", QStringLiteral("&Abrir datos…"), QKeySequence::Open, [this] {
+        if (const std::optional<QString> file = designFileDialog().askOpen(&frame_)) {
+            open(*file);
+        }
+    });
+    saveAction_ =
+        add("mnuGuardar", QStringLiteral("&Guardar datos"), QKeySequence::Save, [this] { save(); });
+    saveAsAction_ =
+        add("mnuGuardarComo", QStringLiteral("Guardar datos &como…"), {}, [this] { saveAs(); });
+    menu_->addSeparator();
+    add("mnuProyecto", QStringLiteral("&Propiedades del proyecto…"), {}, [this] { editProject(); });
+    menu_->addSeparator();
+    recentEnd_ = menu_->addSeparator();
+    add("mnuSalir", QStringLiteral("&Salir"), {}, [this] { navigator_.endProgram(); });
+    fillRecentFiles();
+    refresh();
+    return menu_;
+}
+
+// The recent files between their two separators, numbered from 1.
+void DesignDocument::fillRecentFiles() {
+    if (menu_ == nullptr) {
+        return;
+    }
+    for (QAction* action : recent_) {
+        menu_->removeAction(action);
+        // Later: the action may be the one whose file is being opened. Its name goes now, to
+        // the action that takes its place.
+        action->setObjectName(QString());
+        action->deleteLater();
+    }
+    recent_.clear();
+    int number = 1;
+    for (const QString& file : recentFiles()) {
+        // "&&" shows an ampersand of the name instead of underlining the letter after it.
+        QString shown = QDir::toNativeSeparators(file);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(number).arg(shown), menu_);
+        action->setObjectName(QStringLiteral("mnuReciente%1").arg(number));
+        connect(action, &QAction::triggered, this, [this, file] { open(file); });
+        menu_->insertAction(recentEnd_, action);
+        recent_.append(action);
+        ++number;
+    }
+    recentEnd_->setVisible(!recent_.isEmpty());
+}
+
+} // namespace korvent::ui

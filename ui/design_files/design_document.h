@@ -1,0 +1,86 @@
+#pragma once
+
+#include "designs/design_file.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <optional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace korvent::ui {
+
+class DesignInputs;
+class Form;
+class Navigator;
+
+// The design on screen and the file it was opened from or saved to. The design is that of the
+// input form loaded (behind the result, table or report form on screen), with the prices of
+// the cost estimate for the single case and the project's name, author and notes. The frame's
+// title names the file, with "*" while the design on screen differs from it; the file is let
+// go when its input form is unloaded ("<< Atrás" to the chooser, "Nuevo").
+class DesignDocument : public QObject {
+    Q_OBJECT
+
+public:
+    DesignDocument(Navigator& navigator, QWidget& frame);
+
+    // Opens the design file `file` as the chooser opens its calculation: every form but the
+    // unit prices is unloaded, the calculation's input form is shown afresh and the file's
+    // inputs are put into its controls; nothing is calculated. A file that cannot be read
+    // shows its message and changes nothing. False when it was not opened.
+    bool open(const QString& file);
+    // Saves the design on screen to its file, or asks for one when it has none. False when
+    // nothing was saved.
+    bool save();
+    // Asks for a file and saves the design on screen to it.
+    bool saveAs();
+    // Asks for the project's name, author and notes.
+    void editProject();
+
+    const designs::Project& project() const { return project_; }
+    void setProject(const designs::Project& project);
+
+    // The design on screen; nothing when no input form is loaded.
+    std::optional<designs::Design> design() const;
+    // The file of the design on screen, empty when it has none.
+    const QString& file() const { return file_; }
+    bool isModified() const;
+    // The frame's title: "VALDORA KORVENT", then " - " and the file's name, with "*" while the
+    // design differs from the file.
+    QString title() const;
+
+    // The menu "Archivo" of the frame.
+    QMenu* createMenu(QWidget* parent);
+
+signals:
+    // The title, the design that can be saved or the list of recent files may have changed.
+    void changed();
+
+private:
+    DesignInputs* inputs(QString* name = nullptr) const;
+    bool saveTo(const QString& file);
+    void keep(const QString& file);
+    void refresh();
+    void formLoaded(const QString& name);
+    void formUnloaded(const QString& name);
+    void fillRecentFiles();
+
+    Navigator& navigator_;
+    QWidget& frame_;
+    QString file_;
+    QString fileForm_; // the input form the file belongs to
+    std::optional<designs::Design> saved_;
+    designs::Project project_;
+    QPointer<QMenu> menu_;
+    QAction* saveAction_ = nullptr;
+    QAction* saveAsAction_ = nullptr;
+    QAction* recentEnd_ = nullptr; // the separator after the recent files
+    QList<QAction*> recent_;
+};
+
+} // namespace korvent::ui

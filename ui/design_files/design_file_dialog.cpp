@@ -1,0 +1,63 @@
+#include "ui/design_files/design_file_dialog.h"
+
+#include <QFileDialog>
+
+namespace korvent::ui {
+namespace {
+
+const QString kDesignFilter = QStringLiteral("Datos de VALDORA KORVENT (*.korvent)");
+
+class FileDialog final : public DesignFileDialog {
+public:
+    std::optional<QString> askOpen(QWidget* parent) override {
+        QFileDialog dialog(parent, QStringLiteral("Abrir datos"));
+        // Qt's own dialog, which speaks the program's Spanish.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setNameFilters({kDesignFilter, QStringLiteral("Todos los ficheros (*)")});
+        return chosen(dialog);
+    }
+
+    std::optional<QString> askSave(QWidget* parent, const QString& current) override {
+        QFileDialog dialog(parent, QStringLiteral("Guardar datos como"));
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+        dialog.setNameFilters({kDesignFilter});
+        dialog.setDefaultSuffix(QStringLiteral("korvent"));
+        if (!current.isEmpty()) {
+            dialog.selectFile(current);
+        }
+        return chosen(dialog);
+    }
+
+private:
+    static std::optional<QString> chosen(QFileDialog& dialog) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+            return std::nullopt;
+        }
+        return dialog.selectedFiles().front();
+    }
+};
+
+FileDialog fileDialog;
+DesignFileDialog* active = &fileDialog;
+
+} // namespace
+
+DesignFileDialog::~DesignFileDialog() = default;
+
+DesignFileDialog& designFileDialog() {
+    return *active;
+}
+
+ScopedDesignFileDialog::ScopedDesignFileDialog(DesignFileDialog& dialog) : previous_(active) {
+    active = &dialog;
+}
+
+ScopedDesignFileDialog::~ScopedDesignFileDialog() {
+    active = previous_;
+}
+
+} // namespace korvent::ui
