@@ -13,6 +13,7 @@
 #include "cli/pdf_report.h"
 #include "cli/pdf_tables.h"
 #include "cli/state_json.h"
+#include "cli/table_export.h"
 #include "print/calculation_names.h"
 #include "reports/lost_formwork_report.h"
 #include "reports/maximum_load_report.h"
@@ -197,7 +198,7 @@ int runLoadTable(const std::vector<std::string>& args, Json& json, std::ostream&
     const Flags flags(args, {"chapa", "fyap", "fck", "tramos", "fuego", "fyk", "informe"});
     const auto file = flags.get("informe");
     if (file && !isPdfName(*file)) {
-        throw UsageError("--informe: las tablas de sobrecargas no tienen informe de cálculo");
+        tableExportFormat(*file);
     }
     const calc::LoadTableForm form =
         formOf(flags, designs::Calculation::LoadTable, designs::loadTableForm);
@@ -208,7 +209,8 @@ int runLoadTable(const std::vector<std::string>& args, Json& json, std::ostream&
     json["estado"] = designStateJson(state);
     writeTable(json, table);
     out << jsonText(json) << '\n';
-    if (file && !writeTablesPdf(*file, table, err)) {
+    if (file && !(isPdfName(*file) ? writeTablesPdf(*file, table, err)
+                                   : writeTableExport(*file, table, err))) {
         return 1;
     }
     return exitCode(table.outcome);

@@ -3,7 +3,7 @@ korvent_packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev googletest libbenchmark-dev zlib1g-dev
     qt6-base-dev libgl-dev fonts-dejavu-core qt6-translations-l10n nlohmann-json3-dev
-    help2man man-db bsdextrautils time poppler-utils
+    help2man man-db bsdextrautils time poppler-utils libxlsxwriter-dev unzip
 )
 
 install_missing_packages() {

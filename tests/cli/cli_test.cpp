@@ -320,8 +320,14 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{{"sobrecarga", "--sobrecarga", "3"}, "opción desconocida: --sobrecarga"},
         UsageCase{{"sobrecarga", "--fuego", "180"},
                   "valor no válido para --fuego: 180 (admite 30, 60, 90, 120)"},
-        UsageCase{{"tabla", "--informe", "x.rtf"},
-                  "--informe: las tablas de sobrecargas no tienen informe de cálculo"}));
+        UsageCase{
+            {"tabla", "--informe", "x.rtf"},
+            "--informe: las tablas de sobrecargas se guardan en un fichero .pdf, .csv o .xlsx: "
+            "x.rtf"},
+        UsageCase{
+            {"tabla", "--informe", "tablas.csv.txt"},
+            "--informe: las tablas de sobrecargas se guardan en un fichero .pdf, .csv o .xlsx: "
+            "tablas.csv.txt"}));
 
 // The report of kDeck08C25H120OneSpan3mR60 as the report window builds it.
 reports::Report deck08C25H120OneSpan3mR60Report() {

@@ -207,9 +207,10 @@ TEST(PdfReportProgram, DesignFileNamesItsProjectInTheFooter) {
         runProgram(KORVENT_CLI_PATH, {"--datos", design.string(), "--informe", file.string()}, err),
         0)
         << testing::readFile(err);
-    EXPECT_TRUE(testing::holdsReportAndFooters(file, lostFormworkDesign().text,
-                                               "ENCOFRADO PERDIDO, CÁLCULO ARMADURAS", today(),
-                                               "Nave Ebro · Ana Ruiz"));
+    EXPECT_EQ(testing::reportPdfFault(file, lostFormworkDesign().text,
+                                      "ENCOFRADO PERDIDO, CÁLCULO ARMADURAS", today(),
+                                      "Nave Ebro · Ana Ruiz"),
+              "");
 }
 
 } // namespace

@@ -78,7 +78,7 @@ TEST(CliTablesPdf, DesignFileNamesItsProjectInTheFooters) {
     }
 }
 
-// Until the tables have other formats, any other name is refused as before.
+// A name that is neither a PDF nor a spreadsheet file is refused before the calculation runs.
 TEST(CliTablesPdf, AnyOtherNameIsStillRefused) {
     const TemporaryFolder folder;
     const fs::path file = folder.path() / "tablas.txt";
@@ -86,7 +86,9 @@ TEST(CliTablesPdf, AnyOtherNameIsStillRefused) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(run.err.starts_with(
-        "korvent-cli: --informe: las tablas de sobrecargas no tienen informe de cálculo\nuso: "));
+        "korvent-cli: --informe: las tablas de sobrecargas se guardan en un fichero .pdf, .csv o "
+        ".xlsx: " +
+        file.string() + "\nuso: "));
     EXPECT_TRUE(fs::is_empty(folder.path()));
 }
 

@@ -112,8 +112,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"MaximumLoad", maximumLoadReport, kMaximumLoadCalculation}),
     [](const ::testing::TestParamInfo<ReportCase>& p) { return std::string(p.param.name); });
 
-// The seven pictures of the single case, each drawn once, whole, at its own size of 96 pixels an
-// inch (a 640-pixel picture 169 mm wide), in the order of the report.
 // The project of a design file follows the calculation; one too long for the line is shortened
 // with "…" and leaves the date and the page number whole.
 TEST(ReportPdf, FooterNamesTheProject) {
@@ -123,7 +121,7 @@ TEST(ReportPdf, FooterNamesTheProject) {
     const PageFooter footer{QStringLiteral("ENCOFRADO PERDIDO, CÁLCULO ARMADURAS"),
                             QStringLiteral("13/12/2026"), QStringLiteral("Nave Ebro · Ana Ruiz")};
     writeFile(file, reportPdf(report, pictureFolder(), footer));
-    EXPECT_TRUE(holdsReport(file, report, footer));
+    EXPECT_EQ(reportFault(file, report, footer), "");
 
     const PageFooter longer{footer.calculation, footer.date, QString(200, QLatin1Char('N'))};
     writeFile(file, reportPdf(report, pictureFolder(), longer));
@@ -139,6 +137,8 @@ TEST(ReportPdf, FooterNamesTheProject) {
         << *footerLine;
 }
 
+// The seven pictures of the single case, each drawn once, whole, at its own size of 96 pixels an
+// inch (a 640-pixel picture 169 mm wide), in the order of the report.
 TEST(ReportPdf, EmbedsTheSevenPicturesOfThreeSpansAtR60WholeAndSharp) {
     const TemporaryFolder folder;
     const fs::path file = folder.path() / "informe.pdf";

@@ -108,7 +108,10 @@ void LoadTableOutputTest::exportSavesTheFourTablesFromEveryForm() {
         click(shell.navigator().form(kTables[t]), "cmdExportar");
         QCOMPARE(dialog.asked, t + 1);
         QCOMPARE(dialog.title, QStringLiteral("Exportar las tablas de sobrecargas"));
-        QCOMPARE(dialog.filters, QStringList{QStringLiteral("Documento PDF (*.pdf)")});
+        QCOMPARE(dialog.filters, (QStringList{QStringLiteral("Documento PDF (*.pdf)"),
+                                              QStringLiteral("Libro de Excel (*.xlsx)"),
+                                              QStringLiteral("CSV separado por punto y coma "
+                                                             "(*.csv)")}));
         QCOMPARE(shell.messages.boxes, QStringList());
         QCOMPARE(korvent::testing::pdfInfo(file, "Pages"), std::string("4"));
         // The load table first, whichever form saved them.

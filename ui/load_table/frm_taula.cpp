@@ -2,8 +2,10 @@
 
 #include "art/form_drawings.h"
 #include "calc/load_table_display.h"
+#include "exports/table_text.h"
 #include "print/load_table_pdf.h"
 #include "reports/picture_folder.h"
+#include "ui/load_table/table_copy.h"
 #include "ui/load_table/table_exports.h"
 #include "ui/shell/export_dialog.h"
 #include "ui/shell/form_names.h"
@@ -272,6 +274,8 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
     grid_ = grid(this, "MSFlexGrid1", static_cast<int>(calc::kTableRows),
                  static_cast<int>(calc::kTableColumns));
     grid_->setToolTip(QString::fromUtf8(design.gridToolTip));
+    addTableCopy(*this, *grid_,
+                 [this] { return fromUtf8(exports::tableTabText(result_, table_)); });
     rowHeadings_ = grid(this, "MSFlexGridFileres", static_cast<int>(calc::kTableRows), 1);
     columnHeadings_ = grid(this, "MSFlexGridColumnes", 1, static_cast<int>(calc::kTableColumns));
 

@@ -1,5 +1,6 @@
 #include "ui/load_table/table_exports.h"
 
+#include "exports/table_export.h"
 #include "print/load_table_pdf.h"
 #include "reports/picture_folder.h"
 
@@ -13,6 +14,18 @@ const std::vector<TableExport>& tableExports() {
              const print::PageFooter footer{QString::fromUtf8(print::kLoadTableCalculation),
                                             print::todayText()};
              return print::saveLoadTablesPdf(result, file, korvent::pictureFolder(), footer,
+                                             messages);
+         }},
+        {QStringLiteral("Libro de Excel (*.xlsx)"),
+         [](const calc::LoadTableResult& result, const std::filesystem::path& file,
+            Messages& messages) {
+             return exports::saveTableExport(result, file, exports::TableExportFormat::Xlsx,
+                                             messages);
+         }},
+        {QStringLiteral("CSV separado por punto y coma (*.csv)"),
+         [](const calc::LoadTableResult& result, const std::filesystem::path& file,
+            Messages& messages) {
+             return exports::saveTableExport(result, file, exports::TableExportFormat::Csv,
                                              messages);
          }},
     };

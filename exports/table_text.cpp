@@ -1,0 +1,25 @@
+#include "exports/table_text.h"
+
+#include "calc/load_table_display.h"
+#include "exports/table_sheets.h"
+
+namespace korvent::exports {
+
+std::string tableTabText(const calc::LoadTableResult& result, calc::TableForm table) {
+    const TableSheet sheet = tableSheet(result, static_cast<Sheet>(table));
+    std::string out = std::string("\t") + calc::kDepthsHeading + "\n" + calc::kSpansHeading;
+    for (const std::string& depth : sheet.columnHeadings) {
+        out += '\t' + depth;
+    }
+    out += '\n';
+    for (std::size_t r = 0; r < calc::kTableRows; ++r) {
+        out += sheet.rowHeadings[r];
+        for (const SheetCell& cell : sheet.cells[r]) {
+            out += '\t' + cell.text;
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace korvent::exports

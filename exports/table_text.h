@@ -1,0 +1,16 @@
+#pragma once
+
+#include "calc/load_table.h"
+
+#include <string>
+
+// One load table as the text a copy puts on the clipboard.
+namespace korvent::exports {
+
+// The grid of `table` with its headings as tab-separated lines, each ended by LF, which a
+// spreadsheet pastes as a grid: the depth heading over the depths, then the span heading and
+// the depths, then one line per span with the span first and the cell texts exactly as on the
+// form.
+std::string tableTabText(const calc::LoadTableResult& result, calc::TableForm table);
+
+} // namespace korvent::exports
