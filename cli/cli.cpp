@@ -5,8 +5,10 @@
 #include "calc/lost_formwork_design.h"
 #include "calc/maximum_load.h"
 #include "calc/single_case.h"
+#include "cli/batch.h"
 #include "cli/design_files.h"
 #include "cli/flags.h"
+#include "cli/help.h"
 #include "cli/outcome_json.h"
 #include "cli/pdf_report.h"
 #include "cli/pdf_tables.h"
@@ -101,10 +103,11 @@ void writeCosts(Json& object, const calc::CostResult& cost) {
         costs["MSFlexGrid1"] = cost.table.grid;
         costs["MSFlexGrid2"] = cost.table.total;
     }
-    object["costes"] = costs;
+    object["costes"] = std::move(costs);
 }
 
-int runSingleCase(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runSingleCase(const std::vector<std::string>& args, Json& json, std::ostream& out,
+                  std::ostream& err) {
     const Flags flags(args, kCompositeFlags);
     const calc::SingleCaseForm form =
         formOf(flags, designs::Calculation::SingleCase, designs::singleCaseForm);
@@ -116,7 +119,6 @@ int runSingleCase(const std::vector<std::string>& args, std::ostream& out, std::
     if (priceForm && result.outcome.reachedResult()) {
         cost = calc::estimateCost(*priceForm, state);
     }
-    Json json = Json::object();
     writeOutcomeKeys(json, result.outcome);
     json["estado"] = designStateJson(state);
     writeCaptions(json, result.outcome, "imgApos");
@@ -165,28 +167,34 @@ void writeTable(Json& object, const calc::LoadTableResult& table) {
     captions["imgPositius"] = table.reinforcementPictures[1];
     captions["imgPosició"] = table.reinforcementPictures[2];
     captions["disposicionAncha"] = table.wideLayout;
-    object["resultado"] = captions;
+    object["resultado"] = std::move(captions);
 
+    // Key by key into a reserved object, rather than from an initializer list (a temporary array
+    // per key) or by operator[] (a search per key): a batch of tables spends much of its time on
+    // these 112 cells.
     Json rows = Json::array();
     for (const auto& row : table.cells) {
         Json cells = Json::array();
         for (const calc::TableCell& cell : row) {
-            Json entry = {{"estado", cellStateName(cell.state)},
-                          {"frmResultSobreQ", cell.load},
-                          {"frmArmNeg", cell.negative},
-                          {"frmPositius", cell.positive},
-                          {"frmApos", cell.diameter}};
+            Json entry = Json::object();
+            entry.get_ref<Json::object_t&>().reserve(6);
+            appendNewKey(entry, "estado", cellStateName(cell.state));
+            appendNewKey(entry, "frmResultSobreQ", cell.load);
+            appendNewKey(entry, "frmArmNeg", cell.negative);
+            appendNewKey(entry, "frmPositius", cell.positive);
+            appendNewKey(entry, "frmApos", cell.diameter);
             if (cell.check) {
-                entry["criterio"] = calc::checkName(*cell.check);
+                appendNewKey(entry, "criterio", calc::checkName(*cell.check));
             }
-            cells.push_back(entry);
+            cells.push_back(std::move(entry));
         }
-        rows.push_back(cells);
+        rows.push_back(std::move(cells));
     }
-    object["celdas"] = rows;
+    object["celdas"] = std::move(rows);
 }
 
-int runLoadTable(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runLoadTable(const std::vector<std::string>& args, Json& json, std::ostream& out,
+                 std::ostream& err) {
     const Flags flags(args, {"chapa", "fyap", "fck", "tramos", "fuego", "fyk", "informe"});
     const auto file = flags.get("informe");
     if (file && !isPdfName(*file)) {
@@ -197,7 +205,6 @@ int runLoadTable(const std::vector<std::string>& args, std::ostream& out, std::o
 
     DesignState state;
     const calc::LoadTableResult table = calc::calculateLoadTable(form, state);
-    Json json = Json::object();
     writeOutcomeKeys(json, table.outcome);
     json["estado"] = designStateJson(state);
     writeTable(json, table);
@@ -222,8 +229,7 @@ std::set<std::string> withFlags(std::set<std::string> flags,
 // Prints the result of a lost-formwork calculation and, with --informe, saves its report.
 int writeLostFormwork(const calc::LostFormworkResult& result, const DesignState& state,
                       const Flags& flags, ReportWriter<calc::LostFormworkResult> writeReportText,
-                      const char* calculation, std::ostream& out, std::ostream& err) {
-    Json json = Json::object();
+                      const char* calculation, Json& json, std::ostream& out, std::ostream& err) {
     writeOutcomeKeys(json, result.outcome);
     json["estado"] = designStateJson(state);
     writeCaptions(json, result.outcome, "imgApos");
@@ -235,28 +241,30 @@ int writeLostFormwork(const calc::LostFormworkResult& result, const DesignState&
     return exitCode(result.outcome);
 }
 
-int runLostFormwork(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runLostFormwork(const std::vector<std::string>& args, Json& json, std::ostream& out,
+                    std::ostream& err) {
     const Flags flags(args, withFlags(kLostFormworkFlags, {"sobrecarga"}));
     const calc::LostFormworkForm form =
         formOf(flags, designs::Calculation::LostFormwork, designs::lostFormworkForm);
     DesignState state;
     const calc::LostFormworkResult result = calc::calculateLostFormwork(form, state);
     return writeLostFormwork(result, state, flags, reports::writeLostFormworkReport,
-                             print::kLostFormworkCalculation, out, err);
+                             print::kLostFormworkCalculation, json, out, err);
 }
 
-int runMaximumLoad(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runMaximumLoad(const std::vector<std::string>& args, Json& json, std::ostream& out,
+                   std::ostream& err) {
     const Flags flags(args, withFlags(kLostFormworkFlags, {"diametro", "aneg"}));
     const calc::MaximumLoadForm form =
         formOf(flags, designs::Calculation::MaximumLoad, designs::maximumLoadForm);
     DesignState state;
     const calc::LostFormworkResult result = calc::calculateMaximumLoad(form, state);
     return writeLostFormwork(result, state, flags, reports::writeMaximumLoadReport,
-                             print::kMaximumLoadCalculation, out, err);
+                             print::kMaximumLoadCalculation, json, out, err);
 }
 
 using Subcommand =
-    std::function<int(const std::vector<std::string>&, std::ostream&, std::ostream&)>;
+    std::function<int(const std::vector<std::string>&, Json&, std::ostream&, std::ostream&)>;
 
 const std::map<std::string, Subcommand>& subcommands() {
     static const std::map<std::string, Subcommand> table{
@@ -268,8 +276,15 @@ const std::map<std::string, Subcommand>& subcommands() {
     return table;
 }
 
-// Runs the subcommand named by the first argument with the flags after it.
+// Runs the subcommand named by the first argument with the flags after it, as a single run.
 int runSubcommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    return runCalculation(args, Json::object(), out, err);
+}
+
+} // namespace
+
+int runCalculation(const std::vector<std::string>& args, Json leading, std::ostream& out,
+                   std::ostream& err) {
     if (args.empty()) {
         throw UsageError("falta el tipo de cálculo");
     }
@@ -277,16 +292,21 @@ int runSubcommand(const std::vector<std::string>& args, std::ostream& out, std::
     if (found == subcommands().end()) {
         throw UsageError("tipo de cálculo desconocido: " + args.front());
     }
-    return found->second({args.begin() + 1, args.end()}, out, err);
+    return found->second({args.begin() + 1, args.end()}, leading, out, err);
 }
 
-} // namespace
-
-int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               std::istream& in) {
     try {
+        if (writeHelpOrVersion(args, out)) {
+            return 0;
+        }
+        if (!args.empty() && args.front() == "lote") {
+            return runBatch({args.begin() + 1, args.end()}, in, out, err);
+        }
         return runWithDesignFiles(args, out, err, runSubcommand);
     } catch (const UsageError& error) {
-        err << "korvent-cli: " << error.what() << '\n' << kUsage << '\n';
+        err << "korvent-cli: " << error.what() << '\n' << kUsage << '\n' << kHelpPointer << '\n';
         return 2;
     } catch (const std::exception& error) {
         // No failure may end the tool abnormally: a script gets the reason and exit code 1.

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <ostream>
+#include "cli/json.h"
+
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -15,9 +17,16 @@ inline constexpr const char* kUsage =
     "[--edificio AB|CD|E] [--fyk 400|500] [--flecha X] [--sobrecarga Q] [--diametro D] "
     "[--aneg A] [--informe FICHERO] [--coste-chapa X --coste-armadura Y --coste-hormigon Z] "
     "[--guardar-datos FICHERO]\n"
-    "     korvent-cli --datos FICHERO [opciones]";
+    "     korvent-cli --datos FICHERO [opciones]\n"
+    "     korvent-cli lote [FICHERO]";
 
-// Runs the tool with the arguments after the program name.
-int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// Runs the tool with the arguments after the program name; `lote` without a file reads `in`.
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               std::istream& in = std::cin);
+
+// One calculation in-process, `args` being its name and flags: prints its object, with the keys
+// of `leading` first, and returns its exit code. Throws UsageError for words that are off.
+int runCalculation(const std::vector<std::string>& args, Json leading, std::ostream& out,
+                   std::ostream& err);
 
 } // namespace korvent::cli

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 // The command line's JSON: nlohmann's ordered object keeps the keys in the order they are
 // written.
@@ -14,6 +15,13 @@ using Json = nlohmann::ordered_json;
 // the double nearest the single).
 Json jsonNumber(double number);
 Json jsonNumber(float number);
+
+// Appends `key`: `value` to `object` without the ordered map's search for `key` (a pass over the
+// keys already written): for objects whose keys the caller knows to be distinct.
+inline void appendNewKey(Json& object, const char* key, Json value) {
+    object.get_ref<Json::object_t&>().Json::object_t::Container::emplace_back(key,
+                                                                              std::move(value));
+}
 
 // The compact text of `value`. Bytes that are not UTF-8 (a typed text is passed on as it
 // arrives) become U+FFFD instead of stopping the output.

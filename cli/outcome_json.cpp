@@ -24,7 +24,7 @@ void writeCaptions(Json& object, const calc::Outcome& outcome, const char* pictu
     if (!outcome.picture.empty()) {
         captions[pictureControl] = outcome.picture;
     }
-    object["resultado"] = captions;
+    object["resultado"] = std::move(captions);
 }
 
 } // namespace korvent::cli

@@ -48,8 +48,13 @@ template <class Num, std::size_t Size> Json fieldJson(const std::array<Num, Size
 
 Json designStateJson(const DesignState& state) {
     Json object = Json::object();
-    forEachStateField(
-        state, [&object](const char* name, const auto& field) { object[name] = fieldJson(field); });
+    // The field names are distinct: each is appended without a search.
+    std::size_t count = 0;
+    forEachStateField(state, [&count](const char*, const auto&) { ++count; });
+    object.get_ref<Json::object_t&>().reserve(count);
+    forEachStateField(state, [&object](const char* name, const auto& field) {
+        appendNewKey(object, name, fieldJson(field));
+    });
     return object;
 }
 

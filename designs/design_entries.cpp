@@ -20,6 +20,8 @@ std::vector<std::string> choicesOf(const std::array<Entry, Size>& list) {
     return choices;
 }
 
+} // namespace
+
 const std::vector<std::string> kSheetChoices = choicesOf(kSheets);
 const std::vector<std::string> kFyapChoices = choicesOf(kFyapGrades);
 const std::vector<std::string> kFckChoices = choicesOf(kConcretes);
@@ -29,6 +31,8 @@ const std::vector<std::string> kFireChoices = choicesOf(kFireClasses);
 const std::vector<std::string> kFireChoicesToR120 = choicesOf(kFireClassesToR120);
 const std::vector<std::string> kCategoryChoices{"AB", "CD", "E"};
 const std::vector<std::string> kFykChoices = choicesOf(kFykGrades);
+
+namespace {
 
 const std::string* find(const Entries& entries, const std::string& name) {
     const auto found = entries.find(name);

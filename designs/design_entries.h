@@ -49,6 +49,18 @@ private:
     std::vector<std::string> choices_;
 };
 
+// The values a list entry accepts, as a design and the command line's flags write them: the
+// catalogue's lists, each entry's text up to its unit ("0.8 mm" -> "0.8").
+extern const std::vector<std::string> kSheetChoices;      // mm
+extern const std::vector<std::string> kFyapChoices;       // N/mm²
+extern const std::vector<std::string> kFckChoices;        // N/mm²
+extern const std::vector<std::string> kSpanChoices;       // number of spans
+extern const std::vector<std::string> kDepthChoices;      // mm
+extern const std::vector<std::string> kFireChoices;       // min, the single case
+extern const std::vector<std::string> kFireChoicesToR120; // min, tables and lost formwork
+extern const std::vector<std::string> kCategoryChoices;   // ENV 1991-1 building category
+extern const std::vector<std::string> kFykChoices;        // N/mm²
+
 // The controls of each input form as the entries fill them: a list value is its list index, a
 // depth that is not on the list goes to the typed text, typed texts pass the form's key filter
 // (frmQ turns a point into a comma and leaves its typed depth unfiltered). Throw NotAChoice.

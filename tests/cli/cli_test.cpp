@@ -299,7 +299,7 @@ TEST_P(CliUsage, ExitsWithTwoAndTheUsageLine) {
     EXPECT_EQ(r.code, 2);
     EXPECT_TRUE(r.out.empty());
     EXPECT_TRUE(testing::SameText(r.err, std::string("korvent-cli: ") + GetParam().error + "\n" +
-                                             kUsage + "\n"));
+                                             kUsage + "\nMás información: korvent-cli --help\n"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -190,7 +190,7 @@ TEST(CliDesign, DesignThatCannotBeSavedExitsWithOne) {
 TEST(CliDesign, UsageErrorsSaveNothing) {
     const testing::TemporaryFolder folder;
     const std::string file = (folder.path() / "losa.korvent").string();
-    const std::string usage = std::string(kUsage) + "\n";
+    const std::string usage = std::string(kUsage) + "\nMás información: korvent-cli --help\n";
     EXPECT_EQ(runCli({"caso", "--chapa", "0.7", "--guardar-datos", file}).err,
               "korvent-cli: valor no válido para --chapa: 0.7 (admite 0.8, 0.9, 1, 1.2)\n" + usage);
     EXPECT_FALSE(std::filesystem::exists(file));
