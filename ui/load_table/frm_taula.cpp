@@ -449,8 +449,8 @@ void FrmTaula::exportClick() {
     // The save shows its own failures and throws nothing; what may still throw here is the
     // conversion of the chosen name, and the form stays as it is in any case.
     try {
-        exports[static_cast<std::size_t>(choice->filter)].save(result_, choice->file.toStdString(),
-                                                               messages());
+        exports[static_cast<std::size_t>(choice->filter)].save(
+            result_, choice->file.toStdString(), navigator().footerProject(), messages());
     } catch (const std::bad_alloc&) {
         messages().show("No se han podido exportar las tablas: no queda memoria suficiente.");
     }
@@ -466,7 +466,7 @@ void FrmTaula::printClick() {
     bool printed = false;
     try {
         const print::PageFooter footer{QString::fromUtf8(print::kLoadTableCalculation),
-                                       print::todayText()};
+                                       print::todayText(), navigator().footerProject()};
         printed = print::printLoadTables(result_, korvent::pictureFolder(), footer, printer);
     } catch (const std::bad_alloc&) {
         printed = false;
