@@ -1,10 +1,12 @@
 #include "ui/load_table/frm_taula.h"
 
 #include "art/form_drawings.h"
+#include "calc/load_chart.h"
 #include "calc/load_table_display.h"
 #include "exports/table_text.h"
 #include "print/load_table_pdf.h"
 #include "reports/picture_folder.h"
+#include "ui/load_table/load_chart_window.h"
 #include "ui/load_table/table_copy.h"
 #include "ui/load_table/table_exports.h"
 #include "ui/shell/export_dialog.h"
@@ -327,6 +329,19 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
     auto* printKey = new QShortcut(QKeySequence::Print, this);
     connect(printKey, &QShortcut::activated, this, &FrmTaula::printClick);
 
+    if (table == calc::kLoadForm) {
+        cmdGrafic_ = button(this, "cmdGrafic", QStringLiteral("Gráfico"),
+                            QStringLiteral("Gráfico de la TABLA DE SOBRECARGAS"));
+        connect(cmdGrafic_, &QPushButton::clicked, this, [this] {
+            if (chartWindow_ == nullptr) {
+                chartWindow_ = new LoadChartWindow(calc::loadChart(result_), this);
+            }
+            chartWindow_->show();
+            chartWindow_->raise();
+            chartWindow_->activateWindow();
+        });
+    }
+
     placeControls(false);
     for (int c = 0; c < grid_->columnCount(); ++c) {
         grid_->setColumnWidth(c, twipsToPixels(900));
@@ -371,6 +386,9 @@ void FrmTaula::placeControls(bool wide) {
     const Place output = wide ? Place{12200, 7200, 1800, 495} : Place{12440, 2040, 1560, 495};
     put(cmdExportar_, output);
     put(cmdImprimir_, {output.left, output.top + 600, output.width, output.height});
+    if (cmdGrafic_ != nullptr) {
+        put(cmdGrafic_, {output.left, output.top + 1200, output.width, output.height});
+    }
     fitRows(*grid_);
     fitRows(*rowHeadings_);
     fitRows(*columnHeadings_);

@@ -4,6 +4,7 @@
 #include "calc/load_table_display.h"
 #include "ui/shell/form.h"
 
+#include <QPointer>
 #include <array>
 #include <vector>
 
@@ -16,6 +17,7 @@ class QTableWidget;
 namespace korvent::ui {
 
 class Image;
+class LoadChartWindow;
 
 // One of the four load tables (load, negative reinforcement, positive reinforcement, bar per
 // rib): the grid of spans by depths with its headings, the slab parameters, the legend of the
@@ -57,6 +59,9 @@ private:
     std::vector<QPushButton*> buttons_;
     QPushButton* cmdExportar_;
     QPushButton* cmdImprimir_;
+    // frmResultSobreQ only: the chart of the table and its window while open.
+    QPushButton* cmdGrafic_ = nullptr;
+    QPointer<LoadChartWindow> chartWindow_;
 };
 
 } // namespace korvent::ui

@@ -1,0 +1,344 @@
+#include "calc/load_chart.h"
+#include "form_controls.h"
+#include "shell_fixture.h"
+#include "ui/load_table/frm_taules.h"
+#include "ui/load_table/load_chart_window.h"
+#include "ui/shell/export_dialog.h"
+#include "ui/shell/print_dialog.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QFile>
+#include <QImage>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPointer>
+#include <QPrinter>
+#include <QProcess>
+#include <QScatterSeries>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace korvent;
+using namespace korvent::ui;
+using namespace korvent::ui::testing;
+
+namespace {
+
+const QString kInput = QStringLiteral("frmTaules");
+const QString kLoads = QStringLiteral("frmResultSobreQ");
+
+// Answers the chart window's save dialog with a file and a filter (0 PNG, 1 PDF); a null file
+// cancels.
+class AnsweredExportDialog final : public ExportDialog {
+public:
+    std::optional<ExportChoice> ask(QWidget*, const QString& title,
+                                    const QStringList& filters) override {
+        ++questions;
+        askedTitle = title;
+        askedFilters = filters;
+        if (file.isNull()) {
+            return std::nullopt;
+        }
+        return ExportChoice{file, filter};
+    }
+    QString file;
+    int filter = 0;
+    int questions = 0;
+    QString askedTitle;
+    QStringList askedFilters;
+};
+
+// Prints into the PDF file `file`; an empty one cancels.
+class PdfFilePrintDialog final : public PrintDialog {
+public:
+    bool ask(QPrinter& printer, QWidget*) override {
+        ++questions;
+        documentName = printer.docName();
+        if (file.isEmpty()) {
+            return false;
+        }
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
+    }
+    QString file;
+    int questions = 0;
+    QString documentName;
+};
+
+// The text of the PDF `file` as poppler reads it.
+QString pdfText(const QString& file) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(10000)) {
+        return {};
+    }
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+QByteArray fileStart(const QString& file, int size) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.read(size) : QByteArray();
+}
+
+} // namespace
+
+class LoadChartWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void opensOverTheTableAndCloses();
+    void pointsAreTheTablesLoads();
+    void hoverTellsThePointWhole();
+    void savesPngAndPdf();
+    void saveFailureIsToldAndCancelSavesNothing();
+    void prints();
+    void onlyTheLoadTableHasTheButton();
+
+private:
+    // frmResultSobreQ of a 0.8 mm sheet of 280 N/mm², C25, fyk 500, two spans, R60, with its
+    // chart window open.
+    LoadChartWindow* openChart();
+
+    std::unique_ptr<Shell> shell_;
+    AnsweredExportDialog saveDialog_;
+    PdfFilePrintDialog printDialog_;
+    std::unique_ptr<ScopedExportDialog> saveScope_;
+    std::unique_ptr<ScopedPrintDialog> printScope_;
+    calc::LoadTableResult expected_;
+};
+
+void LoadChartWindowTest::init() {
+    shell_ = std::make_unique<Shell>(1024, 768, programForms());
+    saveDialog_ = AnsweredExportDialog{};
+    printDialog_ = PdfFilePrintDialog{};
+    saveScope_ = std::make_unique<ScopedExportDialog>(saveDialog_);
+    printScope_ = std::make_unique<ScopedPrintDialog>(printDialog_);
+}
+
+void LoadChartWindowTest::cleanup() {
+    printScope_.reset();
+    saveScope_.reset();
+    shell_.reset();
+}
+
+LoadChartWindow* LoadChartWindowTest::openChart() {
+    auto* input = static_cast<FrmTaules*>(shell_->startAt(kInput));
+    child<QComboBox>(input, "cboEspesorXapa")->setCurrentIndex(0);
+    child<QComboBox>(input, "cboFyap")->setCurrentIndex(1);
+    child<QComboBox>(input, "cboFck")->setCurrentIndex(0);
+    child<QRadioButton>(input, "optDoble")->setChecked(true);
+    child<QComboBox>(input, "cboFoc")->setCurrentIndex(1);
+    child<QComboBox>(input, "cboFyk")->setCurrentIndex(1);
+    DesignState state;
+    expected_ = calc::calculateLoadTable(input->inputs(), state);
+    click(input, "cmdOK");
+    Form* loads = shell_->navigator().form(kLoads);
+    if (loads == nullptr || !shell_->navigator().isShown(kLoads)) {
+        return nullptr;
+    }
+    click(loads, "cmdGrafic");
+    return loads->findChild<LoadChartWindow*>();
+}
+
+void LoadChartWindowTest::opensOverTheTableAndCloses() {
+    QPointer<LoadChartWindow> window = openChart();
+    QVERIFY(window != nullptr);
+    QTRY_VERIFY(window->isVisible());
+    QCOMPARE(window->windowTitle(), QStringLiteral("GRÁFICO DE LA TABLA DE SOBRECARGAS"));
+    // It fits the 1024 × 768 screen with room for a window frame's title bar, centred on the
+    // program's frame.
+    QVERIFY(window->width() <= 1024 && window->height() <= 768 - 40);
+    const QRect frame = shell_->navigator().form(kLoads)->window()->geometry();
+    QCOMPARE(frame.size(), QSize(1024, 768));
+    QVERIFY(frame.contains(window->frameGeometry()));
+    QVERIFY((window->geometry().center() - frame.center()).manhattanLength() <= 8);
+    const auto* view = window->findChild<QChartView*>(QStringLiteral("chartView"));
+    QVERIFY(view != nullptr);
+    QVERIFY(view->chart()->title().contains(
+        QStringLiteral("t= ,8 mm     fyap= 280 N/mm²     fck = 25 N/mm²")));
+    QCOMPARE(view->chart()->axes(Qt::Horizontal).front()->titleText(), QStringLiteral("Luz L (m)"));
+    QCOMPARE(view->chart()->axes(Qt::Vertical).front()->titleText(),
+             QStringLiteral("Qmáx (kN/m²)"));
+
+    // A second click shows the same window.
+    click(shell_->navigator().form(kLoads), "cmdGrafic");
+    QCOMPARE(shell_->navigator().form(kLoads)->findChildren<LoadChartWindow*>().size(), 1);
+
+    click(window, "cmdCerrar");
+    QTRY_VERIFY(window == nullptr);
+    QVERIFY(shell_->navigator().isShown(kLoads));
+}
+
+void LoadChartWindowTest::pointsAreTheTablesLoads() {
+    LoadChartWindow* window = openChart();
+    QVERIFY(window != nullptr);
+    const QChart* chart = window->findChild<QChartView*>(QStringLiteral("chartView"))->chart();
+    // The points of every line of one depth, and the marked points, against the table's texts.
+    QMap<QString, QList<QPointF>> lines;
+    QList<QPointF> marked;
+    for (QAbstractSeries* s : chart->series()) {
+        if (auto* line = qobject_cast<QLineSeries*>(s)) {
+            lines[line->name()] += line->points();
+        } else if (auto* scatter = qobject_cast<QScatterSeries*>(s)) {
+            QCOMPARE(scatter->name(), QStringLiteral("1 PUNTAL"));
+            marked += scatter->points();
+        }
+    }
+    QCOMPARE(lines.size(), 7);
+    QList<QPointF> propped;
+    for (std::size_t c = 0; c < calc::kTableColumns; ++c) {
+        QList<QPointF> fromTable;
+        for (std::size_t r = 0; r < calc::kTableRows; ++r) {
+            const calc::TableCell& cell = expected_.cells[r][c];
+            if (cell.load.empty()) {
+                continue;
+            }
+            const QPointF point(
+                QString::fromStdString(expected_.rowHeadings[r]).replace(u',', u'.').toDouble(),
+                QString::fromStdString(cell.load).replace(u',', u'.').toDouble());
+            fromTable.append(point);
+            if (cell.state == calc::CellState::OneProp) {
+                propped.append(point);
+            }
+        }
+        const QString name = QStringLiteral("H = %1 mm").arg(120 + 10 * c);
+        QCOMPARE(lines.value(name), fromTable);
+    }
+    QCOMPARE(marked, propped);
+    QVERIFY(!marked.isEmpty());
+    // One legend entry per depth and one for the marked points.
+    int shownMarkers = 0;
+    for (QLegendMarker* marker : chart->legend()->markers()) {
+        shownMarkers += marker->isVisible() ? 1 : 0;
+    }
+    QCOMPARE(shownMarkers, 8);
+}
+
+// The chart tells each series where the pointer rests, in chart values; the window shows the
+// text of the cell drawn there.
+void LoadChartWindowTest::hoverTellsThePointWhole() {
+    LoadChartWindow* window = openChart();
+    QVERIFY(window != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QChart* chart = window->findChild<QChartView*>(QStringLiteral("chartView"))->chart();
+    auto* depth120 = qobject_cast<QLineSeries*>(chart->series().front());
+    auto* propped = qobject_cast<QScatterSeries*>(chart->series().back());
+    QVERIFY(depth120 != nullptr && propped != nullptr);
+    QCOMPARE(depth120->name(), QStringLiteral("H = 120 mm"));
+    // 2 m and 120 mm: the first cell of the table.
+    QCOMPARE(QString::fromStdString(expected_.cells[0][0].load), QStringLiteral("11,66"));
+    emit depth120->hovered(QPointF(2.0, 11.66), true);
+    QCOMPARE(window->hoverText(),
+             QStringLiteral("L = 2 m     H = 120 mm\n"
+                            "Qmáx = 11,66 kN/m²\n"
+                            "Sobrecarga limitada por: %1")
+                 .arg(QString::fromUtf8(calc::checkName(*expected_.cells[0][0].check))));
+    emit depth120->hovered(QPointF(2.0, 11.66), false);
+    QVERIFY(window->hoverText().isEmpty());
+    // On the line halfway between 2 and 2,2 m: no cell is drawn there.
+    emit depth120->hovered(QPointF(2.1, 10.77), true);
+    QVERIFY(window->hoverText().isEmpty());
+    // 3 m and 120 mm needs a prop: its marked point tells it.
+    const calc::TableCell& cell = expected_.cells[5][0];
+    QCOMPARE(cell.state, calc::CellState::OneProp);
+    QCOMPARE(QString::fromStdString(cell.load), QStringLiteral("5,05"));
+    emit propped->hovered(QPointF(3.0, 5.05), true);
+    QCOMPARE(window->hoverText(), QStringLiteral("L = 3 m     H = 120 mm\n"
+                                                 "Qmáx = 5,05 kN/m²\n"
+                                                 "Sobrecarga limitada por: %1\n"
+                                                 "1 PUNTAL")
+                                      .arg(QString::fromUtf8(calc::checkName(*cell.check))));
+}
+
+void LoadChartWindowTest::savesPngAndPdf() {
+    LoadChartWindow* window = openChart();
+    QVERIFY(window != nullptr);
+    QTRY_VERIFY(window->isVisible());
+    QTemporaryDir folder;
+    // PNG chosen by its filter; the name has no extension.
+    saveDialog_.file = folder.filePath(QStringLiteral("grafico"));
+    saveDialog_.filter = 0;
+    click(window, "cmdGuardar");
+    QCOMPARE(saveDialog_.askedTitle,
+             QStringLiteral("Guardar el gráfico de la tabla de sobrecargas"));
+    QCOMPARE(saveDialog_.askedFilters, (QStringList{QStringLiteral("Imagen PNG (*.png)"),
+                                                    QStringLiteral("Documento PDF (*.pdf)")}));
+    QImage png;
+    QVERIFY(png.load(saveDialog_.file, "PNG"));
+    QCOMPARE(png.size(), QSize(1800, 1200));
+    QCOMPARE(png.pixelColor(0, 0), QColor(Qt::white));
+    QVERIFY(png.pixelColor(png.width() / 2, png.height() / 2).isValid());
+    // A name ending in .pdf says the format, whatever the filter.
+    saveDialog_.file = folder.filePath(QStringLiteral("grafico.pdf"));
+    click(window, "cmdGuardar");
+    QCOMPARE(fileStart(saveDialog_.file, 5), QByteArray("%PDF-"));
+    const QString text = pdfText(saveDialog_.file);
+    QVERIFY2(text.contains(QStringLiteral("TABLA DE SOBRECARGAS, Qmáx (kN/m²)")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("H = 180 mm")));
+    QVERIFY(text.contains(QStringLiteral("1 PUNTAL")));
+    QVERIFY(text.contains(QStringLiteral("Luz L (m)")));
+    QVERIFY(shell_->messages.boxes.isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void LoadChartWindowTest::saveFailureIsToldAndCancelSavesNothing() {
+    LoadChartWindow* window = openChart();
+    QVERIFY(window != nullptr);
+    QTemporaryDir folder;
+    saveDialog_.file = folder.filePath(QStringLiteral("no-existe/grafico.png"));
+    click(window, "cmdGuardar");
+    QCOMPARE(shell_->messages.boxes,
+             QStringList{QStringLiteral("VALDORA KORVENT|No se ha podido guardar el "
+                                        "gráfico en \"%1\": la carpeta no existe.")
+                             .arg(saveDialog_.file)});
+    shell_->messages.boxes.clear();
+    saveDialog_.file = QString();
+    click(window, "cmdGuardar");
+    QCOMPARE(saveDialog_.questions, 2);
+    QVERIFY(shell_->messages.boxes.isEmpty());
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    QVERIFY(window->isVisible());
+}
+
+void LoadChartWindowTest::prints() {
+    LoadChartWindow* window = openChart();
+    QVERIFY(window != nullptr);
+    QTRY_VERIFY(window->isVisible());
+    QTemporaryDir folder;
+    click(window, "cmdImprimir"); // cancelled
+    QCOMPARE(printDialog_.questions, 1);
+    // The dialog offers the document's name as a file name: it holds no "/".
+    QCOMPARE(printDialog_.documentName, QStringLiteral("TABLA DE SOBRECARGAS - GRÁFICO"));
+    printDialog_.file = folder.filePath(QStringLiteral("impreso.pdf"));
+    click(window, "cmdImprimir");
+    QCOMPARE(fileStart(printDialog_.file, 5), QByteArray("%PDF-"));
+    const QString text = pdfText(printDialog_.file);
+    QVERIFY2(text.contains(QStringLiteral("H = 120 mm")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("TABLA DE SOBRECARGAS")));
+    QVERIFY(text.contains(QStringLiteral("Página 1 de 1")));
+    QVERIFY(shell_->messages.boxes.isEmpty());
+}
+
+void LoadChartWindowTest::onlyTheLoadTableHasTheButton() {
+    QVERIFY(openChart() != nullptr);
+    for (const char* name : {"frmArmNeg", "frmPositius", "frmApos"}) {
+        Form* form = shell_->navigator().form(QString::fromLatin1(name));
+        QVERIFY(form != nullptr);
+        QVERIFY(form->findChild<QPushButton*>(QStringLiteral("cmdGrafic")) == nullptr);
+    }
+    const auto* button = child<QPushButton>(shell_->navigator().form(kLoads), "cmdGrafic");
+    QCOMPARE(button->text(), QStringLiteral("Gráfico"));
+    // The button stays inside its form, clear of the grid.
+    const QWidget* form = shell_->navigator().form(kLoads);
+    QVERIFY(form->rect().contains(button->geometry()));
+    QVERIFY(!child<QWidget>(const_cast<QWidget*>(form), QStringLiteral("MSFlexGrid1"))
+                 ->geometry()
+                 .intersects(button->geometry()));
+}
+
+QTEST_MAIN(LoadChartWindowTest)
+#include "load_chart_window_test.moc"

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "calc/load_chart.h"
+
+#include <QDialog>
+#include <QString>
+
+class QChartView;
+class QPainter;
+class QPushButton;
+class QRectF;
+
+namespace korvent::ui {
+
+// The chart of the load table: Qmáx against the span, one line per depth, the points that need
+// a prop marked as the table marks them. It can be saved as PNG or PDF and printed.
+class LoadChartWindow : public QDialog {
+    Q_OBJECT
+
+public:
+    LoadChartWindow(calc::LoadChart chart, QWidget* parent);
+
+    // The text shown while the pointer rests on a point of the chart, empty when on none.
+    const QString& hoverText() const { return hoverText_; }
+
+private:
+    // Shows the text of `point` beside the pointer; none hides it.
+    void showPoint(const calc::ChartPoint* point);
+    void saveClick();
+    void printClick();
+    // Draws the chart into the printed area of a page, keeping its proportions, with the footer
+    // of the program's printed pages.
+    void paintPage(QPainter& painter, const QRectF& printed);
+
+    calc::LoadChart chart_;
+    QChartView* view_;
+    QString hoverText_;
+};
+
+} // namespace korvent::ui
