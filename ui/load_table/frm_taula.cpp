@@ -334,7 +334,8 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
                             QStringLiteral("Gráfico de la TABLA DE SOBRECARGAS"));
         connect(cmdGrafic_, &QPushButton::clicked, this, [this] {
             if (chartWindow_ == nullptr) {
-                chartWindow_ = new LoadChartWindow(calc::loadChart(result_), this);
+                chartWindow_ =
+                    new LoadChartWindow(calc::loadChart(result_), this->navigator(), this);
             }
             chartWindow_->show();
             chartWindow_->raise();
