@@ -25,13 +25,21 @@ std::filesystem::path pictureFolder() {
     if (const char* folder = std::getenv(folderVariable); folder != nullptr && *folder != '\0') {
         return folder;
     }
-    const std::filesystem::path executable = executableFolder();
-    const std::filesystem::path beside = executable / folderName;
-    const std::filesystem::path above = executable.parent_path() / folderName;
-    std::error_code error;
-    if (!std::filesystem::is_directory(beside, error) &&
-        std::filesystem::is_directory(above, error)) {
-        return above;
+    return pictureFolderOf(executableFolder());
+}
+
+std::filesystem::path pictureFolderOf(const std::filesystem::path& executableFolder) {
+    const std::filesystem::path beside = executableFolder / folderName;
+    const std::filesystem::path places[] = {
+        beside,
+        executableFolder.parent_path() / folderName,
+        executableFolder.parent_path() / "share" / "korvent" / folderName,
+    };
+    for (const std::filesystem::path& place : places) {
+        std::error_code error;
+        if (std::filesystem::is_directory(place, error)) {
+            return place;
+        }
     }
     return beside;
 }

@@ -7,10 +7,15 @@
 namespace korvent {
 
 // The picture folder: the environment variable KORVENT_PICTURES when it is set and not empty,
-// otherwise the folder "pictures" beside the running executable (or, in a build tree whose
-// executables live in subfolders, the one a level above, when only that one exists). The folder
-// need not exist: callers treat a missing picture as no picture.
+// otherwise pictureFolderOf the running executable's folder. The folder need not exist: callers
+// treat a missing picture as no picture.
 std::filesystem::path pictureFolder();
+
+// The picture folder of an executable in the given folder, the first of these that is a folder:
+// "pictures" beside it; the one a level above (a build tree whose executables live in
+// subfolders); "../share/korvent/pictures" (an installed program, /usr/bin beside /usr/share).
+// When none is, "pictures" beside it.
+std::filesystem::path pictureFolderOf(const std::filesystem::path& executableFolder);
 
 // The full path of one picture file of the picture folder.
 std::filesystem::path picturePath(std::string_view fileName);

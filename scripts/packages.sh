@@ -3,7 +3,7 @@ korvent_packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev googletest libbenchmark-dev zlib1g-dev
     qt6-base-dev libgl-dev fonts-dejavu-core qt6-translations-l10n nlohmann-json3-dev
-    libxlsxwriter-dev unzip poppler-utils
+    libxlsxwriter-dev unzip poppler-utils dpkg-dev desktop-file-utils shared-mime-info
     # Qt Charts; its CMake package needs Qt6OpenGL's, which Debian 12 ships apart
     qt6-charts-dev libqt6opengl6-dev
 )

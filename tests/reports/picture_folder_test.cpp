@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <unistd.h>
+#include <vector>
 
 namespace korvent {
 namespace {
@@ -62,6 +64,46 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"Empty", "", KORVENT_PICTURE_DIR},
                       FolderCase{"Unset", nullptr, KORVENT_PICTURE_DIR}),
     [](const ::testing::TestParamInfo<FolderCase>& c) { return c.param.name; });
+
+// An installation tree in a temporary folder: the executables' folder "prefix/bin" and the
+// picture folders a case makes.
+struct TreeCase {
+    const char* name;
+    std::vector<const char*> made; // folders made, relative to the prefix
+    const char* found;             // the picture folder expected, relative to the prefix
+};
+
+class PictureFolderOf : public ::testing::TestWithParam<TreeCase> {
+protected:
+    void SetUp() override {
+        prefix_ = std::filesystem::temp_directory_path() /
+                  ("korvent-tree-" + std::to_string(getpid()) + "-" + GetParam().name);
+        std::filesystem::create_directories(prefix_ / "bin");
+    }
+    void TearDown() override { std::filesystem::remove_all(prefix_); }
+
+    std::filesystem::path prefix_;
+};
+
+TEST_P(PictureFolderOf, IsTheFirstFolderBesideAboveOrUnderShare) {
+    const TreeCase& c = GetParam();
+    for (const char* folder : c.made) {
+        std::filesystem::create_directories(prefix_ / folder);
+    }
+    EXPECT_EQ(pictureFolderOf(prefix_ / "bin"), prefix_ / c.found);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PictureFolderOf,
+    ::testing::Values(
+        TreeCase{"None", {}, "bin/pictures"}, TreeCase{"Beside", {"bin/pictures"}, "bin/pictures"},
+        TreeCase{"Above", {"pictures"}, "pictures"},
+        TreeCase{"Installed", {"share/korvent/pictures"}, "share/korvent/pictures"},
+        TreeCase{
+            "BesideBeforeInstalled", {"bin/pictures", "share/korvent/pictures"}, "bin/pictures"},
+        TreeCase{"AboveBeforeInstalled", {"pictures", "share/korvent/pictures"}, "pictures"},
+        TreeCase{"OtherProgramsShare", {"share/other/pictures"}, "bin/pictures"}),
+    [](const ::testing::TestParamInfo<TreeCase>& c) { return c.param.name; });
 
 } // namespace
 } // namespace korvent
