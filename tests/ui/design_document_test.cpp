@@ -151,6 +151,8 @@ void DesignDocumentTest::openPutsTheInputsIntoTheControlsAsTyped() {
     QCOMPARE(child<QLineEdit>(prices, "txtFormigó")->text(), QStringLiteral("85"));
     QCOMPARE(shell.frame.designs().project(),
              (korvent::designs::Project{"Nave Ebro", "Ana", "Planta 1"}));
+    // The forms that print name the file's project in their footers.
+    QCOMPARE(shell.navigator().footerProject(), QStringLiteral("Nave Ebro · Ana"));
     QCOMPARE(shell.frame.windowTitle(), QStringLiteral("VALDORA KORVENT - losa.korvent"));
 }
 

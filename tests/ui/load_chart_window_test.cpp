@@ -1,6 +1,8 @@
+#include "../print/pdf_reader.h"
 #include "calc/load_chart.h"
 #include "form_controls.h"
 #include "shell_fixture.h"
+#include "ui/design_files/design_document.h"
 #include "ui/load_table/frm_taules.h"
 #include "ui/load_table/load_chart_window.h"
 #include "ui/shell/export_dialog.h"
@@ -8,6 +10,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QDate>
 #include <QFile>
 #include <QImage>
 #include <QLegendMarker>
@@ -77,6 +80,17 @@ QString pdfText(const QString& file) {
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
+// The last line of the PDF `file` that is not blank, as pdftotext -layout gives it.
+std::string lastLine(const QString& file) {
+    const std::vector<std::string> pages = korvent::testing::pdfPages(file.toStdString());
+    std::vector<std::string> lines =
+        korvent::testing::linesOf(pages.empty() ? std::string() : pages.back());
+    while (!lines.empty() && korvent::testing::wordsOf(lines.back()).empty()) {
+        lines.pop_back();
+    }
+    return lines.empty() ? std::string() : lines.back();
+}
+
 QByteArray fileStart(const QString& file, int size) {
     QFile f(file);
     return f.open(QIODevice::ReadOnly) ? f.read(size) : QByteArray();
@@ -96,6 +110,7 @@ private slots:
     void savesPngAndPdf();
     void saveFailureIsToldAndCancelSavesNothing();
     void prints();
+    void footerNamesTheProjectOfTheDesign();
     void onlyTheLoadTableHasTheButton();
 
 private:
@@ -321,6 +336,28 @@ void LoadChartWindowTest::prints() {
     QVERIFY(text.contains(QStringLiteral("TABLA DE SOBRECARGAS")));
     QVERIFY(text.contains(QStringLiteral("Página 1 de 1")));
     QVERIFY(shell_->messages.boxes.isEmpty());
+}
+
+// The project given to the design on screen, also after the window opened, stands in the footer
+// of the saved and of the printed chart.
+void LoadChartWindowTest::footerNamesTheProjectOfTheDesign() {
+    LoadChartWindow* window = openChart();
+    QVERIFY(window != nullptr);
+    shell_->frame.designs().setProject({"Nave Ebro", "Ana Ruiz", "Planta 1"});
+    QTemporaryDir folder;
+    saveDialog_.file = folder.filePath(QStringLiteral("grafico.pdf"));
+    click(window, "cmdGuardar");
+    printDialog_.file = folder.filePath(QStringLiteral("impreso.pdf"));
+    click(window, "cmdImprimir");
+    QVERIFY(shell_->messages.boxes.isEmpty());
+    const std::regex footer = korvent::testing::footerLine(
+        "TABLA DE SOBRECARGAS",
+        QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString(), 1, 1,
+        "Nave Ebro · Ana Ruiz");
+    for (const QString& file : {saveDialog_.file, printDialog_.file}) {
+        const std::string line = lastLine(file);
+        QVERIFY2(std::regex_match(line, footer), line.c_str());
+    }
 }
 
 void LoadChartWindowTest::onlyTheLoadTableHasTheButton() {

@@ -2,15 +2,18 @@
 #include "../reports/picture_fixtures.h"
 #include "form_controls.h"
 #include "shell_fixture.h"
+#include "ui/design_files/design_document.h"
 #include "ui/shell/export_dialog.h"
 #include "ui/shell/print_dialog.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+#include <regex>
 #include <sys/stat.h>
 
 using namespace korvent;
@@ -80,6 +83,38 @@ std::string firstPageText(const fs::path& pdf) {
     return pages.empty() ? std::string() : pages.front();
 }
 
+// The last line of every page of `pdf` that is not blank, as pdftotext -layout gives it.
+QStringList footerLines(const fs::path& pdf) {
+    QStringList footers;
+    for (const std::string& page : korvent::testing::pdfPages(pdf)) {
+        std::vector<std::string> lines = korvent::testing::linesOf(page);
+        while (!lines.empty() && korvent::testing::wordsOf(lines.back()).empty()) {
+            lines.pop_back();
+        }
+        footers << (lines.empty() ? QString() : QString::fromStdString(lines.back()));
+    }
+    return footers;
+}
+
+// What is wrong with the footers of the four pages of `pdf`, or nothing: each is the footer line
+// of the load tables, today, its page and `project`.
+QString footersFault(const fs::path& pdf, const QString& project) {
+    const QStringList footers = footerLines(pdf);
+    if (footers.size() != 4) {
+        return QStringLiteral("%1 pages").arg(footers.size());
+    }
+    const std::string today =
+        QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString();
+    for (int page = 1; page <= 4; ++page) {
+        if (!std::regex_match(footers[page - 1].toStdString(),
+                              korvent::testing::footerLine("TABLA DE SOBRECARGAS", today, page, 4,
+                                                           project.toStdString()))) {
+            return QStringLiteral("page %1: [%2]").arg(page).arg(footers[page - 1]);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class LoadTableOutputTest : public QObject {
@@ -92,6 +127,8 @@ private slots:
     void printGoesToThePrinterTheDialogChose();
     void cancelledPrintPrintsNothing();
     void aPrinterThatRefusesIsReported();
+    void footersNameTheProjectOfTheDesign_data();
+    void footersNameTheProjectOfTheDesign();
     void buttonsFitBesideTheTable_data();
     void buttonsFitBesideTheTable();
 };
@@ -202,6 +239,42 @@ void LoadTableOutputTest::aPrinterThatRefusesIsReported() {
              QStringList{QStringLiteral(
                  "VALDORA KORVENT|No se han podido imprimir las tablas de sobrecargas.")});
     QVERIFY(fs::is_empty(folder.path()));
+}
+
+void LoadTableOutputTest::footersNameTheProjectOfTheDesign_data() {
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("autor");
+    QTest::addColumn<QString>("footerProject");
+    QTest::newRow("name and author") << QStringLiteral("Nave Ebro") << QStringLiteral("Ana Ruiz")
+                                     << QStringLiteral("Nave Ebro · Ana Ruiz");
+    QTest::newRow("author only") << QString() << QStringLiteral("Íñigo Peña")
+                                 << QStringLiteral("Íñigo Peña");
+    QTest::newRow("no project") << QString() << QString() << QString();
+}
+
+// The project given to the design on screen stands in the footer of every page of the exported
+// PDF and of the printed tables, after the calculation.
+void LoadTableOutputTest::footersNameTheProjectOfTheDesign() {
+    QFETCH(QString, nombre);
+    QFETCH(QString, autor);
+    QFETCH(QString, footerProject);
+    Shell shell(1024, 768, programForms());
+    calculateTable(shell, true);
+    shell.frame.designs().setProject({nombre.toStdString(), autor.toStdString(), "Planta 1"});
+    const korvent::testing::TemporaryFolder folder;
+    AnsweredExportDialog exportDialog;
+    ScopedExportDialog exportScope(exportDialog);
+    const fs::path exported = folder.path() / "tablas.pdf";
+    exportDialog.file = QString::fromStdString(exported.string());
+    click(shell.navigator().form(kTables[1]), "cmdExportar");
+    PdfFilePrintDialog printDialog;
+    ScopedPrintDialog printScope(printDialog);
+    const fs::path printed = folder.path() / "impreso.pdf";
+    printDialog.file = QString::fromStdString(printed.string());
+    click(shell.navigator().form(kTables[3]), "cmdImprimir");
+    QCOMPARE(shell.messages.boxes, QStringList());
+    QCOMPARE(footersFault(exported, footerProject), QString());
+    QCOMPARE(footersFault(printed, footerProject), QString());
 }
 
 void LoadTableOutputTest::buttonsFitBesideTheTable_data() {

@@ -9,6 +9,7 @@
 #include "reports/maximum_load_report.h"
 #include "reports/single_case_report.h"
 #include "shell_fixture.h"
+#include "ui/design_files/design_document.h"
 #include "ui/report_windows/report_window.h"
 #include "ui/shell/form_names.h"
 #include "ui/shell/print_dialog.h"
@@ -59,12 +60,13 @@ QByteArray fileContents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// What is wrong with the PDF `file` as the PDF of `report` with the footer of `calculation` and
-// today, or nothing.
-QString reportFault(const QString& file, const reports::Report& report, const char* calculation) {
+// What is wrong with the PDF `file` as the PDF of `report` with the footer of `calculation`,
+// today and `project`, or nothing.
+QString reportFault(const QString& file, const reports::Report& report, const char* calculation,
+                    const std::string& project = {}) {
     return QString::fromStdString(korvent::testing::reportPdfFault(
         file.toStdString(), report.text, calculation,
-        QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString()));
+        QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString(), project));
 }
 
 // A calculation's report as its result form's report button writes it.
@@ -131,6 +133,8 @@ private slots:
     void controlPPrints();
     void aPrinterThatRefusesIsReported();
     void failedPdfSaveKeepsTheOldFile();
+    void footerNamesTheProjectOfTheDesign_data();
+    void footerNamesTheProjectOfTheDesign();
     void buttonsShowWholeAt1024x768_data();
     void buttonsShowWholeAt1024x768();
 
@@ -243,6 +247,53 @@ void ReportWindowTest::failedPdfSaveKeepsTheOldFile() {
                              .arg(saved)});
     QCOMPARE(fileContents(saved), QByteArray("anterior"));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"informe.pdf"});
+}
+
+void ReportWindowTest::footerNamesTheProjectOfTheDesign_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<QString>("nombre");
+    QTest::addColumn<QString>("autor");
+    QTest::addColumn<QString>("notas");
+    QTest::addColumn<QString>("footerProject");
+    QTest::newRow("name and author")
+        << 0 << QStringLiteral("Nave Ebro") << QStringLiteral("Ana Ruiz")
+        << QStringLiteral("Planta 1") << QStringLiteral("Nave Ebro · Ana Ruiz");
+    QTest::newRow("name only") << 1 << QStringLiteral("Forjado cubierta Logroño") << QString()
+                               << QString() << QStringLiteral("Forjado cubierta Logroño");
+    QTest::newRow("author only") << 2 << QString() << QStringLiteral("Íñigo Peña") << QString()
+                                 << QStringLiteral("Íñigo Peña");
+    QTest::newRow("notes only: the footer of no project")
+        << 0 << QString() << QString() << QStringLiteral("Revisar") << QString();
+}
+
+// The project given to the design on screen stands in the footer of the report's PDF and of the
+// printed report, after the calculation.
+void ReportWindowTest::footerNamesTheProjectOfTheDesign() {
+    QFETCH(int, window);
+    QFETCH(QString, nombre);
+    QFETCH(QString, autor);
+    QFETCH(QString, notas);
+    QFETCH(QString, footerProject);
+    const Window& w = kWindows[window];
+    Shell shell(1024, 768, programForms());
+    const reports::Report report = w.report();
+    ReportWindow& form = shownReport(shell, w, report);
+    shell.frame.designs().setProject(
+        {nombre.toStdString(), autor.toStdString(), notas.toStdString()});
+    QTemporaryDir folder;
+    AnsweredSaveDialog save;
+    ScopedSaveDialog saveScope(save);
+    const QString saved = folder.filePath(QStringLiteral("informe.pdf"));
+    save.answer = SaveChoice{saved, kPdfFilterIndex};
+    click(&form, w.saveButton);
+    AnsweredPrintDialog printer;
+    ScopedPrintDialog printScope(printer);
+    printer.file = folder.filePath(QStringLiteral("impreso.pdf"));
+    click(&form, "cmdImprimir");
+    QCOMPARE(shell.messages.boxes, QStringList());
+    QCOMPARE(reportFault(saved, report, w.calculation, footerProject.toStdString()), QString());
+    QCOMPARE(reportFault(printer.file, report, w.calculation, footerProject.toStdString()),
+             QString());
 }
 
 void ReportWindowTest::buttonsShowWholeAt1024x768_data() {

@@ -144,7 +144,7 @@ bool DesignDocument::open(const QString& file) {
         navigator_.loadAs<FrmPreusUt>(form_name::frmPreusUt)
             .placePrices(designs::priceForm(opened.prices.value_or(designs::Entries{})));
     }
-    project_ = opened.project;
+    useProject(opened.project);
     fileForm_ = formName;
     keep(file);
     return true;
@@ -197,8 +197,14 @@ void DesignDocument::keep(const QString& file) {
 }
 
 void DesignDocument::setProject(const designs::Project& project) {
-    project_ = project;
+    useProject(project);
     refresh();
+}
+
+// The project is the design's, and the printed pages' footers name it.
+void DesignDocument::useProject(const designs::Project& project) {
+    project_ = project;
+    navigator_.setFooterProject(QString::fromStdString(designs::projectCaption(project_)));
 }
 
 void DesignDocument::editProject() {

@@ -65,6 +65,7 @@ private:
     DesignInputs* inputs(QString* name = nullptr) const;
     bool saveTo(const QString& file);
     void keep(const QString& file);
+    void useProject(const designs::Project& project);
     void refresh();
     void formLoaded(const QString& name);
     void formUnloaded(const QString& name);

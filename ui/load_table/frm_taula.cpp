@@ -334,7 +334,8 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
                             QStringLiteral("Gráfico de la TABLA DE SOBRECARGAS"));
         connect(cmdGrafic_, &QPushButton::clicked, this, [this] {
             if (chartWindow_ == nullptr) {
-                chartWindow_ = new LoadChartWindow(calc::loadChart(result_), this);
+                chartWindow_ =
+                    new LoadChartWindow(calc::loadChart(result_), this->navigator(), this);
             }
             chartWindow_->show();
             chartWindow_->raise();
@@ -467,8 +468,8 @@ void FrmTaula::exportClick() {
     // The save shows its own failures and throws nothing; what may still throw here is the
     // conversion of the chosen name, and the form stays as it is in any case.
     try {
-        exports[static_cast<std::size_t>(choice->filter)].save(result_, choice->file.toStdString(),
-                                                               messages());
+        exports[static_cast<std::size_t>(choice->filter)].save(
+            result_, choice->file.toStdString(), navigator().footerProject(), messages());
     } catch (const std::bad_alloc&) {
         messages().show("No se han podido exportar las tablas: no queda memoria suficiente.");
     }
@@ -484,7 +485,7 @@ void FrmTaula::printClick() {
     bool printed = false;
     try {
         const print::PageFooter footer{QString::fromUtf8(print::kLoadTableCalculation),
-                                       print::todayText()};
+                                       print::todayText(), navigator().footerProject()};
         printed = print::printLoadTables(result_, korvent::pictureFolder(), footer, printer);
     } catch (const std::bad_alloc&) {
         printed = false;

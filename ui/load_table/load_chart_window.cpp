@@ -5,6 +5,7 @@
 #include "reports/file_save.h"
 #include "ui/shell/export_dialog.h"
 #include "ui/shell/message_box.h"
+#include "ui/shell/navigator.h"
 #include "ui/shell/print_dialog.h"
 #include "ui/widgets/colours.h"
 #include "ui/widgets/controls.h"
@@ -86,8 +87,8 @@ const calc::ChartPoint* pointAt(QChart& chart, const std::vector<const calc::Cha
 
 } // namespace
 
-LoadChartWindow::LoadChartWindow(calc::LoadChart chart, QWidget* parent)
-    : QDialog(parent), chart_(std::move(chart)) {
+LoadChartWindow::LoadChartWindow(calc::LoadChart chart, const Navigator& navigator, QWidget* parent)
+    : QDialog(parent), chart_(std::move(chart)), navigator_(navigator) {
     setObjectName(QStringLiteral("frmGrafic"));
     setWindowTitle(QStringLiteral("GRÁFICO DE LA TABLA DE SOBRECARGAS"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -236,7 +237,7 @@ void LoadChartWindow::showPoint(const calc::ChartPoint* point) {
 
 void LoadChartWindow::paintPage(QPainter& painter, const QRectF& printed) {
     const print::PageFooter footer{QString::fromUtf8(print::kLoadTableCalculation),
-                                   print::todayText()};
+                                   print::todayText(), navigator_.footerProject()};
     const qreal footerHeight =
         print::footerHeight(*static_cast<const QPagedPaintDevice*>(painter.device()));
     QRectF chartArea = printed;

@@ -12,13 +12,16 @@ class QRectF;
 
 namespace korvent::ui {
 
+class Navigator;
+
 // The chart of the load table: Qmáx against the span, one line per depth, the points that need
-// a prop marked as the table marks them. It can be saved as PNG or PDF and printed.
+// a prop marked as the table marks them. It can be saved as PNG or PDF and printed, the footer
+// naming the project of the design on screen as `navigator` holds it.
 class LoadChartWindow : public QDialog {
     Q_OBJECT
 
 public:
-    LoadChartWindow(calc::LoadChart chart, QWidget* parent);
+    LoadChartWindow(calc::LoadChart chart, const Navigator& navigator, QWidget* parent);
 
     // The text shown while the pointer rests on a point of the chart, empty when on none.
     const QString& hoverText() const { return hoverText_; }
@@ -33,6 +36,7 @@ private:
     void paintPage(QPainter& painter, const QRectF& printed);
 
     calc::LoadChart chart_;
+    const Navigator& navigator_;
     QChartView* view_;
     QString hoverText_;
 };

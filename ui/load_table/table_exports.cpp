@@ -10,20 +10,20 @@ const std::vector<TableExport>& tableExports() {
     static const std::vector<TableExport> exports{
         {QStringLiteral("Documento PDF (*.pdf)"),
          [](const calc::LoadTableResult& result, const std::filesystem::path& file,
-            Messages& messages) {
+            const QString& project, Messages& messages) {
              const print::PageFooter footer{QString::fromUtf8(print::kLoadTableCalculation),
-                                            print::todayText()};
+                                            print::todayText(), project};
              return print::saveLoadTablesPdf(result, file, korvent::pictureFolder(), footer,
                                              messages);
          }},
         {QStringLiteral("Libro de Excel (*.xlsx)"),
-         [](const calc::LoadTableResult& result, const std::filesystem::path& file,
+         [](const calc::LoadTableResult& result, const std::filesystem::path& file, const QString&,
             Messages& messages) {
              return exports::saveTableExport(result, file, exports::TableExportFormat::Xlsx,
                                              messages);
          }},
         {QStringLiteral("CSV separado por punto y coma (*.csv)"),
-         [](const calc::LoadTableResult& result, const std::filesystem::path& file,
+         [](const calc::LoadTableResult& result, const std::filesystem::path& file, const QString&,
             Messages& messages) {
              return exports::saveTableExport(result, file, exports::TableExportFormat::Csv,
                                              messages);

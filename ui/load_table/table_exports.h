@@ -14,10 +14,11 @@ namespace korvent::ui {
 
 struct TableExport {
     QString filter; // the dialog's entry, e.g. "Documento PDF (*.pdf)"
-    // Saves the four tables under exactly `file` through the atomic save of the reports; a
-    // failure is shown through `messages` and gives false.
+    // Saves the four tables under exactly `file` through the atomic save of the reports, a PDF
+    // with `project` (the project's name and author, or empty) in its footers; a failure is
+    // shown through `messages` and gives false.
     std::function<bool(const calc::LoadTableResult& result, const std::filesystem::path& file,
-                       Messages& messages)>
+                       const QString& project, Messages& messages)>
         save;
 };
 

@@ -46,9 +46,9 @@ QString displayText(std::string_view text) {
     return shown;
 }
 
-// The footer of the printed pages of a window's report.
-print::PageFooter pageFooter(const ReportWindowDesign& design) {
-    return {QString::fromUtf8(design.calculation), print::todayText()};
+// The footer of the printed pages of a window's report, with the project of the design on screen.
+print::PageFooter pageFooter(const ReportWindowDesign& design, const Navigator& navigator) {
+    return {QString::fromUtf8(design.calculation), print::todayText(), navigator.footerProject()};
 }
 
 } // namespace
@@ -231,7 +231,8 @@ void ReportWindow::printClick() {
     if (!printDialog().ask(printer, this)) {
         return; // cancelled: nothing is printed
     }
-    if (!print::printReport(report_, korvent::pictureFolder(), pageFooter(design_), printer)) {
+    if (!print::printReport(report_, korvent::pictureFolder(), pageFooter(design_, navigator()),
+                            printer)) {
         messages().show("No se ha podido imprimir el informe.");
     }
 }
@@ -246,8 +247,8 @@ void ReportWindow::saveClick() {
     try {
         const std::filesystem::path file = choice->file.toStdString();
         if (choice->filterIndex == kPdfFilterIndex) {
-            print::saveReportPdf(report_, file, korvent::pictureFolder(), pageFooter(design_),
-                                 messages());
+            print::saveReportPdf(report_, file, korvent::pictureFolder(),
+                                 pageFooter(design_, navigator()), messages());
         } else {
             reports::saveReport(report_, file, reports::formatForFilterIndex(choice->filterIndex),
                                 korvent::pictureFolder(), messages());

@@ -50,6 +50,12 @@ public:
     DesignState& state() const { return state_; }
     bool isRegistered(const QString& name) const { return forms_.contains(name); }
 
+    // The project of the design on screen as the footer of a printed page names it (its name and
+    // author, designs::projectCaption), empty when it has none; the frame's design document
+    // keeps it for the forms that print.
+    const QString& footerProject() const { return footerProject_; }
+    void setFooterProject(const QString& project) { footerProject_ = project; }
+
     // The loaded form `name`, loading it (hidden) when it is not; nullptr when no form of that
     // name is registered.
     Form* load(const QString& name);
@@ -103,6 +109,7 @@ private:
     FormRegistry forms_;
     QMdiArea& area_;
     DesignState& state_;
+    QString footerProject_;
     std::map<QString, Loaded> loaded_;
 };
 
