@@ -1,4 +1,5 @@
 #include "engine/design_state.h"
+#include "ui/design_files/file_name_bytes.h"
 #include "ui/shell/application.h"
 #include "ui/shell/display_mode.h"
 #include "ui/shell/forms.h"
@@ -21,8 +22,9 @@ int main(int argc, char* argv[]) {
     korvent::ui::MdiFons frame(korvent::ui::programForms(), state, screen, *display);
     QObject::connect(&frame, &korvent::ui::MdiFons::ended, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    // `korvent FILE.korvent`, as a file manager starts it for a design file.
-    const QStringList arguments = QApplication::arguments();
-    frame.start(arguments.size() > 1 ? arguments.at(1) : QString());
+    // `korvent FILE.korvent`, as a file manager starts it for a design file. The name is taken
+    // from the bytes of the command line (Qt has taken its own options out of it), so that a
+    // name that is not valid UTF-8 names the same file.
+    frame.start(argc > 1 ? korvent::ui::fileNameOfBytes(QByteArray(argv[1])) : QString());
     return QApplication::exec();
 }

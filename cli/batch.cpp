@@ -3,6 +3,8 @@
 #include "cli/cli.h"
 #include "cli/flags.h"
 #include "cli/json.h"
+#include "engine/shown_text.h"
+#include "reports/system_reasons.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <string_view>
 
 namespace korvent::cli {
@@ -116,7 +119,7 @@ std::string readCall(std::string_view line, std::vector<std::string>& args) {
     // A call names each option once (a JSON reader would keep the last of two equal keys).
     for (auto field = fields.begin(); field != fields.end(); ++field) {
         if (named(field->key) != field) {
-            return "clave repetida: \"" + field->key + "\"";
+            return "clave repetida: \"" + shownText(field->key) + "\"";
         }
     }
     const auto calculation = named("calculo");
@@ -125,10 +128,25 @@ std::string readCall(std::string_view line, std::vector<std::string>& args) {
     }
     for (const Field& field : fields) {
         if (field.kind) {
-            return "el valor de \"" + field.key + "\" debe ser un texto y es " + field.kind;
+            return "el valor de \"" + shownText(field.key) + "\" debe ser un texto y es " +
+                   field.kind;
         }
         if (field.key == "informe") {
             return "\"informe\" no está disponible en un lote";
+        }
+    }
+    // Batch lines are written by programs: a typed value with a character its box would drop
+    // is refused rather than read as keystrokes.
+    if (const auto calculated = designs::calculationNamed(calculation->text)) {
+        std::map<std::string, std::string> values;
+        for (const Field& field : fields) {
+            values.emplace(field.key, field.text);
+        }
+        if (const auto filtered = filteredFlags(*calculated, values); !filtered.empty()) {
+            const designs::FilteredEntry& entry = filtered.front();
+            return "el valor de \"" + entry.name + "\", \"" + shownText(entry.value) +
+                   "\", tiene caracteres que su casilla no admite: \"" + shownText(entry.dropped) +
+                   "\" (admite " + std::string(designs::kTypedCharacters) + ")";
         }
     }
     args.clear();
@@ -165,25 +183,7 @@ void answerLine(std::size_t line, std::string_view text, std::vector<std::string
 
 // The reason a file cannot be read, in the program's words.
 std::string readFailureReason(int error) {
-    switch (error) {
-    case ENOENT:
-        return "no existe";
-    case EACCES:
-    case EPERM:
-        return "no hay permiso para leerlo";
-    case EISDIR:
-        return "es una carpeta";
-    case ENOTDIR:
-        return "una parte de la ruta no es una carpeta";
-    case ENAMETOOLONG:
-        return "el nombre es demasiado largo";
-    case ELOOP:
-        return "la ruta tiene demasiados enlaces simbólicos";
-    case EIO:
-        return "error de lectura en el disco";
-    default:
-        return "error del sistema número " + std::to_string(error);
-    }
+    return reports::systemReason(error, reports::FileAccess::Reading);
 }
 
 } // namespace
@@ -217,7 +217,8 @@ bool answerBatchLines(std::istream& in, std::ostream& out, std::ostream& err) {
             const std::size_t length = in.eof() ? got : got - 1;
             answerLine(line, std::string_view(buffer.data(), length), args, out, err);
         }
-        if (in.eof()) {
+        // Output the system refuses ends the batch: the lines after it would be lost too.
+        if (in.eof() || !out) {
             return true;
         }
     }
@@ -226,15 +227,15 @@ bool answerBatchLines(std::istream& in, std::ostream& out, std::ostream& err) {
 int runBatch(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
              std::ostream& err) {
     if (args.size() > 1) {
-        throw UsageError("lote lee un solo fichero; sobra: " + args[1]);
+        throw UsageError("lote lee un solo fichero; sobra: " + shownText(args[1]));
     }
     if (!args.empty() && args.front().starts_with("--")) {
-        throw UsageError("opción desconocida: " + args.front());
+        throw UsageError("opción desconocida: " + shownText(args.front()));
     }
     std::ifstream file;
     std::string source = "la entrada estándar";
     if (!args.empty()) {
-        source = '"' + args.front() + '"';
+        source = shownFileName(args.front());
         std::error_code ignored;
         if (std::filesystem::is_directory(args.front(), ignored)) {
             err << "korvent-cli: lote: no se puede leer " << source << ": "

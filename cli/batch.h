@@ -20,7 +20,7 @@ int runBatch(const std::vector<std::string>& args, std::istream& in, std::ostrea
 
 // Answers every line of `in` on `out`, in order: the object the single run with the line's
 // options prints, led by "linea": N, or {"linea": N, "error": "..."} for a line that is not a
-// call. False when reading `in` failed.
+// call; stops at the first line `out` refuses. False when reading `in` failed.
 bool answerBatchLines(std::istream& in, std::ostream& out, std::ostream& err);
 
 } // namespace korvent::cli

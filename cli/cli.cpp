@@ -12,8 +12,10 @@
 #include "cli/outcome_json.h"
 #include "cli/pdf_report.h"
 #include "cli/pdf_tables.h"
+#include "cli/standard_output.h"
 #include "cli/state_json.h"
 #include "cli/table_export.h"
+#include "engine/shown_text.h"
 #include "print/calculation_names.h"
 #include "reports/lost_formwork_report.h"
 #include "reports/maximum_load_report.h"
@@ -74,9 +76,8 @@ bool writeReport(const std::string& file, const Result& result, const DesignStat
                                        : reports::saveReport(report, file, reportFormatFor(file),
                                                              pictureFolder(), messages, &leftOut);
     for (const reports::LeftOutPicture& picture : leftOut) {
-        err << "korvent-cli: --informe: la imagen \"" << picture.file.string()
-            << "\" queda fuera del informe: " << reports::pictureProblemText(picture.problem)
-            << '\n';
+        err << "korvent-cli: --informe: la imagen " << shownFileName(picture.file.string())
+            << " queda fuera del informe: " << reports::pictureProblemText(picture.problem) << '\n';
     }
     for (const std::string& text : messages.texts()) {
         err << "korvent-cli: --informe: " << text << '\n';
@@ -111,6 +112,7 @@ int runSingleCase(const std::vector<std::string>& args, Json& json, std::ostream
     const Flags flags(args, kCompositeFlags);
     const calc::SingleCaseForm form =
         formOf(flags, designs::Calculation::SingleCase, designs::singleCaseForm);
+    reportFilteredFlags(designs::Calculation::SingleCase, flags, err);
     const auto priceForm = prices(flags);
 
     DesignState state;
@@ -246,6 +248,7 @@ int runLostFormwork(const std::vector<std::string>& args, Json& json, std::ostre
     const Flags flags(args, withFlags(kLostFormworkFlags, {"sobrecarga"}));
     const calc::LostFormworkForm form =
         formOf(flags, designs::Calculation::LostFormwork, designs::lostFormworkForm);
+    reportFilteredFlags(designs::Calculation::LostFormwork, flags, err);
     DesignState state;
     const calc::LostFormworkResult result = calc::calculateLostFormwork(form, state);
     return writeLostFormwork(result, state, flags, reports::writeLostFormworkReport,
@@ -257,6 +260,7 @@ int runMaximumLoad(const std::vector<std::string>& args, Json& json, std::ostrea
     const Flags flags(args, withFlags(kLostFormworkFlags, {"diametro", "aneg"}));
     const calc::MaximumLoadForm form =
         formOf(flags, designs::Calculation::MaximumLoad, designs::maximumLoadForm);
+    reportFilteredFlags(designs::Calculation::MaximumLoad, flags, err);
     DesignState state;
     const calc::LostFormworkResult result = calc::calculateMaximumLoad(form, state);
     return writeLostFormwork(result, state, flags, reports::writeMaximumLoadReport,
@@ -281,22 +285,9 @@ int runSubcommand(const std::vector<std::string>& args, std::ostream& out, std::
     return runCalculation(args, Json::object(), out, err);
 }
 
-} // namespace
-
-int runCalculation(const std::vector<std::string>& args, Json leading, std::ostream& out,
-                   std::ostream& err) {
-    if (args.empty()) {
-        throw UsageError("falta el tipo de cálculo");
-    }
-    const auto found = subcommands().find(args.front());
-    if (found == subcommands().end()) {
-        throw UsageError("tipo de cálculo desconocido: " + args.front());
-    }
-    return found->second({args.begin() + 1, args.end()}, leading, out, err);
-}
-
-int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-               std::istream& in) {
+// The run itself; its output is checked by the caller.
+int runWithoutCheckingOutput(const std::vector<std::string>& args, std::ostream& out,
+                             std::ostream& err, std::istream& in) {
     try {
         if (writeHelpOrVersion(args, out)) {
             return 0;
@@ -313,6 +304,25 @@ int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "korvent-cli: error inesperado del programa: " << error.what() << '\n';
         return 1;
     }
+}
+
+} // namespace
+
+int runCalculation(const std::vector<std::string>& args, Json leading, std::ostream& out,
+                   std::ostream& err) {
+    if (args.empty()) {
+        throw UsageError("falta el tipo de cálculo");
+    }
+    const auto found = subcommands().find(args.front());
+    if (found == subcommands().end()) {
+        throw UsageError("tipo de cálculo desconocido: " + shownText(args.front()));
+    }
+    return found->second({args.begin() + 1, args.end()}, leading, out, err);
+}
+
+int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               std::istream& in) {
+    return finishOutput(out, err, runWithoutCheckingOutput(args, out, err, in));
 }
 
 } // namespace korvent::cli

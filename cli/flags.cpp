@@ -1,18 +1,20 @@
 #include "cli/flags.h"
 
+#include "engine/shown_text.h"
+
 namespace korvent::cli {
 
 Flags::Flags(const std::vector<std::string>& args, const std::set<std::string>& known) {
     for (std::size_t i = 0; i < args.size(); i += 2) {
         const std::string& arg = args[i];
         if (arg.rfind("--", 0) != 0 || !known.contains(arg.substr(2))) {
-            throw UsageError("opción desconocida: " + arg);
+            throw UsageError("opción desconocida: " + shownText(arg));
         }
         if (i + 1 >= args.size()) {
-            throw UsageError("falta el valor de " + arg);
+            throw UsageError("falta el valor de " + shownText(arg));
         }
         if (!values_.emplace(arg.substr(2), args[i + 1]).second) {
-            throw UsageError("opción repetida: " + arg);
+            throw UsageError("opción repetida: " + shownText(arg));
         }
     }
 }
@@ -46,6 +48,40 @@ std::optional<designs::Entries> pricesOf(const Flags& flags) {
         }
     }
     return prices;
+}
+
+std::vector<designs::FilteredEntry>
+filteredFlags(designs::Calculation calculation, const std::map<std::string, std::string>& values) {
+    designs::Entries entries;
+    for (const std::string& name : designs::entryNames(calculation)) {
+        if (const auto found = values.find(name); found != values.end()) {
+            entries[name] = found->second;
+        }
+    }
+    std::vector<designs::FilteredEntry> filtered = designs::filteredEntries(calculation, entries);
+    designs::Entries prices;
+    for (const auto& [flag, name] : kPriceFlags) {
+        if (const auto found = values.find(std::string(flag)); found != values.end()) {
+            prices[std::string(name)] = found->second;
+        }
+    }
+    for (designs::FilteredEntry& price : designs::filteredPrices(prices)) {
+        for (const auto& [flag, name] : kPriceFlags) {
+            if (price.name == name) {
+                price.name = flag;
+            }
+        }
+        filtered.push_back(std::move(price));
+    }
+    return filtered;
+}
+
+void reportFilteredFlags(designs::Calculation calculation, const Flags& flags, std::ostream& err) {
+    for (const designs::FilteredEntry& entry : filteredFlags(calculation, flags.values())) {
+        err << "korvent-cli: --" << entry.name << ": se quitan de \"" << shownText(entry.value)
+            << "\" los caracteres \"" << shownText(entry.dropped)
+            << "\", que su casilla no admite (admite " << designs::kTypedCharacters << ")\n";
+    }
 }
 
 } // namespace korvent::cli

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "designs/design_entries.h"
+#include "engine/shown_text.h"
 
 #include <array>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -29,6 +31,8 @@ public:
 
     std::optional<std::string> get(const std::string& name) const;
     bool has(const std::string& name) const { return values_.contains(name); }
+    // Every value by its name without the dashes.
+    const std::map<std::string, std::string>& values() const { return values_; }
 
 private:
     std::map<std::string, std::string> values_;
@@ -48,6 +52,16 @@ inline constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kP
 // --coste-hormigon), by the names a design file gives them; nothing when none is given.
 std::optional<designs::Entries> pricesOf(const Flags& flags);
 
+// The typed values of `calculation` among `values` (by flag name without the dashes, prices
+// included) that the form's key filter would change by dropping characters, each named by its
+// flag, in the order of the form and then of the prices.
+std::vector<designs::FilteredEntry> filteredFlags(designs::Calculation calculation,
+                                                  const std::map<std::string, std::string>& values);
+
+// Says on `err` which characters the form's key filter drops from each typed flag's value, as
+// the box drops the keys a user types.
+void reportFilteredFlags(designs::Calculation calculation, const Flags& flags, std::ostream& err);
+
 // The form's controls as the flags of `calculation` fill them (`place` is one of
 // designs::singleCaseForm, ...); a value that is not on its list is a usage error.
 template <class Form>
@@ -56,8 +70,8 @@ Form formOf(const Flags& flags, designs::Calculation calculation,
     try {
         return place(entriesOf(flags, calculation));
     } catch (const designs::NotAChoice& wrong) {
-        throw UsageError("valor no válido para --" + wrong.name() + ": " + wrong.value() +
-                         " (admite " + wrong.choiceList() + ")");
+        throw UsageError("valor no válido para --" + wrong.name() + ": " +
+                         shownText(wrong.value()) + " (admite " + wrong.choiceList() + ")");
     }
 }
 

@@ -1,10 +1,18 @@
 #include "cli/pdf_report.h"
 
+#include "cli/module_file.h"
+#include "engine/shown_text.h"
 #include "print/pdf_module.h"
+#include "reports/file_descriptor.h"
+#include "reports/picture_folder.h"
+#include "reports/system_reasons.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -19,7 +27,7 @@ std::string quotedList(const std::vector<fs::path>& paths) {
         list += (i == 0                  ? "\""
                  : i + 1 == paths.size() ? " y en \""
                                          : ", en \"") +
-                paths[i].string() + "\"";
+                shownText(paths[i].string(), kShownNameCharacters) + "\"";
     }
     return list;
 }
@@ -27,23 +35,43 @@ std::string quotedList(const std::vector<fs::path>& paths) {
 } // namespace
 
 void* pdfModuleFunction(const char* symbol, std::string& problem) {
-    std::error_code error;
-    const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    const std::vector<fs::path> candidates = pdfModuleCandidates(executable);
+    const std::optional<fs::path> folder = executableFolder();
+    if (!folder) {
+        problem = std::string("no se sabe en qué carpeta está korvent-cli (no se puede leer "
+                              "/proc/self/exe) y el módulo de PDF ") +
+                  print::kPdfModuleFile + " solo se busca junto a él";
+        return nullptr;
+    }
+    const std::vector<fs::path> candidates = pdfModuleCandidates(*folder / "korvent-cli");
     for (const fs::path& candidate : candidates) {
-        if (!fs::exists(candidate, error)) {
+        // Without blocking: a pipe under the module's name is refused, not waited on.
+        const reports::FileDescriptor fd(
+            ::open(candidate.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (fd.get() < 0 && errno == ENOENT) {
             continue;
         }
-        void* module = ::dlopen(candidate.c_str(), RTLD_NOW | RTLD_LOCAL);
+        const std::string named = "el módulo de PDF " + shownFileName(candidate.string());
+        if (fd.get() < 0) {
+            problem = "no se puede abrir " + named + ": " +
+                      reports::systemReason(errno, reports::FileAccess::Reading);
+            return nullptr;
+        }
+        if (const auto wrong = moduleFileProblem(fd.get())) {
+            problem = "no se puede cargar " + named + ": " + *wrong;
+            return nullptr;
+        }
+        // The loader maps the very file that was checked, through its descriptor.
+        const std::string checked = "/proc/self/fd/" + std::to_string(fd.get());
+        void* module = ::dlopen(checked.c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module == nullptr) {
             const char* reason = ::dlerror();
-            problem = "no se puede cargar el módulo de PDF \"" + candidate.string() +
-                      "\": " + (reason != nullptr ? reason : "causa desconocida");
+            problem = "no se puede cargar " + named + ": " +
+                      (reason != nullptr ? reason : "causa desconocida");
             return nullptr;
         }
         void* function = ::dlsym(module, symbol);
         if (function == nullptr) {
-            problem = "el módulo de PDF \"" + candidate.string() + "\" no es de esta versión";
+            problem = named + " no es de esta versión";
         }
         return function;
     }
@@ -71,8 +99,8 @@ bool savePdfFromModule(const fs::path& file, const char* symbol,
     std::string problem;
     void* function = pdfModuleFunction(symbol, problem);
     if (function == nullptr) {
-        messages.show("No se ha podido guardar el informe en \"" + file.string() +
-                      "\": " + problem + ".");
+        messages.show("No se ha podido guardar el informe en " + shownFileName(file.string()) +
+                      ": " + problem + ".");
         return false;
     }
     return reports::saveReportContent(

@@ -13,7 +13,9 @@
 // The PDF of a report from korvent-cli. The drawing needs Qt, which a run that asks for no PDF
 // must not load: it lives in the module korvent-pdf.so (print/pdf_module.h), which the tool loads
 // only here, from beside its own executable or, for an installed tool, from ../lib/korvent/.
-// Never from the environment or the current folder.
+// Never from the environment or the current folder: when the executable's folder cannot be
+// known (/proc not mounted) no module is loaded. A module file is checked before the loader
+// maps it (module_file.h).
 namespace korvent::cli {
 
 // Whether `file` names a PDF: its extension is ".pdf" in any case.

@@ -2,6 +2,7 @@
 
 #include "cli/design_files.h"
 #include "cli/pdf_report.h"
+#include "engine/shown_text.h"
 #include "reports/picture_folder.h"
 
 namespace korvent::cli {
@@ -28,8 +29,8 @@ bool writeTablesPdf(const std::string& file, const calc::LoadTableResult& table,
         },
         messages, leftOut);
     for (const reports::LeftOutPicture& picture : leftOut) {
-        err << "korvent-cli: --informe: la imagen \"" << picture.file.string()
-            << "\" queda fuera de las tablas: " << reports::pictureProblemText(picture.problem)
+        err << "korvent-cli: --informe: la imagen " << shownFileName(picture.file.string())
+            << " queda fuera de las tablas: " << reports::pictureProblemText(picture.problem)
             << '\n';
     }
     for (const std::string& text : messages.texts()) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace korvent::designs {
 namespace {
@@ -52,6 +53,11 @@ int listIndex(const Entries& entries, const std::string& name,
     }
     return static_cast<int>(found - choices.begin());
 }
+
+// The entries typed into boxes with the key filter on every form that has them; the depth is
+// typed only when it is not on its list, and frmQ does not filter it.
+const std::set<std::string> kTypedEntries{"luz",        "pavimento", "flecha",
+                                          "sobrecarga", "diametro",  "aneg"};
 
 // A typed box: the text after the form's key filter, "" when there is none.
 std::string typedText(const Entries& entries, const std::string& name, DecimalKey mode) {
@@ -280,10 +286,42 @@ Entries placedEntries(Calculation calculation, const Entries& entries) {
     return {};
 }
 
+std::vector<FilteredEntry> filteredEntries(Calculation calculation, const Entries& entries) {
+    std::vector<FilteredEntry> filtered;
+    for (const std::string& name : entryNames(calculation)) {
+        const std::string* value = find(entries, name);
+        if (value == nullptr) {
+            continue;
+        }
+        const bool listed = name == "canto" && std::find(kDepthChoices.begin(), kDepthChoices.end(),
+                                                         *value) != kDepthChoices.end();
+        const bool typed = kTypedEntries.contains(name) ||
+                           (name == "canto" && !listed && calculation != Calculation::MaximumLoad);
+        if (typed) {
+            if (std::string dropped = droppedCharacters(*value); !dropped.empty()) {
+                filtered.push_back({name, *value, std::move(dropped)});
+            }
+        }
+    }
+    return filtered;
+}
+
 calc::PriceForm priceForm(const Entries& prices) {
     return {typedText(prices, std::string(kSheetPrice), DecimalKey::ToPoint),
             typedText(prices, std::string(kReinforcementPrice), DecimalKey::ToPoint),
             typedText(prices, std::string(kConcretePrice), DecimalKey::ToPoint)};
+}
+
+std::vector<FilteredEntry> filteredPrices(const Entries& prices) {
+    std::vector<FilteredEntry> filtered;
+    for (const std::string_view name : {kSheetPrice, kReinforcementPrice, kConcretePrice}) {
+        if (const std::string* value = find(prices, std::string(name))) {
+            if (std::string dropped = droppedCharacters(*value); !dropped.empty()) {
+                filtered.push_back({std::string(name), *value, std::move(dropped)});
+            }
+        }
+    }
+    return filtered;
 }
 
 Entries entriesOf(const calc::PriceForm& prices) {

@@ -80,6 +80,23 @@ Entries entriesOf(const calc::MaximumLoadForm& form);
 // its key filter, entries it does not read left out. Throws NotAChoice.
 Entries placedEntries(Calculation calculation, const Entries& entries);
 
+// What a box's key filter admits, for the messages that refuse other characters.
+inline constexpr std::string_view kTypedCharacters = "cifras, la coma y el punto";
+
+// A typed entry whose value holds characters its box's key filter drops.
+struct FilteredEntry {
+    std::string name;    // the entry's name ("luz")
+    std::string value;   // as given
+    std::string dropped; // the characters the filter drops, each once (engine's droppedCharacters)
+
+    bool operator==(const FilteredEntry&) const = default;
+};
+
+// The typed entries of `calculation` among `entries` whose values the form's key filter would
+// change by dropping characters, in the order of the form. A depth on the list is no typed text;
+// frmQ's typed depth is not filtered.
+std::vector<FilteredEntry> filteredEntries(Calculation calculation, const Entries& entries);
+
 // The three prices of the cost estimate by name ("chapa", "armadura", "hormigon"), each the text
 // of its box after the key filter.
 inline constexpr std::string_view kSheetPrice = "chapa";
@@ -87,5 +104,9 @@ inline constexpr std::string_view kReinforcementPrice = "armadura";
 inline constexpr std::string_view kConcretePrice = "hormigon";
 calc::PriceForm priceForm(const Entries& prices);
 Entries entriesOf(const calc::PriceForm& prices);
+
+// The prices among `prices` whose values their boxes' key filter would change by dropping
+// characters.
+std::vector<FilteredEntry> filteredPrices(const Entries& prices);
 
 } // namespace korvent::designs

@@ -1,8 +1,11 @@
 #include "designs/design_file.h"
 
+#include "engine/shown_text.h"
 #include "reports/file_descriptor.h"
 #include "reports/file_save.h"
+#include "reports/system_reasons.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <nlohmann/json.hpp>
@@ -17,7 +20,12 @@ using OrderedJson = nlohmann::ordered_json;
 
 // The file as the messages name it.
 std::string quoted(const std::filesystem::path& file) {
-    return "\"" + file.string() + "\"";
+    return shownFileName(file.string());
+}
+
+// A text of the file as the messages show it.
+std::string quotedValue(const std::string& value) {
+    return "\"" + shownText(value) + "\"";
 }
 
 std::string notADesign(const std::filesystem::path& file, const std::string& why) {
@@ -35,18 +43,7 @@ std::string cannotOpen(const std::filesystem::path& file, const std::string& why
 }
 
 std::string openErrorReason(int error) {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return "no existe";
-    case EACCES:
-    case EPERM:
-        return "no hay permiso para leerlo";
-    case EISDIR:
-        return "es una carpeta";
-    default:
-        return "el sistema no permite leerlo (error " + std::to_string(error) + ")";
-    }
+    return reports::systemReason(error, reports::FileAccess::Reading);
 }
 
 std::string tooLarge(const std::filesystem::path& file) {
@@ -95,13 +92,32 @@ private:
     std::optional<std::size_t> errorAt_;
 };
 
-// Texts by key of an object of texts (entries, prices, project); keys not in `names` are
-// passed over, a value of another type is refused.
+// The names joined by ", ".
+std::string nameList(const std::vector<std::string>& names) {
+    std::string list;
+    for (const std::string& name : names) {
+        list += (list.empty() ? "" : ", ") + name;
+    }
+    return list;
+}
+
+// Texts by key of an object of texts (entries, prices, project); a value of another type is
+// refused. Keys not in `names` are passed over, or refused when `unknownKey` is given: the
+// message then says of the key `unknownKey` followed by the names.
 std::variant<Entries, std::string> textsOf(const std::filesystem::path& file,
                                            const std::string& field, const Json& object,
-                                           const std::vector<std::string>& names) {
+                                           const std::vector<std::string>& names,
+                                           const std::string* unknownKey = nullptr) {
     if (!object.is_object()) {
         return fieldMessage(file, field, "debe ser un objeto");
+    }
+    if (unknownKey != nullptr) {
+        for (const auto& [key, value] : object.items()) {
+            if (std::find(names.begin(), names.end(), key) == names.end()) {
+                return "El campo " + quotedValue(field + "." + key) + " del fichero de datos " +
+                       quoted(file) + " " + *unknownKey + nameList(names) + ".";
+            }
+        }
     }
     Entries texts;
     for (const std::string& name : names) {
@@ -115,6 +131,16 @@ std::variant<Entries, std::string> textsOf(const std::filesystem::path& file,
         texts[name] = found->get<std::string>();
     }
     return texts;
+}
+
+// A typed text of the file that the form's box would have changed: files are written by
+// programs, and a character the box drops is a mistake there, not a slip of the finger.
+std::string filteredMessage(const std::filesystem::path& file, const std::string& field,
+                            const FilteredEntry& entry) {
+    return fieldMessage(
+        file, field + "." + entry.name,
+        "vale " + quotedValue(entry.value) + ", con caracteres que su casilla no admite: " +
+            quotedValue(entry.dropped) + " (admite " + std::string(kTypedCharacters) + ")");
 }
 
 const std::vector<std::string> kPriceNames{
@@ -152,8 +178,9 @@ std::variant<Design, std::string> designOf(const std::filesystem::path& file, co
     const auto calculation = calculationNamed(name->get<std::string>());
     if (!calculation) {
         return fieldMessage(file, "calculo",
-                            "nombra un cálculo desconocido, \"" + name->get<std::string>() +
-                                "\"; los cálculos son " + calculationList("y"));
+                            "nombra un cálculo desconocido, " +
+                                quotedValue(name->get<std::string>()) + "; los cálculos son " +
+                                calculationList("y"));
     }
     Design design;
     design.calculation = *calculation;
@@ -162,7 +189,12 @@ std::variant<Design, std::string> designOf(const std::filesystem::path& file, co
     if (entries == root.end()) {
         return "En el fichero de datos " + quoted(file) + " falta el campo \"entradas\".";
     }
-    auto read = textsOf(file, "entradas", *entries, entryNames(*calculation));
+    // Version 1 names every entry of every calculation: any other key is a mistake of whoever
+    // wrote the file, which the calculation would pass over unseen.
+    const std::string notAnEntry = "no es una entrada del cálculo \"" +
+                                   std::string(calculationName(*calculation)) +
+                                   "\"; sus entradas son ";
+    auto read = textsOf(file, "entradas", *entries, entryNames(*calculation), &notAnEntry);
     if (auto* message = std::get_if<std::string>(&read)) {
         return *message;
     }
@@ -171,8 +203,11 @@ std::variant<Design, std::string> designOf(const std::filesystem::path& file, co
         placedEntries(*calculation, design.entries);
     } catch (const NotAChoice& wrong) {
         return fieldMessage(file, "entradas." + wrong.name(),
-                            "vale \"" + wrong.value() + "\", que no está en su lista (" +
+                            "vale " + quotedValue(wrong.value()) + ", que no está en su lista (" +
                                 wrong.choiceList() + ")");
+    }
+    if (const auto filtered = filteredEntries(*calculation, design.entries); !filtered.empty()) {
+        return filteredMessage(file, "entradas", filtered.front());
     }
 
     if (const auto prices = root.find("precios"); prices != root.end()) {
@@ -181,6 +216,9 @@ std::variant<Design, std::string> designOf(const std::filesystem::path& file, co
             return *message;
         }
         design.prices = std::get<Entries>(std::move(readPrices));
+        if (const auto filtered = filteredPrices(*design.prices); !filtered.empty()) {
+            return filteredMessage(file, "precios", filtered.front());
+        }
     }
     if (const auto project = root.find("proyecto"); project != root.end()) {
         auto readProject = textsOf(file, "proyecto", *project, kProjectNames);

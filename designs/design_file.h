@@ -14,8 +14,10 @@
 //   {"formato": "korvent-datos", "version": 1, "calculo": "caso", "entradas": {...},
 //    "precios": {...}, "proyecto": {"nombre": ..., "autor": ..., "notas": ...}}
 // Reading is strict: a file that is not exactly such an object is refused whole with a message
-// naming the file (and the field), so that nothing of it reaches a form. Keys the program does
-// not know are passed over.
+// naming the file (and the field), so that nothing of it reaches a form: among others an entry
+// the calculation does not read, and a typed value with a character its box's key filter would
+// drop. Other keys the program does not know are passed over. The file's texts are shown in the
+// messages with their control characters written out and cut when long (shownText).
 namespace korvent::designs {
 
 inline constexpr std::uint64_t kDesignFileVersion = 1;

@@ -28,4 +28,27 @@ std::string filterNumericText(std::string_view text, DecimalKey mode, bool allow
     return kept;
 }
 
+std::string droppedCharacters(std::string_view text, bool allowMinus) {
+    std::string dropped;
+    while (!text.empty()) {
+        // A lead byte with the continuation bytes after it is one character.
+        std::size_t length = 1;
+        if (static_cast<unsigned char>(text.front()) >= 0xC0) {
+            while (length < text.size() && length < 4 &&
+                   (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+                ++length;
+            }
+        }
+        const std::string_view character = text.substr(0, length);
+        text.remove_prefix(length);
+        const bool kept = length == 1 && character.front() != kBackspace &&
+                          character.front() != kTab &&
+                          filterNumericKey(character.front(), DecimalKey::ToPoint, allowMinus);
+        if (!kept && dropped.find(character) == std::string::npos) {
+            dropped += character;
+        }
+    }
+    return dropped;
+}
+
 } // namespace korvent

@@ -20,4 +20,8 @@ std::optional<char> filterNumericKey(char key, DecimalKey mode, bool allowMinus 
 // Pasted or scripted text passed through the same filter, key by key.
 std::string filterNumericText(std::string_view text, DecimalKey mode, bool allowMinus = false);
 
+// The characters of `text` that filterNumericText drops, each once in the order they first
+// appear; the bytes of one UTF-8 character stay together. Empty when the filter keeps them all.
+std::string droppedCharacters(std::string_view text, bool allowMinus = false);
+
 } // namespace korvent

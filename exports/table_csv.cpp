@@ -61,6 +61,13 @@ void appendSheet(std::string& out, const TableSheet& sheet) {
         }
         appendLine(out, fields);
     }
+    if (!sheet.legend.empty()) {
+        out += kLineEnd;
+        appendOneFieldLine(out, calc::kLegendCaption);
+        for (const LegendEntry& entry : sheet.legend) {
+            appendOneFieldLine(out, entry.text);
+        }
+    }
 }
 
 } // namespace
@@ -68,7 +75,9 @@ void appendSheet(std::string& out, const TableSheet& sheet) {
 std::string tableCsv(const calc::LoadTableResult& result) {
     std::string out{kByteOrderMark};
     bool first = true;
-    for (const TableSheet& sheet : tableSheets(result)) {
+    std::vector<TableSheet> sheets = tableSheets(result);
+    sheets.push_back(cellStatesSheet(result));
+    for (const TableSheet& sheet : sheets) {
         if (!first) {
             out += kLineEnd;
         }

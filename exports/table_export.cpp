@@ -1,5 +1,6 @@
 #include "exports/table_export.h"
 
+#include "engine/shown_text.h"
 #include "exports/table_csv.h"
 #include "exports/table_xlsx.h"
 #include "reports/file_save.h"
@@ -37,8 +38,8 @@ bool saveTableExport(const calc::LoadTableResult& result, const std::filesystem:
             format == TableExportFormat::Csv ? tableCsv(result) : tableXlsx(result);
         failure = reports::saveFile(file, content);
     } catch (const XlsxFailure& xlsx) {
-        messages.show("No se ha podido guardar el informe en \"" + file.string() +
-                      "\": " + xlsx.reason + ".");
+        messages.show("No se ha podido guardar el informe en " + shownFileName(file.string()) +
+                      ": " + xlsx.reason + ".");
         return false;
     } catch (const std::bad_alloc&) {
         failure = reports::SaveFailure{reports::SaveProblem::OutOfMemory, 0};

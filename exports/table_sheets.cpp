@@ -32,6 +32,17 @@ std::string criterionText(const calc::TableCell& cell) {
     return loaded && cell.check ? calc::checkName(*cell.check) : "";
 }
 
+// The legend's text of the colour of a cell in `state`, empty for a white cell.
+std::string stateText(CellState state) {
+    const auto colour = calc::cellColour(state);
+    for (const calc::LegendRow& row : calc::kLegendRows) {
+        if (colour && row.colour == *colour) {
+            return row.text;
+        }
+    }
+    return "";
+}
+
 } // namespace
 
 TableSheet tableSheet(const calc::LoadTableResult& result, Sheet sheet) {
@@ -57,6 +68,22 @@ TableSheet tableSheet(const calc::LoadTableResult& result, Sheet sheet) {
     }
     if (legend.threeSpans) {
         out.legend.push_back({std::nullopt, calc::kThreeSpansLegend});
+    }
+    return out;
+}
+
+TableSheet cellStatesSheet(const calc::LoadTableResult& result) {
+    TableSheet out;
+    out.name = "ESTADO";
+    out.title = kCellStatesTitle;
+    out.parameterLines = linesWithText(result.parameters);
+    out.columnHeadings = result.columnHeadings;
+    out.rowHeadings = result.rowHeadings;
+    for (std::size_t r = 0; r < calc::kTableRows; ++r) {
+        for (std::size_t c = 0; c < calc::kTableColumns; ++c) {
+            const CellState state = result.cells[r][c].state;
+            out.cells[r][c] = {stateText(state), state};
+        }
     }
     return out;
 }

@@ -42,11 +42,20 @@ struct TableSheet {
 
 // The title of the checks' sheet.
 inline constexpr const char* kCriterionTitle = "CRITERIO QUE LIMITA Qmáx";
+// The title of the cell states' grid of the texts a spreadsheet reads without the colours.
+inline constexpr const char* kCellStatesTitle = "ESTADO DE LAS CELDAS";
 
 // One sheet of `result`. The checks' sheet names in each cell with a load (normal or one prop)
 // the check that limits it ("FLEXIÓN", "RASANTE", "CORTANTE", "FLECHA"), with the cell states
 // and legend of the load table.
 TableSheet tableSheet(const calc::LoadTableResult& result, Sheet sheet);
+
+// The states of the cells of `result` as a grid for the exports that have no colours (CSV and
+// the clipboard): a propped cell holds "1 PUNTAL", one whose insulation fails "ISOLACIÓN
+// INSUFICIENTE", one without a fire solution "SIN SOLUCIÓN EN INCENDIO" (the legend's texts of
+// their colours); the others are empty. Titled kCellStatesTitle, with the parameters and
+// headings of the tables and no legend.
+TableSheet cellStatesSheet(const calc::LoadTableResult& result);
 
 // Every sheet of `result`, in the order of kSheets.
 std::vector<TableSheet> tableSheets(const calc::LoadTableResult& result);

@@ -5,9 +5,11 @@
 
 namespace korvent::exports {
 
-std::string tableTabText(const calc::LoadTableResult& result, calc::TableForm table) {
-    const TableSheet sheet = tableSheet(result, static_cast<Sheet>(table));
-    std::string out = std::string("\t") + calc::kDepthsHeading + "\n" + calc::kSpansHeading;
+namespace {
+
+// The grid of `sheet` with its headings, tab-separated lines ended by LF.
+void appendGrid(std::string& out, const TableSheet& sheet) {
+    out += std::string("\t") + calc::kDepthsHeading + "\n" + calc::kSpansHeading;
     for (const std::string& depth : sheet.columnHeadings) {
         out += '\t' + depth;
     }
@@ -19,6 +21,15 @@ std::string tableTabText(const calc::LoadTableResult& result, calc::TableForm ta
         }
         out += '\n';
     }
+}
+
+} // namespace
+
+std::string tableTabText(const calc::LoadTableResult& result, calc::TableForm table) {
+    std::string out;
+    appendGrid(out, tableSheet(result, static_cast<Sheet>(table)));
+    out += std::string("\n") + kCellStatesTitle + "\n";
+    appendGrid(out, cellStatesSheet(result));
     return out;
 }
 

@@ -10,7 +10,8 @@ namespace korvent::exports {
 // The grid of `table` with its headings as tab-separated lines, each ended by LF, which a
 // spreadsheet pastes as a grid: the depth heading over the depths, then the span heading and
 // the depths, then one line per span with the span first and the cell texts exactly as on the
-// form.
+// form. After an empty line, the cells' states (cellStatesSheet) the same way under their title,
+// so that a propped cell or one whose insulation fails is known without its colour.
 std::string tableTabText(const calc::LoadTableResult& result, calc::TableForm table);
 
 } // namespace korvent::exports

@@ -1,13 +1,14 @@
 #include "exports/table_xlsx.h"
 
 #include "calc/load_table_display.h"
+#include "engine/shown_text.h"
 #include "exports/table_sheets.h"
-#include "reports/file_save.h"
+#include "reports/scratch_folder.h"
+#include "reports/system_reasons.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -35,10 +36,9 @@ lxw_color_t rgbOf(std::uint32_t bgr) {
 // there is one.
 std::string temporaryFolderReason(const fs::path& folder, int systemError) {
     std::string reason =
-        "no se ha podido escribir en la carpeta temporal \"" + folder.string() + "\"";
+        "no se ha podido escribir en la carpeta temporal " + shownFileName(folder.string());
     if (systemError != 0) {
-        reason +=
-            " (" + reports::saveFailureReason({reports::SaveProblem::System, systemError}) + ")";
+        reason += " (" + reports::systemReason(systemError, reports::FileAccess::Writing) + ")";
     }
     return reason;
 }
@@ -53,31 +53,6 @@ void check(lxw_error error) {
         throw std::logic_error(lxw_strerror(error));
     }
 }
-
-// A new folder only this user may enter, removed with everything in it at the end of scope.
-class PrivateFolder {
-public:
-    // In $TMPDIR when set, else in /tmp.
-    PrivateFolder() {
-        const char* tmpdir = std::getenv("TMPDIR");
-        const fs::path parent = tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp";
-        std::string name = (parent / "korvent-xlsx-XXXXXX").string();
-        if (::mkdtemp(name.data()) == nullptr) {
-            throw XlsxFailure{temporaryFolderReason(parent, errno)};
-        }
-        path_ = name;
-    }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-    ~PrivateFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // The number of characters of a UTF-8 text.
 std::size_t characters(std::string_view text) {
@@ -263,7 +238,10 @@ std::optional<double> cellNumber(std::string_view text) {
 }
 
 std::string tableXlsx(const calc::LoadTableResult& result) {
-    const PrivateFolder folder;
+    const reports::ScratchFolder folder("korvent-xlsx-");
+    if (!folder.created()) {
+        throw XlsxFailure{temporaryFolderReason(folder.parent(), folder.error())};
+    }
     const fs::path file = folder.path() / "tablas.xlsx";
     std::string tmpdir = folder.path().string();
     lxw_workbook_options options{};

@@ -2,9 +2,12 @@
 
 #include "print/load_table_pdf.h"
 #include "print/report_pdf.h"
+#include "reports/scratch_folder.h"
 
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 namespace korvent::print {
 namespace {
@@ -32,6 +35,32 @@ void ensureGuiApplication() {
     (void)application;
 }
 
+// Qt looks for the user's runtime folder ($XDG_RUNTIME_DIR) and, where there is none (a
+// command line run by cron or over ssh), makes $TMPDIR/runtime-<user> and leaves it behind. For
+// the drawing, a private folder stands in, removed afterwards with what Qt put in it.
+class RuntimeFolder {
+public:
+    RuntimeFolder() {
+        if (const char* given = std::getenv(kVariable); given != nullptr && *given != '\0') {
+            return;
+        }
+        folder_.emplace("korvent-runtime-");
+        set_ = folder_->created() && ::setenv(kVariable, folder_->path().c_str(), 1) == 0;
+    }
+    RuntimeFolder(const RuntimeFolder&) = delete;
+    RuntimeFolder& operator=(const RuntimeFolder&) = delete;
+    ~RuntimeFolder() {
+        if (set_) {
+            ::unsetenv(kVariable);
+        }
+    }
+
+private:
+    static constexpr const char* kVariable = "XDG_RUNTIME_DIR";
+    std::optional<reports::ScratchFolder> folder_;
+    bool set_ = false;
+};
+
 } // namespace
 } // namespace korvent::print
 
@@ -40,6 +69,7 @@ korventRenderReportPdf(const korvent::print::ReportPdfRequest& request,
                        korvent::print::ReportPdfResult& result) noexcept {
     using namespace korvent::print;
     try {
+        const RuntimeFolder runtime;
         ensureGuiApplication();
         const PageFooter footer{QString::fromStdString(request.calculation),
                                 request.date.empty() ? todayText()
@@ -57,6 +87,7 @@ korventRenderLoadTablesPdf(const korvent::print::LoadTablesPdfRequest& request,
                            korvent::print::ReportPdfResult& result) noexcept {
     using namespace korvent::print;
     try {
+        const RuntimeFolder runtime;
         ensureGuiApplication();
         const PageFooter footer{QString::fromUtf8(kLoadTableCalculation),
                                 request.date.empty() ? todayText()

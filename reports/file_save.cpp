@@ -1,18 +1,17 @@
 #include "reports/file_save.h"
 
+#include "reports/ending_signals.h"
 #include "reports/file_descriptor.h"
+#include "reports/system_reasons.h"
 
 #include <array>
-#include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdint>
 #include <exception>
 #include <fcntl.h>
 #include <limits.h>
 #include <new>
-#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,100 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The signals whose default action ends the process and that a user or a session sends to stop
-// a program: the temporary file is removed before the process ends.
-constexpr std::array<int, 3> kEndingSignals{SIGHUP, SIGINT, SIGTERM};
-
-// The temporary file being written, for the signal handler: the descriptor of its folder and its
-// name in a static buffer, so that removing it allocates nothing.
-volatile std::sig_atomic_t temporaryArmed = 0;
-int temporaryFolder = -1;
+// The name of the temporary file being written, in a static buffer for the signal handler.
 constexpr std::size_t kTemporaryNameSize = 16; // ".korvent-" + 6 characters + NUL
 char temporaryName[kTemporaryNameSize] = {};
-
-// Async-signal-safe: unlinkat, sigaction and raise only.
-void removeTemporaryAndEnd(int signal) {
-    if (temporaryArmed != 0) {
-        ::unlinkat(temporaryFolder, temporaryName, 0);
-    }
-    struct sigaction fallback {};
-    fallback.sa_handler = SIG_DFL;
-    ::sigaction(signal, &fallback, nullptr);
-    ::raise(signal); // delivered, with its default action, when the handler returns
-}
-
-// For the life of a save: the ending signals that would end the process by default remove the
-// temporary file first (a signal the program ignores or handles itself is left alone), and a
-// file-size limit makes the write fail with EFBIG instead of ending the process with SIGXFSZ.
-class SaveSignals {
-public:
-    SaveSignals() {
-        struct sigaction removing {};
-        removing.sa_handler = removeTemporaryAndEnd;
-        sigemptyset(&removing.sa_mask);
-        for (const int signal : kEndingSignals) {
-            sigaddset(&removing.sa_mask, signal);
-        }
-        for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
-            struct sigaction current {};
-            installed_[i] = ::sigaction(kEndingSignals[i], nullptr, &current) == 0 &&
-                            (current.sa_flags & SA_SIGINFO) == 0 && current.sa_handler == SIG_DFL &&
-                            ::sigaction(kEndingSignals[i], &removing, &previous_[i]) == 0;
-        }
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sizeLimitSet_ = ::sigaction(SIGXFSZ, &ignore, &previousSizeLimit_) == 0;
-    }
-    SaveSignals(const SaveSignals&) = delete;
-    SaveSignals& operator=(const SaveSignals&) = delete;
-    ~SaveSignals() {
-        for (std::size_t i = 0; i < kEndingSignals.size(); ++i) {
-            if (installed_[i]) {
-                ::sigaction(kEndingSignals[i], &previous_[i], nullptr);
-            }
-        }
-        if (sizeLimitSet_) {
-            ::sigaction(SIGXFSZ, &previousSizeLimit_, nullptr);
-        }
-    }
-
-private:
-    std::array<struct sigaction, kEndingSignals.size()> previous_{};
-    std::array<bool, kEndingSignals.size()> installed_{};
-    struct sigaction previousSizeLimit_ {};
-    bool sizeLimitSet_ = false;
-};
-
-// Holds back the ending signals for the life of the object, so that a temporary file is never
-// created without being known to the handler.
-class EndingSignalsHeld {
-public:
-    EndingSignalsHeld() {
-        sigset_t held;
-        sigemptyset(&held);
-        for (const int signal : kEndingSignals) {
-            sigaddset(&held, signal);
-        }
-        ::pthread_sigmask(SIG_BLOCK, &held, &previous_);
-    }
-    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
-    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
-    ~EndingSignalsHeld() { ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
-
-private:
-    sigset_t previous_{};
-};
-
-void armTemporary(int folder) {
-    temporaryFolder = folder;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-    temporaryArmed = 1;
-}
-
-void disarmTemporary() {
-    temporaryArmed = 0;
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-}
 
 int writeAll(int fd, std::string_view content) {
     while (!content.empty()) {
@@ -204,7 +112,7 @@ int createTemporary(int folder) {
         const int fd =
             ::openat(folder, temporaryName, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            armTemporary(folder);
+            armTemporaryFile(folder, temporaryName);
             return fd;
         }
         if (errno != EEXIST) {
@@ -238,7 +146,7 @@ int replaceFile(int folder, int fd, const std::string& name, const struct stat* 
     if (error != 0) {
         ::unlinkat(folder, temporaryName, 0);
     }
-    disarmTemporary();
+    disarmTemporaryFile();
     return error;
 }
 
@@ -277,6 +185,13 @@ std::optional<SaveFailure> saveFileThrowing(const fs::path& file, std::string_vi
         return failure;
     }
     if (target.name.empty() || target.name == "." || target.name == "..") {
+        // An empty name, or one ending in "/", names no file: a folder only when one is there.
+        struct stat status {};
+        const bool folderThere =
+            !file.empty() && ::stat(file.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+        if (!folderThere) {
+            return SaveFailure{SaveProblem::NoFileName, 0};
+        }
         return SaveFailure{SaveProblem::System, EISDIR};
     }
     const FileDescriptor folder(::open(target.folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -299,7 +214,7 @@ std::optional<SaveFailure> saveFileThrowing(const fs::path& file, std::string_vi
         return SaveFailure{SaveProblem::ReadOnlyFile, 0};
     }
 
-    const SaveSignals signals;
+    const EndingSignalCleanup signals;
     const int fd = createTemporary(folder.get());
     if (fd < 0) {
         const int error = errno;
@@ -324,35 +239,6 @@ std::optional<SaveFailure> saveFileThrowing(const fs::path& file, std::string_vi
     return std::nullopt;
 }
 
-std::string systemReason(int error) {
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return "no hay permiso para escribir en esa carpeta";
-    case EROFS:
-        return "la carpeta está en un disco de solo lectura";
-    case ENOSPC:
-    case EDQUOT:
-        return "no queda espacio en el disco";
-    case EFBIG:
-        return "el fichero supera el tamaño máximo admitido";
-    case ENOENT:
-        return "la carpeta no existe";
-    case ENOTDIR:
-        return "una parte de la ruta no es una carpeta";
-    case EISDIR:
-        return "ya existe una carpeta con ese nombre";
-    case ENAMETOOLONG:
-        return "el nombre es demasiado largo";
-    case ELOOP:
-        return "la ruta tiene demasiados enlaces simbólicos";
-    case EIO:
-        return "error de lectura o escritura en el disco";
-    default:
-        return "error del sistema número " + std::to_string(error);
-    }
-}
-
 } // namespace
 
 std::optional<SaveFailure> saveFile(const fs::path& file, std::string_view bytes) noexcept {
@@ -368,7 +254,7 @@ std::optional<SaveFailure> saveFile(const fs::path& file, std::string_view bytes
 std::string saveFailureReason(const SaveFailure& failure) {
     switch (failure.problem) {
     case SaveProblem::System:
-        return systemReason(failure.error);
+        return systemReason(failure.error, FileAccess::Writing);
     case SaveProblem::ReadOnlyFile:
         return "el fichero es de solo lectura";
     case SaveProblem::NotAFile:
@@ -379,8 +265,10 @@ std::string saveFailureReason(const SaveFailure& failure) {
         return "no queda memoria suficiente";
     case SaveProblem::Unexpected:
         return "error inesperado del programa";
+    case SaveProblem::NoFileName:
+        return "falta el nombre del fichero";
     }
-    return systemReason(failure.error);
+    return systemReason(failure.error, FileAccess::Writing);
 }
 
 } // namespace korvent::reports

@@ -16,6 +16,7 @@ enum class SaveProblem {
     FolderRefusesFiles, // the folder exists but no file can be created in it
     OutOfMemory,        // the content could not be prepared
     Unexpected,         // any other failure of the program itself
+    NoFileName,         // the name is empty or ends in "/" and no folder is there
 };
 
 struct SaveFailure {

@@ -10,22 +10,27 @@ namespace {
 constexpr const char* folderVariable = "KORVENT_PICTURES";
 constexpr const char* folderName = "pictures";
 
-std::filesystem::path executableFolder() {
+} // namespace
+
+std::optional<std::filesystem::path> executableFolder() {
     std::error_code error;
     const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
-        return std::filesystem::current_path(error);
+    if (error || !executable.is_absolute()) {
+        return std::nullopt;
     }
     return executable.parent_path();
 }
 
-} // namespace
+std::filesystem::path packagePictureFolder() {
+    return KORVENT_PACKAGE_PICTURES;
+}
 
 std::filesystem::path pictureFolder() {
     if (const char* folder = std::getenv(folderVariable); folder != nullptr && *folder != '\0') {
         return folder;
     }
-    return pictureFolderOf(executableFolder());
+    const auto executable = executableFolder();
+    return executable ? pictureFolderOf(*executable) : packagePictureFolder();
 }
 
 std::filesystem::path pictureFolderOf(const std::filesystem::path& executableFolder) {

@@ -1,13 +1,22 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 // Where the program finds its picture files. Plain C++; any part of the program may link it.
 namespace korvent {
 
-// The picture folder: the environment variable KORVENT_PICTURES when it is set and not empty,
-// otherwise pictureFolderOf the running executable's folder. The folder need not exist: callers
+// The folder of the running executable, from /proc/self/exe; nothing when that cannot be read
+// (/proc not mounted). Never the current folder, never the environment.
+std::optional<std::filesystem::path> executableFolder();
+
+// The picture folder of the installed package ("/usr/share/korvent/pictures").
+std::filesystem::path packagePictureFolder();
+
+// The picture folder: the environment variable KORVENT_PICTURES when it is set and not empty
+// (the user's own choice), otherwise pictureFolderOf the running executable's folder, or the
+// installed package's when that folder cannot be known. The folder need not exist: callers
 // treat a missing picture as no picture.
 std::filesystem::path pictureFolder();
 

@@ -1,5 +1,6 @@
 #include "reports/report_file.h"
 
+#include "engine/shown_text.h"
 #include "reports/png_encoder.h"
 #include "reports/rtf_writer.h"
 
@@ -82,8 +83,8 @@ bool saveReportContent(const std::filesystem::path& file,
 }
 
 std::string saveFailureMessage(const std::filesystem::path& file, const SaveFailure& failure) {
-    return "No se ha podido guardar el informe en \"" + file.string() +
-           "\": " + saveFailureReason(failure) + ".";
+    return "No se ha podido guardar el informe en " + shownFileName(file.string()) + ": " +
+           saveFailureReason(failure) + ".";
 }
 
 } // namespace korvent::reports

@@ -192,7 +192,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"ValueNotInTheList", R"({"calculo": "caso", "chapa": "0.7"})",
                 batchError("valor no válido para --chapa: 0.7 (admite 0.8, 0.9, 1, 1.2)")},
         BadLine{"TableFireAboveR120", R"({"calculo": "tabla", "fuego": "180"})",
-                batchError("valor no válido para --fuego: 180 (admite 30, 60, 90, 120)")}),
+                batchError("valor no válido para --fuego: 180 (admite 30, 60, 90, 120)")},
+        // Lines are written by programs: a typed value is not read as keystrokes.
+        BadLine{"DepthWithExponent", R"({"calculo": "caso", "canto": "1e-45"})",
+                batchError(R"(el valor de \"canto\", \"1e-45\", tiene caracteres que su )"
+                           R"(casilla no admite: \"e-\" (admite cifras, la coma y el punto))")},
+        BadLine{"NegativeSpan", R"({"calculo": "encofrado", "chapa": "0.8", "luz": "-1"})",
+                batchError(R"(el valor de \"luz\", \"-1\", tiene caracteres que su casilla )"
+                           R"(no admite: \"-\" (admite cifras, la coma y el punto))")},
+        BadLine{"ReinforcementPastDouble", R"({"calculo": "sobrecarga", "aneg": "1e309"})",
+                batchError(R"(el valor de \"aneg\", \"1e309\", tiene caracteres que su )"
+                           R"(casilla no admite: \"e\" (admite cifras, la coma y el punto))")},
+        BadLine{"PriceWithCurrency", R"({"calculo": "caso", "coste-chapa": "1,5 €"})",
+                batchError(R"(el valor de \"coste-chapa\", \"1,5 €\", tiene caracteres que )"
+                           R"(su casilla no admite: \" €\" (admite cifras, la coma y el punto))")},
+        BadLine{"EscapeSequenceInKey", R"({"calculo": "caso", "\u001b[2J": "1"})",
+                batchError(R"(opción desconocida: --\\x1B[2J)")},
+        BadLine{
+            "LongCalculationName", R"({"calculo": ")" + std::string(100, 'x') + R"("})",
+            batchError(("tipo de cálculo desconocido: " + std::string(60, 'x') + "…").c_str())}),
     [](const ::testing::TestParamInfo<BadLine>& param) { return std::string(param.param.name); });
 
 TEST(Batch, EmptyInputAnswersNothing) {

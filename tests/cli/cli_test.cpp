@@ -9,6 +9,7 @@
 #include "reports/maximum_load_report.h"
 #include "reports/picture_fixtures.h"
 #include "reports/rtf_reader.h"
+#include "reports/save_fixtures.h"
 #include "reports/single_case_report.h"
 #include "text_compare.h"
 
@@ -114,6 +115,17 @@ TEST(Cli, TypedTextsPassTheKeyFilter) {
     const CliRun r = runCli(args);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(printed(r)["estado"]["Llum"], 3);
+    // What the filter dropped is said, with the value's control characters written out.
+    EXPECT_EQ(r.err, "korvent-cli: --luz: se quitan de \"3,0m\" los caracteres \"m\", que su "
+                     "casilla no admite (admite cifras, la coma y el punto)\n");
+    args[12] = "3\x1B[2J";
+    args.insert(args.end(),
+                {"--coste-chapa", "-1,5", "--coste-armadura", "0.9", "--coste-hormigon", "85"});
+    EXPECT_EQ(runCli(args).err,
+              "korvent-cli: --luz: se quitan de \"3\\x1B[2J\" los caracteres \"\\x1B[J\", que "
+              "su casilla no admite (admite cifras, la coma y el punto)\n"
+              "korvent-cli: --coste-chapa: se quitan de \"-1,5\" los caracteres \"-\", que su "
+              "casilla no admite (admite cifras, la coma y el punto)\n");
 }
 
 // Bytes that are not UTF-8 in a typed value are dropped by the key filter like any other
@@ -393,6 +405,33 @@ TEST(Cli, ReportThatCannotBeSavedExitsWithOne) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "korvent-cli: --informe: No se ha podido guardar el informe en \"" + file +
                          "\": una parte de la ruta no es una carpeta.\n");
+}
+
+// A name that names no file is not taken for a folder that is not there.
+TEST(Cli, ReportNamesThatNameNoFile) {
+    const testing::TemporaryFolder folder;
+    std::filesystem::create_directory(folder.path() / "carpeta");
+    const auto saving = [](const std::string& file) {
+        std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
+        args.insert(args.end(), {"--informe", file});
+        return runCli(args);
+    };
+    const std::string slash = (folder.path() / "nada").string() + "/";
+    CliRun r = saving(slash);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "korvent-cli: --informe: No se ha podido guardar el informe en \"" + slash +
+                         "\": falta el nombre del fichero.\n");
+    const std::string folderName = (folder.path() / "carpeta").string() + "/";
+    r = saving(folderName);
+    EXPECT_EQ(r.err, "korvent-cli: --informe: No se ha podido guardar el informe en \"" +
+                         folderName + "\": ya existe una carpeta con ese nombre.\n");
+    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
+    args.insert(args.end(), {"--guardar-datos", ""});
+    r = runCli(args);
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "korvent-cli: No se ha podido guardar el fichero de datos en \"\": falta el "
+                     "nombre del fichero.\n");
+    EXPECT_EQ(testing::namesIn(folder.path()), std::vector<std::string>{"carpeta"});
 }
 
 TEST(Cli, ReadOnlyReportIsRefusedAndKept) {

@@ -264,6 +264,32 @@ INSTANTIATE_TEST_SUITE_P(
         HostileFile{"Missing", "", true, "No se puede abrir el fichero de datos FILE: no existe."}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// A design file and a batch that cannot be opened give the same reason, in words.
+TEST(CliDesign, FilesThatCannotBeOpenedGiveTheSameReasonAsTheBatch) {
+    const testing::TemporaryFolder folder;
+    const std::filesystem::path loop = folder.path() / "bucle.korvent";
+    std::filesystem::create_symlink(loop, loop);
+    const std::string tooLong = (folder.path() / std::string(300, 'a')).string();
+    std::ofstream(folder.path() / "fichero") << "x";
+    const std::string notAFolder = (folder.path() / "fichero" / "x.korvent").string();
+    struct Reason {
+        std::string file;
+        std::string reason;
+    };
+    for (const Reason& c : {Reason{loop.string(), "la ruta tiene demasiados enlaces simbólicos"},
+                            Reason{tooLong, "el nombre es demasiado largo"},
+                            Reason{notAFolder, "una parte de la ruta no es una carpeta"}}) {
+        const CliRun design = runCli({"--datos", c.file});
+        EXPECT_EQ(design.code, 2);
+        EXPECT_EQ(design.err, "korvent-cli: No se puede abrir el fichero de datos \"" + c.file +
+                                  "\": " + c.reason + ".\n");
+        const CliRun batch = runCli({"lote", c.file});
+        EXPECT_EQ(batch.code, 2);
+        EXPECT_EQ(batch.err,
+                  "korvent-cli: lote: no se puede leer \"" + c.file + "\": " + c.reason + "\n");
+    }
+}
+
 // The real tool: a design file that cannot be read exits with 2 and says why on stderr.
 TEST(CliDesignProgram, MissingFileExitsWithTwo) {
     const testing::TemporaryFolder folder;

@@ -8,12 +8,14 @@
 #include "reports/lost_formwork_report.h"
 #include "reports/maximum_load_report.h"
 #include "reports/picture_fixtures.h"
+#include "reports/save_fixtures.h"
 #include "reports/single_case_report.h"
 
 #include <ctime>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace korvent::cli {
 namespace {
@@ -212,6 +214,168 @@ TEST(PdfReportProgram, DesignFileNamesItsProjectInTheFooter) {
                                       "Nave Ebro · Ana Ruiz"),
               "");
 }
+
+const std::vector<std::string> kSingleCase{
+    "caso", "--chapa", "0.8", "--fyap",  "280", "--fck",      "25", "--tramos", "1",  "--canto",
+    "120",  "--luz",   "3",   "--fuego", "60",  "--edificio", "AB", "--fyk",    "400"};
+
+// The module built beside the tool.
+fs::path builtModule() {
+    return fs::path(KORVENT_CLI_PATH).parent_path() / "korvent-pdf.so";
+}
+
+struct ModuleCase {
+    const char* name;
+    void (*make)(const fs::path& module);
+    const char* reason;
+};
+
+class PdfModuleFile : public ::testing::TestWithParam<ModuleCase> {};
+
+// The tool copied into a folder beside a module file that cannot be loaded: it neither waits on
+// it nor ends abnormally, but gives the reason with exit code 1 and keeps the old file.
+TEST_P(PdfModuleFile, ThatCannotBeLoadedIsRefused) {
+    const testing::TemporaryFolder folder;
+    const fs::path tool = folder.path() / "korvent-cli";
+    fs::copy_file(KORVENT_CLI_PATH, tool);
+    const fs::path module = folder.path() / "korvent-pdf.so";
+    GetParam().make(module);
+    const fs::path file = folder.path() / "informe.pdf";
+    testing::writeFile(file, {'o', 'l', 'd'});
+    const fs::path err = folder.path() / "err.txt";
+    std::vector<std::string> args = kSingleCase;
+    args.insert(args.end(), {"--informe", file.string()});
+    EXPECT_EQ(runProgram("timeout 30 " + tool.string(), args, err), 1);
+    EXPECT_EQ(testing::readFile(err),
+              "korvent-cli: --informe: No se ha podido guardar el informe en \"" + file.string() +
+                  "\": no se puede cargar el módulo de PDF \"" + module.string() +
+                  "\": " + GetParam().reason + ".\n");
+    EXPECT_EQ(testing::readFile(file), "old");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PdfModuleFile,
+    ::testing::Values(
+        ModuleCase{"Pipe", [](const fs::path& m) { ASSERT_EQ(::mkfifo(m.c_str(), 0644), 0); },
+                   "no es un fichero normal"},
+        ModuleCase{"Folder", [](const fs::path& m) { fs::create_directory(m); },
+                   "no es un fichero normal"},
+        ModuleCase{"CutInHalf",
+                   [](const fs::path& m) {
+                       fs::copy_file(builtModule(), m);
+                       fs::resize_file(m, fs::file_size(m) / 2);
+                   },
+                   "está incompleto o dañado"},
+        ModuleCase{"OnlyItsHeader",
+                   [](const fs::path& m) {
+                       fs::copy_file(builtModule(), m);
+                       fs::resize_file(m, 64);
+                   },
+                   "está incompleto o dañado"},
+        ModuleCase{"Text", [](const fs::path& m) { std::ofstream(m) << "no soy un módulo\n"; },
+                   "está incompleto o dañado"},
+        ModuleCase{"Empty", [](const fs::path& m) { std::ofstream{m}; },
+                   "está incompleto o dañado"}),
+    [](const ::testing::TestParamInfo<ModuleCase>& p) { return std::string(p.param.name); });
+
+// Without /proc the tool cannot know its own folder: it loads no module at all, neither the one
+// at ../lib/korvent/ from the current folder nor one the environment offers, and takes no picture
+// from the current folder. Needs root for a mount namespace without /proc.
+TEST(PdfReportProgram, WithoutProcLoadsNothingFromTheCurrentFolderOrTheEnvironment) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "unmounting /proc in a mount namespace of its own needs root";
+    }
+    const testing::TemporaryFolder folder;
+    fs::create_directories(folder.path() / "bin" / "pictures");
+    fs::create_directories(folder.path() / "lib" / "korvent");
+    fs::create_directories(folder.path() / "env");
+    const fs::path tool = folder.path() / "tool" / "korvent-cli";
+    fs::create_directories(tool.parent_path());
+    fs::copy_file(KORVENT_CLI_PATH, tool);
+    for (const fs::path& module :
+         {folder.path() / "bin" / "korvent-pdf.so", folder.path() / "lib/korvent/korvent-pdf.so",
+          folder.path() / "env" / "korvent-pdf.so"}) {
+        fs::copy_file(builtModule(), module);
+    }
+    for (const auto& picture : fs::directory_iterator(KORVENT_PICTURE_DIR)) {
+        fs::copy_file(picture.path(),
+                      folder.path() / "bin" / "pictures" / picture.path().filename());
+    }
+    const fs::path pdf = folder.path() / "informe.pdf";
+    const fs::path rtf = folder.path() / "informe.rtf";
+    const fs::path err = folder.path() / "err.txt";
+    const auto run = [&](const fs::path& file) {
+        std::string command =
+            "cd " + shellQuoted((folder.path() / "bin").string()) +
+            " && umount -l /proc && exec env -u KORVENT_PICTURES LD_LIBRARY_PATH=" +
+            shellQuoted((folder.path() / "env").string()) + " " + shellQuoted(tool.string());
+        for (const std::string& arg : kSingleCase) {
+            command += " " + shellQuoted(arg);
+        }
+        command += " --informe " + shellQuoted(file.string());
+        int status = -1;
+        commandOutput("unshare --mount --propagation private sh -c " + shellQuoted(command) +
+                          " 2>" + shellQuoted(err.string()) + " >/dev/null",
+                      &status);
+        return status;
+    };
+    EXPECT_EQ(run(pdf), 1);
+    EXPECT_EQ(testing::readFile(err),
+              "korvent-cli: --informe: No se ha podido guardar el informe en \"" + pdf.string() +
+                  "\": no se sabe en qué carpeta está korvent-cli (no se puede leer "
+                  "/proc/self/exe) y el módulo de PDF korvent-pdf.so solo se busca junto a él.\n");
+    EXPECT_FALSE(fs::exists(pdf));
+
+    run(rtf);
+    const std::string named = testing::readFile(err);
+    EXPECT_EQ(named.find(folder.path().string()), std::string::npos) << named;
+    if (!fs::exists("/usr/share/korvent/pictures")) {
+        EXPECT_NE(named.find("la imagen \"/usr/share/korvent/pictures/"), std::string::npos)
+            << named;
+    }
+}
+
+struct RuntimeCase {
+    const char* name;
+    bool unprivileged; // run as nobody (65534)
+};
+
+class PdfRuntimeFolder : public ::testing::TestWithParam<RuntimeCase> {};
+
+// Without XDG_RUNTIME_DIR, a PDF run leaves nothing in the temporary folder (Qt would make
+// runtime-<user> there and leave it), as root and as a user without privileges.
+TEST_P(PdfRuntimeFolder, LeavesNothingInTheTemporaryFolder) {
+    if (GetParam().unprivileged && ::geteuid() != 0) {
+        GTEST_SKIP() << "dropping to another user needs root";
+    }
+    const testing::TemporaryFolder folder;
+    const testing::TemporaryFolder temporary;
+    std::string user;
+    if (GetParam().unprivileged) {
+        ASSERT_EQ(::chown(folder.path().c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(temporary.path().c_str(), 65534, 65534), 0);
+        user = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    }
+    const fs::path file = folder.path() / "tablas.pdf";
+    int status = -1;
+    const std::string output = commandOutput(
+        "env -u XDG_RUNTIME_DIR -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM TMPDIR=" +
+            shellQuoted(temporary.path().string()) + " " + user + "timeout 60 " + KORVENT_CLI_PATH +
+            " tabla --chapa 0.8 --fyap 280 --fck 25 --tramos 3 --fuego 90 --fyk 500 --informe " +
+            shellQuoted(file.string()) + " 2>&1 >/dev/null",
+        &status);
+    EXPECT_EQ(status, 0) << output;
+    EXPECT_EQ(output, "");
+    EXPECT_EQ(testing::pdfInfo(file, "Pages"), "4");
+    EXPECT_EQ(testing::namesIn(temporary.path()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Users, PdfRuntimeFolder,
+                         ::testing::Values(RuntimeCase{"AsRoot", false},
+                                           RuntimeCase{"AsNobody", true}),
+                         [](const ::testing::TestParamInfo<RuntimeCase>& p) {
+                             return std::string(p.param.name);
+                         });
 
 } // namespace
 } // namespace korvent::cli

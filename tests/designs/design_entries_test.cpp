@@ -139,5 +139,34 @@ TEST(DesignEntries, PricesPassTheKeyFilterAndEmptyOnesAreLeftOut) {
     EXPECT_EQ(entriesOf(prices), (Entries{{"chapa", "1.5"}, {"hormigon", "85"}}));
 }
 
+// The typed entries whose values the key filter would change by dropping characters: list
+// entries are checked against their lists instead, a depth on the list is no typed text, and
+// frmQ's typed depth is not filtered.
+TEST(DesignEntries, FilteredEntriesAreTheTypedOnesTheKeyFilterChanges) {
+    const Entries entries{{"chapa", "0.8"},     {"canto", "1e-45"}, {"luz", "-1"},
+                          {"pavimento", "NaN"}, {"flecha", "400"},  {"sobrecarga", "3 kN"},
+                          {"diametro", "10"},   {"aneg", "1e309"}};
+    EXPECT_EQ(filteredEntries(Calculation::SingleCase, entries),
+              (std::vector<FilteredEntry>{
+                  {"canto", "1e-45", "e-"}, {"luz", "-1", "-"}, {"pavimento", "NaN", "Na"}}));
+    EXPECT_EQ(filteredEntries(Calculation::LostFormwork, entries),
+              (std::vector<FilteredEntry>{{"canto", "1e-45", "e-"},
+                                          {"luz", "-1", "-"},
+                                          {"pavimento", "NaN", "Na"},
+                                          {"sobrecarga", "3 kN", " kN"}}));
+    EXPECT_EQ(filteredEntries(Calculation::MaximumLoad, entries),
+              (std::vector<FilteredEntry>{
+                  {"luz", "-1", "-"}, {"pavimento", "NaN", "Na"}, {"aneg", "1e309", "e"}}));
+    EXPECT_EQ(filteredEntries(Calculation::LoadTable, entries), std::vector<FilteredEntry>{});
+    EXPECT_EQ(filteredEntries(Calculation::SingleCase,
+                              {{"canto", "120"}, {"luz", "3,5"}, {"pavimento", "1.25"}}),
+              std::vector<FilteredEntry>{});
+}
+
+TEST(DesignEntries, FilteredPrices) {
+    EXPECT_EQ(filteredPrices({{"chapa", "1,5 €"}, {"armadura", "0.9"}, {"hormigon", "-85"}}),
+              (std::vector<FilteredEntry>{{"chapa", "1,5 €", " €"}, {"hormigon", "-85", "-"}}));
+}
+
 } // namespace
 } // namespace korvent::designs

@@ -97,10 +97,12 @@ TEST(DesignFile, SavedFileReadsBackAsTheSameDesign) {
     EXPECT_EQ(std::get<Design>(read), design);
 }
 
+// Keys the program does not know are passed over, but for the entries: every entry of version 1
+// is known (see the hostile texts).
 TEST(DesignFile, UnknownKeysArePassedOver) {
     const auto read = readDesignText("a.korvent", R"({"formato": "korvent-datos", "version": 1,
         "calculo": "tabla", "creado": {"por": ["x", [1, 2]]},
-        "entradas": {"chapa": "1", "color": 5, "luz": "3"},
+        "entradas": {"chapa": "1"},
         "precios": {"chapa": "2", "iva": 21}, "proyecto": {"nombre": "N", "fecha": null}})");
     ASSERT_TRUE(std::holds_alternative<Design>(read)) << std::get<std::string>(read);
     const Design& design = std::get<Design>(read);
@@ -223,12 +225,82 @@ INSTANTIATE_TEST_SUITE_P(
                     R"( "entradas": {}, "proyecto": "Nave"})",
                     "El campo \"proyecto\" del fichero de datos \"d/x.korvent\" debe ser un "
                     "objeto."},
+        HostileText{"MisspeltEntry", withEntries(R"({"luz": "3", "pivimento": "1"})"),
+                    "El campo \"entradas.pivimento\" del fichero de datos \"d/x.korvent\" no es "
+                    "una entrada del cálculo \"caso\"; sus entradas son chapa, fyap, fck, "
+                    "tramos, canto, luz, pavimento, fuego, edificio, fyk."},
+        HostileText{"EntryOfAnotherCalculation", withEntries(R"({"flecha": "400"})"),
+                    "El campo \"entradas.flecha\" del fichero de datos \"d/x.korvent\" no es "
+                    "una entrada del cálculo \"caso\"; sus entradas son chapa, fyap, fck, "
+                    "tramos, canto, luz, pavimento, fuego, edificio, fyk."},
+        HostileText{"EntryNameWithControls", withEntries(R"({"a\u0000\u001b[2Jb": "1"})"),
+                    "El campo \"entradas.a\\x00\\x1B[2Jb\" del fichero de datos "
+                    "\"d/x.korvent\" no es una entrada del cálculo \"caso\"; sus entradas son "
+                    "chapa, fyap, fck, tramos, canto, luz, pavimento, fuego, edificio, fyk."},
+        HostileText{"DepthWithExponent", withEntries(R"({"canto": "1e-45"})"),
+                    "El campo \"entradas.canto\" del fichero de datos \"d/x.korvent\" vale "
+                    "\"1e-45\", con caracteres que su casilla no admite: \"e-\" (admite cifras, "
+                    "la coma y el punto)."},
+        HostileText{"NegativeSpan", withEntries(R"({"luz": "-1"})"),
+                    "El campo \"entradas.luz\" del fichero de datos \"d/x.korvent\" vale "
+                    "\"-1\", con caracteres que su casilla no admite: \"-\" (admite cifras, la "
+                    "coma y el punto)."},
+        HostileText{"FloorAsNaN", withEntries(R"({"pavimento": "NaN"})"),
+                    "El campo \"entradas.pavimento\" del fichero de datos \"d/x.korvent\" vale "
+                    "\"NaN\", con caracteres que su casilla no admite: \"Na\" (admite cifras, "
+                    "la coma y el punto)."},
+        HostileText{"ReinforcementPastDouble",
+                    R"({"formato": "korvent-datos", "version": 1, "calculo": "sobrecarga",)"
+                    R"( "entradas": {"aneg": "1e309"}})",
+                    "El campo \"entradas.aneg\" del fichero de datos \"d/x.korvent\" vale "
+                    "\"1e309\", con caracteres que su casilla no admite: \"e\" (admite cifras, "
+                    "la coma y el punto)."},
+        HostileText{"PriceWithCurrency",
+                    R"({"formato": "korvent-datos", "version": 1, "calculo": "caso",)"
+                    R"( "entradas": {}, "precios": {"chapa": "1,5€"}})",
+                    "El campo \"precios.chapa\" del fichero de datos \"d/x.korvent\" vale "
+                    "\"1,5€\", con caracteres que su casilla no admite: \"€\" (admite cifras, "
+                    "la coma y el punto)."},
+        HostileText{"EscapeSequenceInValue", withEntries(R"({"luz": "3\u001b[31m\n"})"),
+                    "El campo \"entradas.luz\" del fichero de datos \"d/x.korvent\" vale "
+                    "\"3\\x1B[31m\\n\", con caracteres que su casilla no admite: "
+                    "\"\\x1B[m\\n\" (admite cifras, la coma y el punto)."},
+        HostileText{"HugeValue", withEntries("{\"luz\": \"" + std::string(200000, 'x') + "\"}"),
+                    "El campo \"entradas.luz\" del fichero de datos \"d/x.korvent\" vale \"" +
+                        std::string(60, 'x') +
+                        "…\", con caracteres que su casilla no admite: \"x\" (admite cifras, la "
+                        "coma y el punto)."},
+        HostileText{"RightToLeftOverrideInChoice", withEntries(R"({"chapa": "\u202e8.0"})"),
+                    "El campo \"entradas.chapa\" del fichero de datos \"d/x.korvent\" vale "
+                    "\"\\u{202E}8.0\", que no está en su lista (0.8, 0.9, 1, 1.2)."},
+        HostileText{"CalculationWithControls",
+                    R"({"formato": "korvent-datos", "version": 1, "calculo": "v\u001b[2J\u0000"})",
+                    "El campo \"calculo\" del fichero de datos \"d/x.korvent\" nombra un cálculo "
+                    "desconocido, \"v\\x1B[2J\\x00\"; los cálculos son \"caso\", \"tabla\", "
+                    "\"encofrado\" y \"sobrecarga\"."},
         HostileText{"AuthorAsNull",
                     R"({"formato": "korvent-datos", "version": 1, "calculo": "caso",)"
                     R"( "entradas": {}, "proyecto": {"autor": null}})",
                     "El campo \"proyecto.autor\" del fichero de datos \"d/x.korvent\" debe ser un "
                     "texto."}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// frmQ takes its typed depth unfiltered, so nothing of it is dropped: it is read as typed.
+TEST(DesignFile, TheMaximumLoadDepthIsTakenAsTyped) {
+    const auto read =
+        readDesignText("x", R"({"formato":"korvent-datos","version":1,"calculo":"sobrecarga",)"
+                            R"("entradas":{"canto":"135,5"}})");
+    ASSERT_TRUE(std::holds_alternative<Design>(read)) << std::get<std::string>(read);
+    EXPECT_EQ(std::get<Design>(read).entries, (Entries{{"canto", "135,5"}}));
+}
+
+// The file's name is shown with its control characters written out.
+TEST(DesignFile, FileNameWithControlsIsShownEscaped) {
+    const auto read = readDesignText("d/\x1B[2Jx\n.korvent", "");
+    ASSERT_TRUE(std::holds_alternative<std::string>(read));
+    EXPECT_EQ(std::get<std::string>(read),
+              "El fichero de datos \"d/\\x1B[2Jx\\n.korvent\" está vacío.");
+}
 
 TEST(DesignFile, NestingUpToTheLimitIsRead) {
     EXPECT_TRUE(std::holds_alternative<Design>(readDesignText("x", nestedUnknownKey(16))));

@@ -32,5 +32,20 @@ TEST(NumericKeyFilter, AppliesToPastedText) {
     EXPECT_EQ(filterNumericText("1\te2", DecimalKey::ToPoint), "12");
 }
 
+// What a file or a batch line is refused for: the characters the filter drops, each once.
+TEST(NumericKeyFilter, NamesTheCharactersItDrops) {
+    EXPECT_EQ(droppedCharacters("4,5"), "");
+    EXPECT_EQ(droppedCharacters("4.5"), "");
+    EXPECT_EQ(droppedCharacters(""), "");
+    EXPECT_EQ(droppedCharacters("1e-45"), "e-");
+    EXPECT_EQ(droppedCharacters("-1"), "-");
+    EXPECT_EQ(droppedCharacters("-1", true), "");
+    EXPECT_EQ(droppedCharacters("1e309"), "e");
+    EXPECT_EQ(droppedCharacters("NaN"), "Na");
+    EXPECT_EQ(droppedCharacters("1\t2\b"), "\t\b");
+    EXPECT_EQ(droppedCharacters("3 m²"), " m²");
+    EXPECT_EQ(droppedCharacters("1,5 €€"), " €");
+}
+
 } // namespace
 } // namespace korvent

@@ -5,8 +5,13 @@
 #include "table_fixtures.h"
 #include "xlsx_reader.h"
 
+#include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace korvent::exports {
 namespace {
@@ -116,6 +121,64 @@ TEST(TableExport, EmptyNameIsRefused) {
               std::vector<std::string>{"No se ha podido guardar el informe: falta el nombre del "
                                        "fichero."});
 }
+
+struct SignalCase {
+    int signal;
+    bool unprivileged; // the exporting process runs as nobody (65534)
+};
+
+class XlsxExportSignals : public ::testing::TestWithParam<SignalCase> {};
+
+// A process that exports workbooks over and over is stopped once its first private folder is
+// made: it ends by the signal, as it would have, and leaves no folder behind; as root and as a
+// user without privileges.
+TEST_P(XlsxExportSignals, LeaveNoTemporaryFolder) {
+    const SignalCase c = GetParam();
+    if (c.unprivileged && ::geteuid() != 0) {
+        GTEST_SKIP() << "dropping to another user needs root";
+    }
+    const testing::TemporaryFolder folder;
+    const testing::TemporaryFolder temporary;
+    if (c.unprivileged) {
+        ASSERT_EQ(::chown(folder.path().c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(temporary.path().c_str(), 65534, 65534), 0);
+    }
+    const int watch = ::inotify_init1(IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(watch, temporary.path().c_str(), IN_CREATE), 0);
+    const calc::LoadTableResult result = testing::deck1Fyap350Fck30ThreeSpansR90();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (c.unprivileged && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            ::_exit(2);
+        }
+        std::signal(c.signal, SIG_DFL);
+        ::setenv("TMPDIR", temporary.path().c_str(), 1);
+        RecordedMessages messages;
+        for (;;) {
+            saveTableExport(result, folder.path() / "tablas.xlsx", TableExportFormat::Xlsx,
+                            messages);
+        }
+    }
+    alignas(inotify_event) char event[sizeof(inotify_event) + NAME_MAX + 1];
+    const ssize_t got = ::read(watch, event, sizeof event);
+    ::kill(pid, c.signal);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(watch);
+    ASSERT_GT(got, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit code " << WEXITSTATUS(status);
+    EXPECT_EQ(WTERMSIG(status), c.signal);
+    EXPECT_EQ(testing::namesIn(temporary.path()), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, XlsxExportSignals,
+                         ::testing::Values(SignalCase{SIGINT, false}, SignalCase{SIGTERM, false},
+                                           SignalCase{SIGINT, true}, SignalCase{SIGTERM, true}),
+                         [](const ::testing::TestParamInfo<SignalCase>& p) {
+                             return std::string(p.param.signal == SIGINT ? "SIGINT" : "SIGTERM") +
+                                    (p.param.unprivileged ? "AsNobody" : "");
+                         });
 
 } // namespace
 } // namespace korvent::exports

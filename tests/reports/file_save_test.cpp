@@ -223,6 +223,22 @@ INSTANTIATE_TEST_SUITE_P(
                       FolderCase{"/proc/self/informe.rtf", "la carpeta no admite ficheros nuevos"},
                       FolderCase{"/nonexistent/korvent/informe.rtf", "la carpeta no existe"}));
 
+// An empty name, or one ending in "/", names no file; only a folder that is there is one.
+TEST(FileSave, ANameOfNoFileIsNotTakenForAFolder) {
+    const TemporaryFolder folder;
+    fs::create_directory(folder.path() / "carpeta");
+    const auto reason = [](const fs::path& file) {
+        const std::optional<SaveFailure> failure = saveFile(file, "nuevo");
+        return failure ? saveFailureReason(*failure) : std::string("guardado");
+    };
+    EXPECT_EQ(reason(""), "falta el nombre del fichero");
+    EXPECT_EQ(reason(folder.path().string() + "/nada/"), "falta el nombre del fichero");
+    EXPECT_EQ(reason(folder.path().string() + "/carpeta/"), "ya existe una carpeta con ese nombre");
+    EXPECT_EQ(reason(folder.path() / "carpeta"), "ya existe una carpeta con ese nombre");
+    EXPECT_EQ(reason(folder.path() / "carpeta" / ".."), "ya existe una carpeta con ese nombre");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"carpeta"});
+}
+
 // Runs `child` in a forked process and returns its wait status.
 template <class Child> int inChild(Child child) {
     const pid_t pid = ::fork();

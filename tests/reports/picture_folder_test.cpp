@@ -3,7 +3,10 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sched.h>
 #include <string>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -104,6 +107,39 @@ INSTANTIATE_TEST_SUITE_P(
         TreeCase{"AboveBeforeInstalled", {"pictures", "share/korvent/pictures"}, "pictures"},
         TreeCase{"OtherProgramsShare", {"share/other/pictures"}, "bin/pictures"}),
     [](const ::testing::TestParamInfo<TreeCase>& c) { return c.param.name; });
+
+// Without /proc the executable's folder is unknown: the picture folder is the installed
+// package's, never one found from the current folder. The child gets a mount namespace of its
+// own without /proc, which needs root.
+TEST(PictureFolder, WithoutProcIsThePackagesNeverTheCurrentFolders) {
+    if (::geteuid() != 0) {
+        GTEST_SKIP() << "unmounting /proc in a mount namespace of its own needs root";
+    }
+    const std::filesystem::path here =
+        std::filesystem::temp_directory_path() / ("korvent-cwd-" + std::to_string(getpid()));
+    std::filesystem::create_directories(here / "pictures");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const bool noProc = ::unshare(CLONE_NEWNS) == 0 &&
+                            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                            ::umount2("/proc", MNT_DETACH) == 0 && ::chdir(here.c_str()) == 0;
+        if (!noProc) {
+            ::_exit(2);
+        }
+        ::unsetenv("KORVENT_PICTURES");
+        const bool right = !executableFolder() && pictureFolder() == packagePictureFolder() &&
+                           packagePictureFolder().is_absolute() &&
+                           picturePath("fire.bmp").is_absolute();
+        ::_exit(right ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    std::filesystem::remove_all(here);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_NE(WEXITSTATUS(status), 2) << "no mount namespace without /proc";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(packagePictureFolder(), std::filesystem::path("/usr/share/korvent/pictures"));
+}
 
 } // namespace
 } // namespace korvent

@@ -181,8 +181,10 @@ void DesignDocumentTest::openShowsTheInputFormOfEachCalculation() {
     QVERIFY(shell.navigator().isShown(form_name::frmPreusUt));
 
     const QString file = folder_.filePath(QString::fromLatin1(calculation) + ".korvent");
+    // The tables read no span: a design file of theirs holds none.
+    const QByteArray spanEntry = span.isEmpty() ? QByteArray() : R"("luz": "3.5", )";
     writeBytes(file, R"({"formato": "korvent-datos", "version": 1, "calculo": ")" + calculation +
-                         R"(", "entradas": {"chapa": "1.2", "luz": "3.5", "fuego": "120"}})");
+                         R"(", "entradas": {"chapa": "1.2", )" + spanEntry + R"("fuego": "120"}})");
     QVERIFY(shell.frame.designs().open(file));
     // The unit prices stay, hidden, for the run.
     QStringList loaded{form, QStringLiteral("frmPreusUt")};

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QTableWidget>
 #include <QtTest>
+#include <functional>
 
 using namespace korvent;
 using namespace korvent::ui;
@@ -18,10 +19,29 @@ namespace {
 const QStringList kTables{QStringLiteral("frmResultSobreQ"), QStringLiteral("frmArmNeg"),
                           QStringLiteral("frmPositius"), QStringLiteral("frmApos")};
 
+// The meaning of a cell's colour, as the legend beside the grid gives it (yellow: one prop, red:
+// the insulation fails, grey: no fire solution); empty for a white cell.
+QString colourMeaning(const QTableWidgetItem* item) {
+    const QColor colour = item->background().color();
+    if (item->background().style() == Qt::NoBrush) {
+        return {};
+    }
+    if (colour == QColor(255, 255, 0)) {
+        return QStringLiteral("1 PUNTAL");
+    }
+    if (colour == QColor(255, 0, 0)) {
+        return QStringLiteral("ISOLACIÓN INSUFICIENTE");
+    }
+    if (colour == QColor(211, 211, 211)) {
+        return QStringLiteral("SIN SOLUCIÓN EN INCENDIO");
+    }
+    return {};
+}
+
 // The table `form` shows, read from its controls as the user sees them: the depth heading over
-// the depths, the span heading beside them, then each span with its cells; tabs between columns,
-// a line break after each row.
-QString shownTable(QWidget* form) {
+// the depths, the span heading beside them, then each span with its cells (their texts, or the
+// meanings of their colours); tabs between columns, a line break after each row.
+QString shownGrid(QWidget* form, const std::function<QString(const QTableWidgetItem*)>& cell) {
     const auto* grid = child<QTableWidget>(form, "MSFlexGrid1");
     const auto* spans = child<QTableWidget>(form, "MSFlexGridFileres");
     const auto* depths = child<QTableWidget>(form, "MSFlexGridColumnes");
@@ -33,11 +53,17 @@ QString shownTable(QWidget* form) {
     for (int r = 0; r < grid->rowCount(); ++r) {
         text += spans->item(r, 0)->text();
         for (int c = 0; c < grid->columnCount(); ++c) {
-            text += '\t' + grid->item(r, c)->text();
+            text += '\t' + cell(grid->item(r, c));
         }
         text += '\n';
     }
     return text;
+}
+
+// The grid of texts, then under "ESTADO DE LAS CELDAS" the grid of colours.
+QString shownTable(QWidget* form) {
+    return shownGrid(form, [](const QTableWidgetItem* item) { return item->text(); }) +
+           QStringLiteral("\nESTADO DE LAS CELDAS\n") + shownGrid(form, colourMeaning);
 }
 
 // The tables of a 0.8 mm sheet of 280 N/mm², C25, three spans, R90 and fyk 500 on screen.
@@ -93,7 +119,10 @@ void TableCopyTest::ctrlCCopiesTheShownTable() {
     QVERIFY(copied.startsWith(QStringLiteral("\tAltura total de losa H (mm)\nLuz L (m)\t120\t130\t"
                                              "140\t150\t160\t170\t180\n") +
                               firstRow));
-    QCOMPARE(copied.count('\n'), 18);
+    QCOMPARE(copied.count('\n'), 38);
+    // The two red cells of 2 m.
+    QVERIFY(
+        copied.contains(QStringLiteral("\n2\tISOLACIÓN INSUFICIENTE\tISOLACIÓN INSUFICIENTE\t")));
     QVERIFY(shell.messages.boxes.isEmpty());
 }
 

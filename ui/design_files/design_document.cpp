@@ -4,6 +4,7 @@
 #include "engine/messages.h"
 #include "ui/cost/frm_preus_ut.h"
 #include "ui/design_files/design_file_dialog.h"
+#include "ui/design_files/file_name_bytes.h"
 #include "ui/design_files/frm_proyecto.h"
 #include "ui/design_files/recent_files.h"
 #include "ui/shell/design_inputs.h"
@@ -15,7 +16,6 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -61,7 +61,7 @@ bool holdsDesignInputs(const QString& name) {
 }
 
 std::filesystem::path pathOf(const QString& file) {
-    return std::filesystem::path(QFile::encodeName(file).toStdString());
+    return pathOfFileName(file);
 }
 
 } // namespace
@@ -124,6 +124,9 @@ bool DesignDocument::open(const QString& file) {
     auto read = designs::readDesignFile(pathOf(file));
     if (const auto* message = std::get_if<std::string>(&read)) {
         messages().show(*message);
+        // A file that cannot be opened is no longer offered.
+        removeRecentFile(file);
+        fillRecentFiles();
         return false;
     }
     const designs::Design& opened = std::get<designs::Design>(read);

@@ -1,5 +1,6 @@
 #include "ui/load_table/load_chart_window.h"
 
+#include "engine/shown_text.h"
 #include "print/calculation_names.h"
 #include "print/page_layout.h"
 #include "reports/file_save.h"
@@ -290,8 +291,8 @@ void LoadChartWindow::saveClick() {
     const std::optional<reports::SaveFailure> failure = reports::saveFile(
         file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (failure) {
-        messages().show("No se ha podido guardar el gráfico en \"" + file +
-                        "\": " + reports::saveFailureReason(*failure) + ".");
+        messages().show("No se ha podido guardar el gráfico en " + shownFileName(file) + ": " +
+                        reports::saveFailureReason(*failure) + ".");
     }
 }
 
