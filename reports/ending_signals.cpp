@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <climits>
+#include <cstddef>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -19,35 +20,32 @@ const char* temporaryName = nullptr;
 volatile std::sig_atomic_t scratchArmed = 0;
 char scratchPath[PATH_MAX] = {};
 
-// The entries of a kernel directory listing (getdents64), as the kernel lays them out.
-struct DirectoryEntry {
-    ino64_t inode;
-    off64_t next;
-    unsigned short length;
-    unsigned char type;
-    char name[1];
-};
-
-// Async-signal-safe: open, getdents64, unlinkat, close and rmdir only. The folder holds files
-// only (the workbook's pieces).
+// Async-signal-safe: open, getdents64, memcpy, unlinkat, close and rmdir only. The folder holds
+// files only (the workbook's pieces).
 void removeScratchFolder() {
     const int folder = ::open(scratchPath, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
     if (folder >= 0) {
-        alignas(DirectoryEntry) char listing[4096];
+        // Records of the kernel's listing, laid out as glibc's dirent64.
+        char listing[4096];
         for (;;) {
             const long got = ::syscall(SYS_getdents64, folder, listing, sizeof listing);
             if (got <= 0) {
                 break;
             }
             for (long at = 0; at < got;) {
-                const auto* entry = reinterpret_cast<const DirectoryEntry*>(listing + at);
+                unsigned short length = 0;
+                std::memcpy(&length, listing + at + offsetof(struct dirent64, d_reclen),
+                            sizeof length);
+                const char* name = listing + at + offsetof(struct dirent64, d_name);
                 const bool dots =
-                    entry->name[0] == '.' &&
-                    (entry->name[1] == '\0' || (entry->name[1] == '.' && entry->name[2] == '\0'));
+                    name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
                 if (!dots) {
-                    ::unlinkat(folder, entry->name, 0);
+                    ::unlinkat(folder, name, 0);
                 }
-                at += entry->length;
+                if (length == 0) {
+                    break;
+                }
+                at += length;
             }
         }
         ::close(folder);
