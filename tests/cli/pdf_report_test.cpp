@@ -282,6 +282,9 @@ INSTANTIATE_TEST_SUITE_P(
 // at ../lib/korvent/ from the current folder nor one the environment offers, and takes no picture
 // from the current folder. Needs root for a mount namespace without /proc.
 TEST(PdfReportProgram, WithoutProcLoadsNothingFromTheCurrentFolderOrTheEnvironment) {
+#ifdef KORVENT_SANITIZED
+    GTEST_SKIP() << "the sanitizers' runtime needs /proc";
+#endif
     if (::geteuid() != 0) {
         GTEST_SKIP() << "unmounting /proc in a mount namespace of its own needs root";
     }
