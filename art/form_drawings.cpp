@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <algorithm>
 
 namespace korvent::art {
 
@@ -87,23 +88,39 @@ QPixmap splashPicture(QSize size) {
     sky.setColorAt(1.0, QColor(4, 14, 48));
     painter.fillRect(pixmap.rect(), sky);
 
+    // Pixels: the least size of the title and the subtitle, so that both read on a small picture.
+    constexpr int kLeastTitle = 13;
+    constexpr int kLeastSubtitle = 10;
+    const double h = size.height();
     QFont title = painter.font();
     title.setBold(true);
-    title.setPixelSize(size.height() / 9);
+    title.setPixelSize(std::max(kLeastTitle, size.height() / 9));
     painter.setFont(title);
     painter.setPen(Qt::white);
-    painter.drawText(QRectF(0.0, size.height() * 0.08, size.width(), size.height() * 0.2),
-                     Qt::AlignCenter, QStringLiteral("VALDORA KORVENT"));
+    const double titleTop = h * 0.08;
+    const double titleHeight = std::max(h * 0.2, title.pixelSize() * 1.4);
+    painter.drawText(QRectF(0.0, titleTop, size.width(), titleHeight), Qt::AlignCenter,
+                     QStringLiteral("VALDORA KORVENT"));
     QFont subtitle = title;
     subtitle.setBold(false);
-    subtitle.setPixelSize(size.height() / 24);
+    subtitle.setPixelSize(std::max(kLeastSubtitle, size.height() / 24));
     painter.setFont(subtitle);
     painter.setPen(QColor(200, 215, 240));
-    painter.drawText(QRectF(0.0, size.height() * 0.28, size.width(), size.height() * 0.08),
-                     Qt::AlignCenter, QStringLiteral("Forjado colaborante sobre chapa KORVENT"));
+    const double subtitleTop = titleTop + titleHeight;
+    const double subtitleHeight = std::max(h * 0.08, subtitle.pixelSize() * 1.4);
+    painter.drawText(QRectF(0.0, subtitleTop, size.width(), subtitleHeight), Qt::AlignCenter,
+                     QStringLiteral("Forjado colaborante sobre chapa KORVENT"));
 
-    const double scale = size.width() * 0.9 / (3.0 * kPitch);
-    drawSlab(painter, QPointF(size.width() * 0.05, size.height() * 0.62), scale, 3, 140.0);
+    // The slab (140 mm deep) in the middle of the room below the subtitle: 90 % of the width, or
+    // less when that room is low, with at least a twentieth of the height above and below.
+    constexpr double kSlabDepth = 140.0;
+    const double gap = h * 0.05;
+    const double room = h - (subtitleTop + subtitleHeight) - 2.0 * gap;
+    const double scale = std::min(size.width() * 0.9 / (3.0 * kPitch), room / kSlabDepth);
+    const double slabWidth = 3.0 * kPitch * scale;
+    const double sheetTop = subtitleTop + subtitleHeight + gap + (room - kSlabDepth * scale) / 2.0 +
+                            (kSlabDepth - kDepth) * scale;
+    drawSlab(painter, QPointF((size.width() - slabWidth) / 2.0, sheetTop), scale, 3, kSlabDepth);
     return pixmap;
 }
 

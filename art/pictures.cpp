@@ -1,6 +1,8 @@
 #include "art/pictures.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <system_error>
 
 namespace korvent::art {
@@ -74,12 +76,30 @@ std::span<const Picture> pictures() {
 }
 
 QImage render(const Picture& picture) {
-    QImage image(picture.width, picture.height, QImage::Format_RGB32);
+    return render(picture, QSize(picture.width, picture.height));
+}
+
+QImage render(const Picture& picture, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
-    picture.draw(p, image.size());
+    p.scale(static_cast<qreal>(size.width()) / picture.width,
+            static_cast<qreal>(size.height()) / picture.height);
+    picture.draw(p, QSize(picture.width, picture.height));
     return image;
+}
+
+QImage render(const Picture& picture, qreal scale) {
+    return render(picture, QSize(static_cast<int>(std::ceil(picture.width * scale)),
+                                 static_cast<int>(std::ceil(picture.height * scale))));
+}
+
+const Picture* findPicture(std::string_view fileName) {
+    const auto found = std::find_if(table.begin(), table.end(), [&](const Picture& picture) {
+        return fileName == picture.fileName;
+    });
+    return found == table.end() ? nullptr : &*found;
 }
 
 std::vector<std::string> writePictures(const std::filesystem::path& folder) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The pictures the program loads from its picture folder, drawn from the deck's geometry.
@@ -25,6 +26,17 @@ std::span<const Picture> pictures();
 
 // The picture drawn on white paper.
 QImage render(const Picture& picture);
+
+// The picture drawn on white paper filling `size` pixels: its lines and type are drawn at that
+// size, not enlarged or reduced from its own pixels, so that they stay sharp.
+QImage render(const Picture& picture, QSize size);
+
+// The picture drawn on white paper with `scale` pixels for each of its own, a part of a pixel
+// counted whole.
+QImage render(const Picture& picture, qreal scale);
+
+// The picture file named `fileName` that art draws; nullptr for any other name.
+const Picture* findPicture(std::string_view fileName);
 
 // Writes every picture as a BMP file into the folder, creating the folder when it is missing.
 // Returns the names of the files that could not be written.

@@ -9,6 +9,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -18,6 +19,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -26,17 +28,15 @@
 namespace korvent::print {
 namespace {
 
-// Points: the type of the report window.
+// Points: the type of the report window, never reduced on paper.
 constexpr qreal kReportPoints = 9.0;
-// Pixels an inch of the window's tab stops and of the pictures' own size.
-constexpr qreal kScreenDpi = 96.0;
-// The least the type is reduced to fit the widest line; a line still wider wraps.
-constexpr qreal kSmallestScale = 0.6;
+// Points a wrapped line's continuation stands right of the text of its first line.
+constexpr qreal kHangingIndentPoints = 2.0 * kReportPoints;
 
 // A picture of the report, decoded once for every layout of the document.
 struct Picture {
     std::size_t offset = 0; // bytes of the report text before it
-    QImage image;
+    PrintedPicture printed;
 };
 
 std::vector<Picture> readPictures(const reports::Report& report,
@@ -44,8 +44,10 @@ std::vector<Picture> readPictures(const reports::Report& report,
                                   std::vector<reports::LeftOutPicture>* leftOut) {
     std::vector<Picture> pictures;
     for (const reports::PictureMark& mark : report.pictures) {
-        if (std::optional<QImage> image = readPicture(pictureFolder / mark.fileName, leftOut)) {
-            pictures.push_back({reports::byteOffset(report.text, mark.offset), std::move(*image)});
+        if (std::optional<PrintedPicture> picture =
+                readPrintedPicture(pictureFolder / mark.fileName, leftOut)) {
+            pictures.push_back(
+                {reports::byteOffset(report.text, mark.offset), std::move(*picture)});
         }
     }
     return pictures;
@@ -58,23 +60,23 @@ QString paragraphs(std::string_view text) {
     return shown;
 }
 
-// The report laid out for `device` with the type reduced by `scale`, pictures at most as large
-// as `pictureRoom` (pixels at 96 an inch) and lines of `width` (the device's pixels).
+// The report laid out for `device` in lines of `width` (the device's pixels), pictures at most as
+// large as `pictureRoom` (pixels at 96 an inch).
 std::unique_ptr<QTextDocument> layOut(const reports::Report& report,
-                                      const std::vector<Picture>& pictures, qreal scale,
+                                      const std::vector<Picture>& pictures,
                                       QTextOption::WrapMode wrap, qreal width, QSizeF pictureRoom,
                                       QPagedPaintDevice& device) {
     auto document = std::make_unique<QTextDocument>();
     document->documentLayout()->setPaintDevice(&device);
     document->setDocumentMargin(0);
     QFont font(typefaceFamily());
-    font.setPointSizeF(kReportPoints * scale);
+    font.setPointSizeF(kReportPoints);
     // No ligatures: the PDF's text gives back "fi" as two letters, as the report wrote them.
     font.setStyleStrategy(QFont::PreferNoShaping);
     document->setDefaultFont(font);
     QTextOption option;
     // In pixels at 96 an inch: the layout scales the stops to the device as it does the pictures.
-    option.setTabStopDistance(reports::kReportTabStopPixels * scale);
+    option.setTabStopDistance(reports::kReportTabStopPixels);
     option.setWrapMode(wrap);
     document->setDefaultTextOption(option);
     document->setTextWidth(width);
@@ -87,10 +89,9 @@ std::unique_ptr<QTextDocument> layOut(const reports::Report& report,
         cursor.insertText(paragraphs(text.substr(done, picture.offset - done)));
         done = picture.offset;
         const QString resource = QStringLiteral("report:%1").arg(i);
-        document->addResource(QTextDocument::ImageResource, QUrl(resource), picture.image);
-        const QSizeF size =
-            QSizeF(picture.image.size())
-                .scaled(pictureRoom.boundedTo(picture.image.size()), Qt::KeepAspectRatio);
+        document->addResource(QTextDocument::ImageResource, QUrl(resource), picture.printed.image);
+        const QSizeF size = picture.printed.size.scaled(pictureRoom.boundedTo(picture.printed.size),
+                                                        Qt::KeepAspectRatio);
         QTextImageFormat format;
         format.setName(resource);
         format.setWidth(size.width());
@@ -101,17 +102,38 @@ std::unique_ptr<QTextDocument> layOut(const reports::Report& report,
     return document;
 }
 
-// The width, in the device's pixels, of the widest line of `document` laid out without wrapping.
-qreal widestLine(QTextDocument& document) {
-    document.documentLayout()->documentSize(); // lays every line out
-    qreal widest = 0.0;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        const QTextLayout* layout = block.layout();
-        for (int i = 0; i < layout->lineCount(); ++i) {
-            widest = std::max(widest, layout->lineAt(i).naturalTextWidth());
+// Breaks every line of the report that `document` wraps (one too wide for `width`) where the
+// layout wraps it, and indents the rest, as a paragraph of its own, kHangingIndentPoints right of
+// where the text of the line starts (at most a third of the width): a hanging indent, so that a
+// wrapped column reads as part of its line.
+void hangWrappedLines(QTextDocument& document, qreal width, const QPagedPaintDevice& device) {
+    const qreal hanging = kHangingIndentPoints * device.logicalDpiX() / 72.0;
+    bool broken = true;
+    while (broken) {
+        broken = false;
+        document.documentLayout()->documentSize(); // lays every line out
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            if (layout->lineCount() < 2) {
+                continue;
+            }
+            qreal indent = block.blockFormat().leftMargin();
+            if (indent == 0.0) {
+                const QString text = block.text();
+                const auto first =
+                    std::find_if(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
+                const qreal start = layout->lineAt(0).cursorToX(
+                    static_cast<int>(std::distance(text.begin(), first)));
+                indent = std::min(start + hanging, width / 3.0);
+            }
+            QTextCursor cursor(block);
+            cursor.setPosition(block.position() + layout->lineAt(1).textStart());
+            QTextBlockFormat format = block.blockFormat();
+            format.setLeftMargin(indent);
+            cursor.insertBlock(format);
+            broken = true;
         }
     }
-    return widest;
 }
 
 } // namespace
@@ -129,19 +151,16 @@ bool printReport(const reports::Report& report, const std::filesystem::path& pic
     const QRectF printed(0.0, 0.0, device.width(), device.height());
     const qreal bodyHeight = printed.height() - footerHeight(device);
     // A picture keeps a line of type beside it on its page.
-    const qreal toScreen = kScreenDpi / device.logicalDpiY();
+    const qreal toScreen = kScreenPixelsPerInch / device.logicalDpiY();
     const QSizeF pictureRoom(printed.width() * toScreen,
-                             bodyHeight * toScreen - 2.0 * kReportPoints * kScreenDpi / 72.0);
+                             bodyHeight * toScreen -
+                                 2.0 * kReportPoints * kScreenPixelsPerInch / 72.0);
 
     const std::vector<Picture> pictures = readPictures(report, pictureFolder, leftOut);
     std::unique_ptr<QTextDocument> document =
-        layOut(report, pictures, 1.0, QTextOption::NoWrap, printed.width(), pictureRoom, device);
-    const qreal widest = widestLine(*document);
-    // A hundredth to spare, so that rounding in the smaller type cannot push a line over.
-    const qreal scale =
-        widest <= printed.width() ? 1.0 : std::max(kSmallestScale, 0.99 * printed.width() / widest);
-    document = layOut(report, pictures, scale, QTextOption::WrapAtWordBoundaryOrAnywhere,
-                      printed.width(), pictureRoom, device);
+        layOut(report, pictures, QTextOption::WrapAtWordBoundaryOrAnywhere, printed.width(),
+               pictureRoom, device);
+    hangWrappedLines(*document, printed.width(), device);
     document->setPageSize(QSizeF(printed.width(), bodyHeight));
 
     // Each line is drawn on the page the layout put it on, and only there: a line (or a picture)

@@ -19,12 +19,13 @@ namespace korvent::print {
 
 // Prints `report` onto `device` in the page layout the device has (a4Layout for a PDF; a printer
 // keeps the paper the user chose). The type is the report window's (DejaVu Sans of 9 points,
-// tab stops every reports::kReportTabStopPixels), reduced as a whole when the widest line would
-// not fit the width of the page. The pictures are read from `pictureFolder` and drawn at their
-// marks at their own size (96 pixels an inch), smaller only when the page is narrower or lower;
-// a line is never split across pages, nor a picture. A picture that is missing or cannot be used
-// is left out and added to `leftOut` when given. False when the device refuses to be painted on.
-// Needs a QGuiApplication.
+// tab stops every reports::kReportTabStopPixels) and is never reduced: a line wider than the page
+// wraps at a word, its continuation indented beyond the start of its text. The pictures are read
+// from `pictureFolder` (readPrintedPicture: the program's own drawn afresh at 300 pixels an inch)
+// and drawn at their marks at their own size (96 pixels an inch), smaller only when the page is
+// narrower or lower; a line is never split across pages, nor a picture. A picture that is missing
+// or cannot be used is left out and added to `leftOut` when given. False when the device refuses
+// to be painted on. Needs a QGuiApplication.
 bool printReport(const reports::Report& report, const std::filesystem::path& pictureFolder,
                  const PageFooter& footer, QPagedPaintDevice& device,
                  std::vector<reports::LeftOutPicture>* leftOut = nullptr);

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <ostream>
@@ -47,6 +48,37 @@ TEST(PictureTable, HoldsEveryPictureTheProgramLoadsAtItsSize) {
         EXPECT_EQ(found->width, e.width) << e.fileName;
         EXPECT_EQ(found->height, e.height) << e.fileName;
     }
+}
+
+TEST(PictureTable, FindsEveryPictureByItsFileNameAndNoOther) {
+    for (const Picture& picture : pictures()) {
+        EXPECT_EQ(findPicture(picture.fileName), &picture) << picture.fileName;
+    }
+    for (const char* name : {"", "i1", "I1.bmp", "i1.bmp ", "Coef.bmp/", "otra.bmp"}) {
+        EXPECT_EQ(findPicture(name), nullptr) << name;
+    }
+}
+
+// A picture drawn for paper at 300 pixels an inch instead of 96: 3.125 pixels for each of its own,
+// a part of a pixel counted whole (640 × 220 gives 2000 × 688), with the same drawing: reduced
+// back to its own size it differs from the 96-inch picture by little more than its smoothing.
+TEST(PictureTable, DrawsAPictureLargerAndSharperAtAScale) {
+    const Picture* picture = findPicture("f1.bmp");
+    ASSERT_NE(picture, nullptr);
+    const QImage own = render(*picture);
+    const QImage large = render(*picture, 300.0 / 96.0);
+    EXPECT_EQ(own.size(), QSize(640, 220));
+    EXPECT_EQ(large.size(), QSize(2000, 688));
+    const QImage reduced = large.scaled(own.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .convertToFormat(own.format());
+    long long difference = 0;
+    for (int y = 0; y < own.height(); ++y) {
+        for (int x = 0; x < own.width(); ++x) {
+            difference += std::abs(qGray(own.pixel(x, y)) - qGray(reduced.pixel(x, y)));
+        }
+    }
+    // On average less than 8 of 255 grey levels a pixel.
+    EXPECT_LT(difference, 8LL * own.width() * own.height());
 }
 
 // Pictures written by writePictures into a folder of their own, once for the suite.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a built tree with cpack into a temporary folder and checks it as
 # dpkg sees it: its control fields, the files it installs with their modes, the menu entry, the
-# MIME type, and the unpacked korvent-cli writing RTF and PDF reports with the pictures and the PDF
-# module it finds from /usr/bin.
+# MIME type, the manual pages, the copyright file, and the unpacked korvent-cli writing RTF and PDF
+# reports with the pictures and the PDF module it finds from /usr/bin.
 # Usage: package_contents.sh BUILD_FOLDER VERSION
 set -euo pipefail
 
@@ -35,7 +35,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Architecture) == amd64 ]] || fail "Architecture: $(field Architecture)"
 [[ $(field Section) == science ]] || fail "Section: $(field Section)"
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
-[[ -n $(field Description) ]] || fail "no Description"
+# The description names every kind of file the programs write, not only text and RTF.
+description=$(field Description)
+for output in texto RTF PDF XLSX CSV PNG imprimen "ficheros de diseño" lotes korvent-cli; do
+    [[ $description == *"$output"* ]] || fail "the Description does not mention $output"
+done
 depends=$(field Depends)
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 zlib1g fonts-dejavu-core; do
     [[ ", $depends," == *", $library "* || ", $depends," == *", $library,"* ]] ||
@@ -55,6 +59,8 @@ expected=(
     usr/lib/korvent/korvent-pdf.so
     usr/share/applications/korvent.desktop
     usr/share/mime/packages/korvent.xml
+    usr/share/man/man1/korvent.1.gz
+    usr/share/doc/korvent/copyright
 )
 for side in 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${side}x${side}/apps/korvent.png")
@@ -91,13 +97,41 @@ entryKey() { sed -n "s/^$1=//p" "$entry"; }
 [[ $(entryKey Categories) == "Science;Engineering;" ]] || fail "Categories: $(entryKey Categories)"
 [[ $(entryKey MimeType) == "application/x-korvent;" ]] || fail "MimeType: $(entryKey MimeType)"
 
-# The manual page: the build's page, compressed as Debian's are.
+# The manual pages: the build's pages, compressed as Debian's are.
+desktopMan=$root/usr/share/man/man1/korvent.1.gz
+gzip -t "$desktopMan" || fail "korvent.1.gz is no gzip file"
+cmp -s <(gzip -dc "$desktopMan") "$build/app/korvent.1" ||
+    fail "korvent.1.gz does not hold the build's manual page"
 if [[ -f $manPage ]]; then
     man=$root/usr/share/man/man1/korvent-cli.1.gz
     gzip -t "$man" || fail "korvent-cli.1.gz is no gzip file"
     cmp -s <(gzip -dc "$man") "$manPage" ||
         fail "korvent-cli.1.gz does not hold the build's manual page"
 fi
+
+# The copyright file as Debian's own reader of the machine-readable format reads it: every file
+# the program's own, all rights reserved.
+/usr/bin/python3 - "$root/usr/share/doc/korvent/copyright" <<'PYTHON' || fail "the copyright file"
+import sys
+from debian.copyright import Copyright
+
+with open(sys.argv[1], encoding="utf-8") as f:
+    copyright = Copyright(f, strict=True)
+if copyright.header.format != "https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/":
+    sys.exit(f"Format: {copyright.header.format}")
+if copyright.header.upstream_name != "VALDORA KORVENT":
+    sys.exit(f"Upstream-Name: {copyright.header.upstream_name}")
+paragraph = copyright.find_files_paragraph("usr/bin/korvent")
+if paragraph is None or paragraph.files != ("*",):
+    sys.exit("no paragraph for every file")
+if paragraph.copyright != "2026 VALDORA KORVENT":
+    sys.exit(f"Copyright: {paragraph.copyright}")
+licence = paragraph.license
+text = licence.text or next(
+    p.license.text for p in copyright.all_license_paragraphs() if p.license.synopsis == licence.synopsis)
+if "Todos los derechos reservados." not in text:
+    sys.exit(f"License {licence.synopsis}: {text}")
+PYTHON
 
 # The MIME type as the desktop's database reads it: *.korvent files are application/x-korvent.
 mkdir -p "$work/mime/packages"

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -46,6 +47,20 @@ inline std::string commandOutput(const std::string& command, int* status = nullp
 // The text of every page as `pdftotext -layout` lays it out, one string a page.
 inline std::vector<std::string> pdfPages(const std::filesystem::path& pdf) {
     const std::string text = commandOutput("pdftotext -layout " + shellQuoted(pdf.string()) + " -");
+    std::vector<std::string> pages;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\f'); end != std::string::npos;
+         end = text.find('\f', start)) {
+        pages.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return pages;
+}
+
+// The text of every page as `pdftotext -raw` gives it: the words in the order the page draws them,
+// one string a page.
+inline std::vector<std::string> pdfRawPages(const std::filesystem::path& pdf) {
+    const std::string text = commandOutput("pdftotext -raw " + shellQuoted(pdf.string()) + " -");
     std::vector<std::string> pages;
     std::size_t start = 0;
     for (std::size_t end = text.find('\f'); end != std::string::npos;
@@ -133,6 +148,36 @@ inline std::vector<std::string> pdfFonts(const std::filesystem::path& pdf) {
     return lines;
 }
 
+// A word of the PDF's text with its box, in points from the page's top left corner, as
+// `pdftotext -bbox` gives it: the box spans the typeface's ascent and descent at the word's size.
+struct PdfWord {
+    int page = 0; // from 1
+    double xMin = 0.0;
+    double yMin = 0.0;
+    double xMax = 0.0;
+    double yMax = 0.0;
+    std::string text; // as XHTML writes it (&amp; for &)
+};
+
+inline std::vector<PdfWord> pdfWords(const std::filesystem::path& pdf) {
+    const std::string xhtml = commandOutput("pdftotext -bbox " + shellQuoted(pdf.string()) + " -");
+    const std::regex element(R"re(<page |<word xMin="([0-9.]+)" yMin="([0-9.]+)" )re"
+                             R"re(xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re");
+    std::vector<PdfWord> words;
+    int page = 0;
+    for (auto it = std::sregex_iterator(xhtml.begin(), xhtml.end(), element);
+         it != std::sregex_iterator(); ++it) {
+        const std::smatch& m = *it;
+        if (!m[1].matched) {
+            ++page;
+            continue;
+        }
+        words.push_back({page, std::stod(m[1].str()), std::stod(m[2].str()), std::stod(m[3].str()),
+                         std::stod(m[4].str()), m[5].str()});
+    }
+    return words;
+}
+
 // The footer line of a page as pdftotext -layout gives it: its two ends apart on one line; the
 // project, when there is one, after the calculation.
 inline std::regex footerLine(const std::string& calculation, const std::string& date, int page,
@@ -170,14 +215,21 @@ inline std::string wordsFault(const std::vector<std::string>& actual,
 
 // What is wrong with the PDF `pdf` as the PDF of the report `text`, or nothing: it must hold the
 // words of the text, in order and nothing else, but for the footer that stands whole on the last
-// line of every page, "VALDORA KORVENT · " and the calculation at the left, the date and
-// "Página N de M" at the right.
+// line of every page (as `pdftotext -layout` lays the page out), "VALDORA KORVENT · " and the
+// calculation at the left, the date and "Página N de M" at the right, and is drawn last. The
+// words are read in the order the page draws them (`pdftotext -raw`): the layout would run the
+// words of a wrapped line's short rest ("o B )") together.
 inline std::string reportPdfFault(const std::filesystem::path& pdf, const std::string& text,
                                   const std::string& calculation, const std::string& date,
                                   const std::string& project = {}) {
     const std::vector<std::string> pages = pdfPages(pdf);
+    const std::vector<std::string> rawPages = pdfRawPages(pdf);
     if (pages.empty()) {
         return "no page in " + pdf.string();
+    }
+    if (rawPages.size() != pages.size()) {
+        return "pdftotext -raw reads " + std::to_string(rawPages.size()) + " pages, not " +
+               std::to_string(pages.size());
     }
     std::vector<std::string> words;
     for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -192,11 +244,13 @@ inline std::string reportPdfFault(const std::filesystem::path& pdf, const std::s
             return "page " + std::to_string(page) + " ends without its footer: [" +
                    (lines.empty() ? std::string() : lines.back()) + "]";
         }
-        lines.pop_back();
-        for (const std::string& line : lines) {
-            const std::vector<std::string> more = wordsOf(line);
-            words.insert(words.end(), more.begin(), more.end());
+        const std::vector<std::string> footer = wordsOf(lines.back());
+        std::vector<std::string> drawn = wordsOf(rawPages[i]);
+        if (drawn.size() < footer.size() ||
+            !std::equal(footer.begin(), footer.end(), drawn.end() - std::ssize(footer))) {
+            return "page " + std::to_string(page) + " does not draw its footer last";
         }
+        words.insert(words.end(), drawn.begin(), drawn.end() - std::ssize(footer));
     }
     return wordsFault(words, wordsOf(text));
 }

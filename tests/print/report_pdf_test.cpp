@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <map>
 #include <regex>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -112,6 +113,37 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportCase{"MaximumLoad", maximumLoadReport, kMaximumLoadCalculation}),
     [](const ::testing::TestParamInfo<ReportCase>& p) { return std::string(p.param.name); });
 
+// Points of the box pdftotext gives a word of DejaVu Sans: its ascent and descent (1901 and 483
+// of its 2048 units an em) times the size of the type.
+double dejaVuBoxPoints(double typePoints) {
+    return typePoints * (1901.0 + 483.0) / 2048.0;
+}
+
+// The report's text is printed in the report window's 9 points, never reduced to make its widest
+// line fit (the three-span single case was once shrunk to 6.8 points); only the footer, the last
+// line of every page, is smaller.
+TEST_P(ReportPdf, PrintsItsTextAtNinePoints) {
+    const reports::Report report = GetParam().write();
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "informe.pdf";
+    writeFile(file, reportPdf(report, pictureFolder(), kFooter));
+    const std::vector<testing::PdfWord> words = testing::pdfWords(file);
+    ASSERT_FALSE(words.empty());
+    std::map<int, double> footerTop;
+    for (const testing::PdfWord& word : words) {
+        footerTop[word.page] = std::max(footerTop[word.page], word.yMin);
+    }
+    std::size_t body = 0;
+    for (const testing::PdfWord& word : words) {
+        if (word.yMin < footerTop[word.page] - 1.0) {
+            ++body;
+            EXPECT_NEAR(word.yMax - word.yMin, dejaVuBoxPoints(9.0), 0.01)
+                << word.text << " on page " << word.page;
+        }
+    }
+    EXPECT_GT(body, 200u);
+}
+
 // The project of a design file follows the calculation; one too long for the line is shortened
 // with "…" and leaves the date and the page number whole.
 TEST(ReportPdf, FooterNamesTheProject) {
@@ -138,7 +170,8 @@ TEST(ReportPdf, FooterNamesTheProject) {
 }
 
 // The seven pictures of the single case, each drawn once, whole, at its own size of 96 pixels an
-// inch (a 640-pixel picture 169 mm wide), in the order of the report.
+// inch (a 640-pixel picture 169 mm wide) and drawn afresh for paper at 300 pixels an inch (2000
+// pixels across those 169 mm), in the order of the report.
 TEST(ReportPdf, EmbedsTheSevenPicturesOfThreeSpansAtR60WholeAndSharp) {
     const TemporaryFolder folder;
     const fs::path file = folder.path() / "informe.pdf";
@@ -150,9 +183,11 @@ TEST(ReportPdf, EmbedsTheSevenPicturesOfThreeSpansAtR60WholeAndSharp) {
         int width;
         int height;
     };
+    // Pixels at 300 an inch of pictures of 640 × 280, 220, 250, 260, 200, 230 and 310 pixels at
+    // 96 an inch (× 3.125, a part of a pixel counted whole).
     const std::vector<Drawn> drawn{
-        {"i1.bmp", 640, 280}, {"f1.bmp", 640, 220}, {"i2.bmp", 640, 250},  {"f2.bmp", 640, 260},
-        {"f3.bmp", 640, 200}, {"f4.bmp", 640, 230}, {"fire.bmp", 640, 310}};
+        {"i1.bmp", 2000, 875}, {"f1.bmp", 2000, 688}, {"i2.bmp", 2000, 782},  {"f2.bmp", 2000, 813},
+        {"f3.bmp", 2000, 625}, {"f4.bmp", 2000, 719}, {"fire.bmp", 2000, 969}};
     ASSERT_EQ(report.pictures.size(), drawn.size());
     ASSERT_EQ(images.size(), drawn.size());
     int page = 1;
@@ -163,11 +198,29 @@ TEST(ReportPdf, EmbedsTheSevenPicturesOfThreeSpansAtR60WholeAndSharp) {
         EXPECT_EQ(images[i].height, drawn[i].height) << drawn[i].file;
         EXPECT_GE(images[i].page, page) << i;
         page = images[i].page;
-        EXPECT_NEAR(images[i].xPpi, 96.0, 1.0) << i;
-        EXPECT_NEAR(images[i].yPpi, 96.0, 1.0) << i;
+        EXPECT_NEAR(images[i].xPpi, 300.0, 1.0) << i;
+        EXPECT_NEAR(images[i].yPpi, 300.0, 1.0) << i;
         // Drawn from its own pixels, not as a JPEG of them.
         EXPECT_NE(images[i].encoding, "jpeg") << i;
     }
+}
+
+// A picture file that is not the program's own drawing of that name (here of another size) is
+// printed as its own pixels, at 96 an inch.
+TEST(ReportPdf, APictureOfTheFolderNotDrawnByTheProgramKeepsItsPixels) {
+    const TemporaryFolder pictures;
+    testing::writeFile(pictures.path() / "i1.bmp",
+                       testing::bmpFile(testing::samplePicture(192, 96), testing::BmpKind::Rgb24));
+    const reports::Report report{"ANTES\r\n\r\nDESPUÉS\r\n", {{7, "i1.bmp"}}};
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "informe.pdf";
+    writeFile(file, reportPdf(report, pictures.path(), kFooter));
+    const std::vector<testing::PdfImage> images = testing::pdfImages(file);
+    ASSERT_EQ(images.size(), 1u);
+    EXPECT_EQ(images[0].width, 192);
+    EXPECT_EQ(images[0].height, 96);
+    EXPECT_NEAR(images[0].xPpi, 96.0, 1.0);
+    EXPECT_EQ(reportFault(file, report, kFooter), "");
 }
 
 // A picture the folder lacks is left out and named; the text stays whole.
@@ -219,9 +272,11 @@ TEST(ReportPdf, APictureTallerThanThePageIsReducedToFitOnePage) {
     EXPECT_EQ(reportFault(file, report, kFooter), "");
 }
 
-// A line too long for the page even in the smallest type is wrapped, never cut.
-TEST(ReportPdf, ALineTooLongForThePageWrapsWhole) {
-    std::string line;
+// A line too long for the page is wrapped at its words, never cut nor reduced: its continuation
+// lines stand 18 points (twice the 9-point type) right of its first word, and the next line
+// starts at the margin again.
+TEST(ReportPdf, ALineTooLongForThePageWrapsWholeWithAHangingIndent) {
+    std::string line = "  ";
     for (int i = 1; i <= 60; ++i) {
         line += "palabra" + std::to_string(i) + "\t";
     }
@@ -230,6 +285,29 @@ TEST(ReportPdf, ALineTooLongForThePageWrapsWhole) {
     const fs::path file = folder.path() / "informe.pdf";
     writeFile(file, reportPdf(report, pictureFolder(), kFooter));
     EXPECT_EQ(reportFault(file, report, kFooter), "");
+
+    const std::vector<testing::PdfWord> words = testing::pdfWords(file);
+    const auto named = [&](const std::string& text) {
+        const auto found = std::find_if(words.begin(), words.end(),
+                                        [&](const testing::PdfWord& w) { return w.text == text; });
+        EXPECT_NE(found, words.end()) << text;
+        return found == words.end() ? testing::PdfWord{} : *found;
+    };
+    const testing::PdfWord corta = named("CORTA");
+    const testing::PdfWord first = named("palabra1");
+    const testing::PdfWord last = named("palabra60");
+    EXPECT_GT(first.xMin, corta.xMin);                       // its two leading blanks
+    EXPECT_GT(last.yMin, first.yMin + dejaVuBoxPoints(9.0)); // two lines or more below
+    std::size_t continuations = 0;
+    for (const testing::PdfWord& word : words) {
+        if (word.text.starts_with("palabra") && word.yMin > first.yMin + 1.0) {
+            EXPECT_GE(word.xMin, first.xMin + 18.0 - 0.01) << word.text;
+            continuations += word.xMin < first.xMin + 18.0 + 0.01 ? 1 : 0;
+        }
+    }
+    EXPECT_GE(continuations, 2u); // the first word of every continuation line
+    EXPECT_NEAR(named("FIN").xMin, corta.xMin, 0.01);
+    EXPECT_NEAR(last.yMax - last.yMin, dejaVuBoxPoints(9.0), 0.01);
 }
 
 // The same drawing goes to a printer: here one that prints into a PDF file.

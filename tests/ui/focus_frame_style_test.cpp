@@ -64,6 +64,8 @@ private slots:
     void frameWhateverBroughtTheFocus_data();
     void frameWhateverBroughtTheFocus();
     void focusedButtonAndOptionButtonShowTheFrame();
+    void focusFrameOfAButtonClearsItsCaption_data();
+    void focusFrameOfAButtonClearsItsCaption();
 };
 
 void FocusFrameStyleTest::frameWhateverBroughtTheFocus_data() {
@@ -111,6 +113,45 @@ void FocusFrameStyleTest::focusedButtonAndOptionButtonShowTheFrame() {
         QVERIFY(!request->painted.isEmpty());
         QVERIFY(control->rect().contains(request->painted));
     }
+}
+
+void FocusFrameStyleTest::focusFrameOfAButtonClearsItsCaption_data() {
+    QTest::addColumn<QString>("caption");
+    for (const char* caption : {"Memoria de Cálculo", "Guardar Informe de Cálculo como",
+                                "Armadura de Positivos", "Continuar", "SALIR"}) {
+        QTest::newRow(caption) << QString::fromUtf8(caption);
+    }
+}
+
+// The dotted frame of a focused button, at the size the button asks for, stands 3 pixels or more
+// clear of its caption on both sides ("Memoria de Cálculo" once had it across its first and last
+// letters).
+void FocusFrameStyleTest::focusFrameOfAButtonClearsItsCaption() {
+    QFETCH(QString, caption);
+    auto* recorder = new FocusFrameRecorder;
+    QApplication::setStyle(recorder);
+    QWidget window;
+    auto* button = new QPushButton(caption, &window);
+    button->resize(button->sizeHint());
+    window.resize(button->size() + QSize(20, 20));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    button->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), button);
+    recorder->requests.clear();
+    button->grab();
+    const auto request =
+        std::find_if(recorder->requests.begin(), recorder->requests.end(),
+                     [button](const FrameRequest& r) { return r.control == button; });
+    QVERIFY(request != recorder->requests.end());
+    const int text = button->fontMetrics().horizontalAdvance(caption);
+    const int textLeft = (button->width() - text) / 2;
+    QVERIFY2(textLeft - request->painted.left() >= 4,
+             qPrintable(QStringLiteral("frame at %1, caption at %2 of a button %3 wide")
+                            .arg(request->painted.left())
+                            .arg(textLeft)
+                            .arg(button->width())));
+    QVERIFY(request->painted.right() - (textLeft + text) >= 3);
 }
 
 QTEST_MAIN(FocusFrameStyleTest)

@@ -4,6 +4,7 @@
 #include "ui/shell/save_dialog.h"
 #include "ui/widgets/pictures.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -78,6 +79,7 @@ private slots:
     void keyFilterAlsoOnPaste();
     void spanSketchSelectsItsOption();
     void spanSketchesShowWhole();
+    void coefficientsTableShownWholeOnClick();
     void centralRowFollowsEachRun();
     void meshesCloseBackToTheResults();
     void costEstimate();
@@ -164,6 +166,34 @@ void SingleCaseScreensTest::spanSketchesShowWhole() {
         QVERIFY2(picture.height() >= child<QLabel>(tables, name)->pixmap().height(), name);
         QVERIFY2(sketch->contentsRect().height() >= picture.height(), name);
         QVERIFY2(sketch->contentsRect().width() >= picture.width(), name);
+    }
+}
+
+// The table of safety factors (360 × 190 pixels, type of 12) fills the height its frame has on the
+// form, 118 pixels (type of some 7.5), and a click shows it whole at one and a half times its size
+// (type of 18) over the form, inside the 1024 × 768 screen, until a key or a click closes it.
+void SingleCaseScreensTest::coefficientsTableShownWholeOnClick() {
+    Shell shell(1024, 768, programForms());
+    Form* input = shell.startAt(kInput);
+    QVERIFY(input->layout()->minimumSize().height() <= input->height());
+    auto* table = child<QLabel>(input, "Picture1");
+    QCOMPARE(table->pixmap().size(), QSize(223, 118));
+    QVERIFY(table->contentsRect().height() >= 118);
+
+    for (const bool byKey : {true, false}) {
+        QTest::mouseClick(table, Qt::LeftButton);
+        QWidget* popup = nullptr;
+        QTRY_VERIFY((popup = QApplication::activePopupWidget()) != nullptr);
+        QCOMPARE(popup->objectName(), QStringLiteral("picCoeficientes"));
+        QCOMPARE(qobject_cast<QLabel*>(popup)->pixmap().size(), QSize(540, 285));
+        QVERIFY(QRect(0, 0, 1024, 768).contains(popup->frameGeometry()));
+        if (byKey) {
+            QTest::keyClick(popup, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(popup, Qt::LeftButton);
+        }
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+        QVERIFY(shell.navigator().isShown(kInput));
     }
 }
 

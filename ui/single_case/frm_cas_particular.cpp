@@ -6,6 +6,7 @@
 #include "ui/shell/navigator.h"
 #include "ui/single_case/frm_result_cas_particular.h"
 #include "ui/widgets/controls.h"
+#include "ui/widgets/enlarged_picture.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/stop.h"
 
@@ -22,6 +23,9 @@ namespace {
 
 // Pixels: the sketches of the spans at a size where their q and L read as on the table form.
 constexpr int kSketchHeight = 70;
+// Pixels: the table of safety factors as high as the last row of the form leaves room for.
+constexpr int kCoefficientsHeight = 118;
+const QString kCoefficientsFile = QStringLiteral("Coef.bmp");
 
 } // namespace
 
@@ -114,9 +118,15 @@ FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
     auto* txtFire = new QLineEdit(QStringLiteral("( tipo de Edificio )"), fraCoeficients);
     txtFire->setObjectName(QStringLiteral("txtFire"));
     txtFire->setReadOnly(true);
+    // The table is small on the form: a click shows it whole, enlarged.
+    Image* coefficients = picture(
+        fraCoeficients, "Picture1", kCoefficientsFile,
+        fraCoeficients->toolTip() + QStringLiteral(" (pulse para ampliar)"), kCoefficientsHeight);
+    coefficients->setCursor(Qt::PointingHandCursor);
+    connect(coefficients, &Image::clicked, this,
+            [this] { showEnlargedPicture(*this, "picCoeficientes", kCoefficientsFile); });
     auto* coeficientsLayout = new QVBoxLayout(fraCoeficients);
-    coeficientsLayout->addWidget(
-        picture(fraCoeficients, "Picture1", QStringLiteral("Coef.bmp"), {}, 100));
+    coeficientsLayout->addWidget(coefficients);
     coeficientsLayout->addWidget(txtFire);
 
     auto* cmdUndo = backButton(this);

@@ -225,8 +225,10 @@ Image* picture(QWidget* parent, const char* name, const QString& file, const QSt
     auto* image = named(new Image(parent), name);
     image->setToolTip(toolTip);
     showPicture(*image, file);
-    if (maxHeight > 0 && image->pixmap().height() > maxHeight) {
-        image->setPixmap(image->pixmap().scaledToHeight(maxHeight, Qt::SmoothTransformation));
+    const QSize own = image->pixmap().size();
+    if (maxHeight > 0 && own.height() > maxHeight) {
+        image->setPixmap(
+            loadPicture(file, own.scaled(QSize(own.width(), maxHeight), Qt::KeepAspectRatio)));
     }
     image->setAlignment(Qt::AlignCenter);
     return image;

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QStyleOption>
+#include <algorithm>
 
 namespace korvent::ui {
 
@@ -32,6 +33,16 @@ void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption* op
         frame.rect = subElementRect(SE_PushButtonFocusRect, option, widget);
         proxy()->drawPrimitive(PE_FrameFocusRect, &frame, painter, widget);
     }
+}
+
+QSize FocusFrameStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
+                                        const QSize& size, const QWidget* widget) const {
+    QSize contents = QProxyStyle::sizeFromContents(type, option, size, widget);
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (type == CT_PushButton && button != nullptr && !button->text.isEmpty()) {
+        contents.setWidth(std::max(contents.width(), size.width() + 2 * kCaptionSide));
+    }
+    return contents;
 }
 
 void installFocusFrameStyle() {

@@ -17,7 +17,14 @@ public:
                        const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+    // A push button with a caption is at least wide enough for kCaptionSide pixels on each side
+    // of its caption, so that the frame inside its edge never crosses a letter.
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget = nullptr) const override;
 };
+
+// Pixels between a push button's edge and its caption, on each side, room for its focus frame.
+inline constexpr int kCaptionSide = 12;
 
 // Makes the focus frame style, over the platform's style, the program's style.
 void installFocusFrameStyle();

@@ -1,5 +1,6 @@
 #include "ui/widgets/pictures.h"
 
+#include "art/pictures.h"
 #include "reports/bmp_reader.h"
 #include "reports/picture_folder.h"
 
@@ -28,6 +29,18 @@ QPixmap loadPicture(const QString& name) {
         return {};
     }
     return QPixmap(picturePath(name));
+}
+
+QPixmap loadPicture(const QString& name, QSize size) {
+    const QPixmap file = loadPicture(name);
+    if (file.isNull() || file.size() == size) {
+        return file;
+    }
+    const art::Picture* own = art::findPicture(name.toStdString());
+    if (own != nullptr && QSize(own->width, own->height) == file.size()) {
+        return QPixmap::fromImage(art::render(*own, size));
+    }
+    return file.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void showPicture(QLabel& label, const QString& name) {

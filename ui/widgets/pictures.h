@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -16,6 +17,12 @@ QString picturePath(const QString& name);
 
 // Picture file `name`; a null pixmap when the file is missing or unreadable.
 QPixmap loadPicture(const QString& name);
+
+// Picture file `name` shown at `size` pixels: one of the program's own pictures (art draws one of
+// that name and of the file's size) drawn afresh at that size, so that its lines and type stay
+// sharp; any other file's pixels smoothly scaled. A null pixmap when the file is missing or
+// unreadable.
+QPixmap loadPicture(const QString& name, QSize size);
 
 // Shows picture file `name` in `label`; a missing file leaves the label empty.
 void showPicture(QLabel& label, const QString& name);
