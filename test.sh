@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12, as root), builds, and runs every test twice: a plain
-# build and one with AddressSanitizer and UndefinedBehaviorSanitizer.
+# build and one with AddressSanitizer and UndefinedBehaviorSanitizer; then the WebAssembly module.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -17,3 +17,8 @@ cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVENT_SANITIZ
 cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+
+# The WebAssembly module against the native korvent-cli of the plain build above: the same bytes
+# for every call (node's own test runner).
+./web.sh
+node --test tests/web/

@@ -66,8 +66,7 @@ void runBatchOf(benchmark::State& state, const std::string& input, int lines) {
         std::istringstream in(input);
         CountingBuffer buffer;
         std::ostream out(&buffer);
-        std::ostream err(&buffer);
-        benchmark::DoNotOptimize(answerBatchLines(in, out, err));
+        benchmark::DoNotOptimize(answerBatchLines(in, out));
         benchmark::DoNotOptimize(buffer.bytes);
     }
     state.SetItemsProcessed(state.iterations() * lines);

@@ -118,6 +118,14 @@ public:
 
 } // namespace
 
+std::vector<std::string> designArgs(const designs::Design& design) {
+    return argsOf(design, {});
+}
+
+designs::Design designOfArgs(const std::vector<std::string>& args) {
+    return designOf(args, {});
+}
+
 const designs::Project& openedProject() {
     return runProject;
 }

@@ -14,6 +14,12 @@ namespace korvent::cli {
 using RunSubcommand = int (*)(const std::vector<std::string>& args, std::ostream& out,
                               std::ostream& err);
 
+// The calculation and flags that --datos runs for `design` when no flags are given.
+std::vector<std::string> designArgs(const designs::Design& design);
+
+// The design --guardar-datos saves for a calculation and flags that the calculation accepted.
+designs::Design designOfArgs(const std::vector<std::string>& args);
+
 // The project of the design file this run opened with --datos, for the footer of a PDF report;
 // empty otherwise.
 const designs::Project& openedProject();

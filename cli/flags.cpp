@@ -76,12 +76,15 @@ filteredFlags(designs::Calculation calculation, const std::map<std::string, std:
     return filtered;
 }
 
-void reportFilteredFlags(designs::Calculation calculation, const Flags& flags, std::ostream& err) {
+std::string droppedCharactersText(designs::Calculation calculation, const Flags& flags) {
+    std::string text;
     for (const designs::FilteredEntry& entry : filteredFlags(calculation, flags.values())) {
-        err << "korvent-cli: --" << entry.name << ": se quitan de \"" << shownText(entry.value)
-            << "\" los caracteres \"" << shownText(entry.dropped)
-            << "\", que su casilla no admite (admite " << designs::kTypedCharacters << ")\n";
+        text += "korvent-cli: --" + entry.name + ": se quitan de \"" + shownText(entry.value) +
+                "\" los caracteres \"" + shownText(entry.dropped) +
+                "\", que su casilla no admite (admite " + std::string(designs::kTypedCharacters) +
+                ")\n";
     }
+    return text;
 }
 
 } // namespace korvent::cli

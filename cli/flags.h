@@ -58,9 +58,9 @@ std::optional<designs::Entries> pricesOf(const Flags& flags);
 std::vector<designs::FilteredEntry> filteredFlags(designs::Calculation calculation,
                                                   const std::map<std::string, std::string>& values);
 
-// Says on `err` which characters the form's key filter drops from each typed flag's value, as
-// the box drops the keys a user types.
-void reportFilteredFlags(designs::Calculation calculation, const Flags& flags, std::ostream& err);
+// The tool's lines on which characters the form's key filter drops from each typed flag's value,
+// as the box drops the keys a user types; empty when it drops none.
+std::string droppedCharactersText(designs::Calculation calculation, const Flags& flags);
 
 // The form's controls as the flags of `calculation` fill them (`place` is one of
 // designs::singleCaseForm, ...); a value that is not on its list is a usage error.

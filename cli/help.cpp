@@ -1,6 +1,6 @@
 #include "cli/help.h"
 
-#include "cli/batch.h"
+#include "cli/batch_lines.h"
 #include "designs/design_entries.h"
 #include "engine/catalogue.h"
 #include "engine/number_format.h"
@@ -17,15 +17,7 @@ constexpr std::size_t kWidth = 79;
 constexpr std::size_t kIndent = 6;
 constexpr std::size_t kNameColumn = 14;
 
-// One flag: its name without the dashes, the placeholder of its value, what it is with its unit
-// and, for a flag that picks from a list, the values it accepts.
-struct Option {
-    std::string_view name;
-    std::string_view value;
-    std::string_view text;
-    const std::vector<std::string>* choices = nullptr;
-    std::string_view afterChoices = {};
-};
+using Option = OptionHelp;
 
 const std::string kTypedDepths = "u otro canto escrito entre " + numberText(kMinTypedDepth) +
                                  " y " + numberText(kMaxTypedDepth) + " mm";
@@ -78,11 +70,7 @@ const auto kAllOptions = std::to_array<const Option*>(
      &kCosteArmadura, &kCosteHormigon, &kInforme,  &kFuegoHastaR120, &kInformeTablas,
      &kGuardarDatos});
 
-struct Calculation {
-    std::string_view name;
-    std::string_view summary;
-    std::vector<const Option*> options;
-};
+using Calculation = CalculationHelp;
 
 const std::vector<Calculation>& calculations() {
     static const std::vector<Calculation> table{
@@ -331,6 +319,10 @@ std::optional<std::string> calculationHelpText(const std::string& name) {
     text += "  --help\n      muestra esta ayuda\n\n";
     text += paragraph(kTypedValues) + '\n' + paragraph(kOutput) + '\n' + paragraph(kExitCodes);
     return text;
+}
+
+const std::vector<CalculationHelp>& calculationHelps() {
+    return calculations();
 }
 
 std::string versionText() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The tool's own help: `korvent-cli --help`, `korvent-cli CÁLCULO --help` and `--version`.
@@ -10,6 +11,26 @@ namespace korvent::cli {
 
 // The last line of every usage error.
 inline constexpr const char* kHelpPointer = "Más información: korvent-cli --help";
+
+// One flag: its name without the dashes, the placeholder of its value, what it is with its unit
+// and, for a flag that picks from a list, the values it accepts.
+struct OptionHelp {
+    std::string_view name;
+    std::string_view value;
+    std::string_view text;
+    const std::vector<std::string>* choices = nullptr;
+    std::string_view afterChoices = {};
+};
+
+// One calculation: its name, what it computes and its flags in the order the help gives them.
+struct CalculationHelp {
+    std::string_view name;
+    std::string_view summary;
+    std::vector<const OptionHelp*> options;
+};
+
+// The calculations the help describes.
+const std::vector<CalculationHelp>& calculationHelps();
 
 // Every calculation and option, with its unit and the values it accepts.
 std::string helpText();

@@ -1,8 +1,9 @@
 #include "cli/json.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
 
 namespace korvent::cli {
 namespace {
@@ -27,10 +28,11 @@ Json jsonNumber(float number) {
     if (!std::isfinite(number)) {
         return nullptr;
     }
+    // The shortest text that reads back as the single ({fmt}), read as a double (fast_float).
     char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, number);
+    const auto written = fmt::format_to_n(buffer, sizeof buffer, "{}", number);
     double shortest = 0.0;
-    std::from_chars(buffer, written.ptr, shortest);
+    fast_float::from_chars(buffer, written.out, shortest);
     return jsonNumber(shortest);
 }
 

@@ -1,5 +1,6 @@
 #include "cli/pdf_tables.h"
 
+#include "cli/calculation_run.h"
 #include "cli/design_files.h"
 #include "cli/pdf_report.h"
 #include "engine/shown_text.h"
@@ -11,11 +12,8 @@ bool writeTablesPdf(const std::string& file, const calc::LoadTableResult& table,
                     std::ostream& err) {
     const calc::Outcome& outcome = table.outcome;
     if (!outcome.reachedResult()) {
-        err << "korvent-cli: --informe: el cálculo se detuvo";
-        if (!outcome.messages.empty()) {
-            err << " en el mensaje \"" << outcome.messages.back() << "\"";
-        }
-        err << "; no se escriben las tablas\n";
+        err << "korvent-cli: " << stoppedBeforeReportText(outcome, "no se escriben las tablas")
+            << '\n';
         return false;
     }
     RecordedMessages messages;

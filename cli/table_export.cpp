@@ -1,5 +1,6 @@
 #include "cli/table_export.h"
 
+#include "cli/calculation_run.h"
 #include "cli/flags.h"
 
 namespace korvent::cli {
@@ -18,11 +19,8 @@ bool writeTableExport(const std::string& file, const calc::LoadTableResult& resu
                       std::ostream& err) {
     const calc::Outcome& outcome = result.outcome;
     if (!outcome.reachedResult()) {
-        err << "korvent-cli: --informe: el cálculo se detuvo";
-        if (!outcome.messages.empty()) {
-            err << " en el mensaje \"" << outcome.messages.back() << "\"";
-        }
-        err << "; no se escriben las tablas\n";
+        err << "korvent-cli: " << stoppedBeforeReportText(outcome, "no se escriben las tablas")
+            << '\n';
         return false;
     }
     RecordedMessages messages;

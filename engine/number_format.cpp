@@ -5,11 +5,12 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <cstring>
+#include <fmt/format.h>
 
 namespace korvent {
 namespace {
@@ -64,7 +65,7 @@ constexpr auto kGuessPowersOf10 = [] {
 }();
 
 // |value| rounded to `significant` decimal digits, a half to the even digit on the exact binary
-// value (as printf's "%.*e" and std::to_chars round): |value| ~ digits x 10^(exponent + 1 -
+// value (as printf's "%.*e" and {fmt} round): |value| ~ digits x 10^(exponent + 1 -
 // significant).
 struct DecimalDigits {
     bool negative = false;
@@ -77,7 +78,9 @@ struct DecimalDigits {
 // table of powers of five does not reach (zero, subnormals, magnitudes outside about 1e-13 to
 // 10^significant); the printed digits serve there.
 bool exactDigits(double value, int significant, DecimalDigits& out) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    std::uint64_t bits = 0;
+    static_assert(sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, sizeof bits);
     const int biased = static_cast<int>((bits >> 52) & 0x7ff);
     if (biased == 0 || biased == 0x7ff) {
         return false;
@@ -118,11 +121,12 @@ bool exactDigits(double value, int significant, DecimalDigits& out) {
     return false;
 }
 
-// The digits as std::to_chars prints them, for the values the exact product does not cover.
+// The digits as {fmt} prints them in scientific form (correctly rounded, as printf's "%.*e"), for
+// the values the exact product does not cover. {fmt} rather than std::to_chars, whose
+// floating-point form not every standard library of the program's builds has.
 DecimalDigits printedDigits(double value, int significant) {
     char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                       std::chars_format::scientific, significant - 1);
+    const auto written = fmt::format_to_n(buffer, sizeof buffer, "{:.{}e}", value, significant - 1);
     DecimalDigits result;
     const char* p = buffer;
     if (*p == '-') {
@@ -134,7 +138,7 @@ DecimalDigits printedDigits(double value, int significant) {
             result.digits = result.digits * 10 + static_cast<std::uint64_t>(*p - '0');
         }
     }
-    std::from_chars(*(p + 1) == '+' ? p + 2 : p + 1, written.ptr, result.exponent);
+    std::from_chars(*(p + 1) == '+' ? p + 2 : p + 1, written.out, result.exponent);
     return result;
 }
 

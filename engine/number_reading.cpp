@@ -1,8 +1,8 @@
 #include "engine/number_reading.h"
 
 #include <cfloat>
-#include <charconv>
 #include <cmath>
+#include <fast_float/fast_float.h>
 
 namespace korvent {
 namespace {
@@ -21,7 +21,7 @@ struct Scan {
 
 // Longest prefix of `text` (from `start`) that forms a number with decimal point `point`.
 Scan scanNumber(std::string_view text, std::size_t start, char point) {
-    // The number is copied in the form std::from_chars reads (point as decimal mark, no '+').
+    // The number is copied in the form fast_float reads (point as decimal mark, no '+').
     char canonical[128];
     std::size_t length = 0;
     const auto keep = [&](char c) {
@@ -37,16 +37,20 @@ Scan scanNumber(std::string_view text, std::size_t start, char point) {
         ++i;
     }
     bool digits = false;
-    while (i < text.size() && isDigit(text[i])) {
-        keep(text[i++]);
+    bool nonZeroDigit = false;
+    const auto keepDigit = [&](char c) {
+        keep(c);
         digits = true;
+        nonZeroDigit = nonZeroDigit || c != '0';
+    };
+    while (i < text.size() && isDigit(text[i])) {
+        keepDigit(text[i++]);
     }
     if (i < text.size() && text[i] == point) {
         keep('.');
         ++i;
         while (i < text.size() && isDigit(text[i])) {
-            keep(text[i++]);
-            digits = true;
+            keepDigit(text[i++]);
         }
     }
     if (!digits || length == sizeof canonical) {
@@ -70,9 +74,12 @@ Scan scanNumber(std::string_view text, std::size_t start, char point) {
             length = mantissaLength;
         }
     }
+    // fast_float (exact, as std::from_chars, whose floating-point form not every standard
+    // library of the program's builds has) gives infinity for a magnitude beyond the doubles and
+    // zero for one below the smallest: both are out of range, and there is no number.
     double value = 0.0;
-    const auto parsed = std::from_chars(canonical, canonical + length, value);
-    if (parsed.ec != std::errc{} || !std::isfinite(value)) {
+    const auto parsed = fast_float::from_chars(canonical, canonical + length, value);
+    if (parsed.ec != std::errc{} || !std::isfinite(value) || (value == 0.0 && nonZeroDigit)) {
         return {};
     }
     return {value, i};

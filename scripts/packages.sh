@@ -3,7 +3,7 @@ korvent_packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev googletest libbenchmark-dev zlib1g-dev
     qt6-base-dev libgl-dev fonts-dejavu-core qt6-translations-l10n nlohmann-json3-dev
-    libxlsxwriter-dev unzip poppler-utils dpkg-dev desktop-file-utils shared-mime-info
+    libxlsxwriter-dev libfmt-dev libfast-float-dev unzip poppler-utils dpkg-dev desktop-file-utils shared-mime-info
     help2man man-db bsdextrautils time
     # the copyright file read back by Debian's own reader of its format
     python3-debian
@@ -11,10 +11,16 @@ korvent_packages=(
     qt6-charts-dev libqt6opengl6-dev
 )
 
+# What web.sh adds: emscripten, and Node for its optimiser and the module's tests.
+korvent_web_packages=(emscripten nodejs)
+
+# Installs the packages named, by default korvent_packages, that are not installed yet.
 install_missing_packages() {
     local missing=()
     local p
-    for p in "${korvent_packages[@]}"; do
+    local wanted=("$@")
+    ((${#wanted[@]})) || wanted=("${korvent_packages[@]}")
+    for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$p")
     done

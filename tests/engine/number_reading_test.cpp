@@ -50,5 +50,17 @@ TEST(WholeNumber, RefusesAnythingButOneNumber) {
     EXPECT_EQ(readWholeNumber("4.5", ','), std::nullopt);
 }
 
+// Beyond the largest double and below the smallest a text is no number, as it was with
+// std::from_chars; a zero written small and a subnormal are numbers.
+TEST(WholeNumber, RefusesMagnitudesOutsideTheDoubles) {
+    EXPECT_EQ(readWholeNumber("1e400", '.'), std::nullopt);
+    EXPECT_EQ(readWholeNumber("-1,8e308", ','), std::nullopt);
+    EXPECT_EQ(readWholeNumber("1e-400", '.'), std::nullopt);
+    EXPECT_EQ(readWholeNumber("-0,000001e-330", ','), std::nullopt);
+    EXPECT_EQ(readWholeNumber("0e-400", '.'), 0.0);
+    EXPECT_EQ(readWholeNumber("0,000e-400", ','), 0.0);
+    EXPECT_EQ(readWholeNumber("1e-310", '.'), 1e-310);
+}
+
 } // namespace
 } // namespace korvent

@@ -1,0 +1,224 @@
+#include "cli/batch_lines.h"
+
+#include "cli/calculation_run.h"
+#include "cli/flags.h"
+#include "cli/json.h"
+#include "engine/shown_text.h"
+
+#include <algorithm>
+#include <exception>
+#include <limits>
+#include <map>
+#include <string_view>
+#include <vector>
+
+namespace korvent::cli {
+namespace {
+
+// One key of a line's object: its text, or the kind of value it has when that is not a text.
+struct Field {
+    std::string key;
+    std::string text;
+    const char* kind = nullptr; // nullptr for a text
+};
+
+// Reads a line as the JSON reader's events (no document is built): the keys of a top-level
+// object with their texts in order, or the kind of value the line is when it is no object.
+class LineReader {
+public:
+    std::vector<Field> fields;
+    const char* lineKind = nullptr; // nullptr for an object
+    std::size_t errorByte = 0;      // where the text stopped being JSON, 0 when it is JSON
+
+    bool null() { return value("nulo"); }
+    bool boolean(bool) { return value("un valor lógico"); }
+    bool number_integer(Json::number_integer_t) { return value("un número"); }
+    bool number_unsigned(Json::number_unsigned_t) { return value("un número"); }
+    bool number_float(Json::number_float_t, const std::string&) { return value("un número"); }
+    bool binary(Json::binary_t&) { return value("un valor binario"); }
+    bool string(std::string& text) {
+        if (depth_ == 0) {
+            lineKind = "un texto";
+        } else if (inTopObject()) {
+            fields.back().text = std::move(text);
+        }
+        return true;
+    }
+    bool start_object(std::size_t) {
+        if (depth_ > 0) {
+            value("un objeto");
+        }
+        ++depth_;
+        return true;
+    }
+    bool start_array(std::size_t) {
+        value("una lista");
+        ++depth_;
+        return true;
+    }
+    bool end_object() {
+        --depth_;
+        return true;
+    }
+    bool end_array() {
+        --depth_;
+        return true;
+    }
+    bool key(std::string& key) {
+        if (inTopObject()) {
+            fields.push_back({std::move(key), {}, nullptr});
+        }
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&, const Json::exception&) {
+        errorByte = position;
+        return false;
+    }
+
+private:
+    int depth_ = 0;
+
+    bool inTopObject() const { return depth_ == 1 && lineKind == nullptr; }
+
+    // A value that is not a text: the line's own kind at the top, the kind of the last key's
+    // value inside the top object, nothing deeper.
+    bool value(const char* kind) {
+        if (depth_ == 0) {
+            lineKind = kind;
+        } else if (inTopObject()) {
+            fields.back().kind = kind;
+        }
+        return true;
+    }
+};
+
+// Why `line` is not a call, empty when it is; `args` then holds the words of its single run:
+// the calculation, then "--key" and value for every other key, in the line's order.
+std::string readCall(std::string_view line, std::vector<std::string>& args) {
+    if (line.find_first_not_of(" \t\r") == std::string_view::npos) {
+        return "línea vacía; se espera un objeto JSON";
+    }
+    LineReader reader;
+    if (!Json::sax_parse(line.begin(), line.end(), &reader)) {
+        if (reader.errorByte > line.size()) {
+            return "no es JSON válido: la línea se acaba antes de cerrar lo que abre";
+        }
+        return "no es JSON válido: error en el byte " + std::to_string(reader.errorByte);
+    }
+    if (reader.lineKind) {
+        return std::string("se espera un objeto JSON y la línea es ") + reader.lineKind;
+    }
+    const std::vector<Field>& fields = reader.fields;
+    const auto named = [&fields](const std::string& key) {
+        return std::find_if(fields.begin(), fields.end(),
+                            [&key](const Field& field) { return field.key == key; });
+    };
+    // A call names each option once (a JSON reader would keep the last of two equal keys).
+    for (auto field = fields.begin(); field != fields.end(); ++field) {
+        if (named(field->key) != field) {
+            return "clave repetida: \"" + shownText(field->key) + "\"";
+        }
+    }
+    const auto calculation = named("calculo");
+    if (calculation == fields.end()) {
+        return "falta la clave \"calculo\"";
+    }
+    for (const Field& field : fields) {
+        if (field.kind) {
+            return "el valor de \"" + shownText(field.key) + "\" debe ser un texto y es " +
+                   field.kind;
+        }
+        if (field.key == "informe") {
+            return "\"informe\" no está disponible en un lote";
+        }
+    }
+    // Batch lines are written by programs: a typed value with a character its box would drop
+    // is refused rather than read as keystrokes.
+    if (const auto calculated = designs::calculationNamed(calculation->text)) {
+        std::map<std::string, std::string> values;
+        for (const Field& field : fields) {
+            values.emplace(field.key, field.text);
+        }
+        if (const auto filtered = filteredFlags(*calculated, values); !filtered.empty()) {
+            const designs::FilteredEntry& entry = filtered.front();
+            return "el valor de \"" + entry.name + "\", \"" + shownText(entry.value) +
+                   "\", tiene caracteres que su casilla no admite: \"" + shownText(entry.dropped) +
+                   "\" (admite " + std::string(designs::kTypedCharacters) + ")";
+        }
+    }
+    args.clear();
+    args.push_back(calculation->text);
+    for (const Field& field : fields) {
+        if (&field != &*calculation) {
+            args.push_back("--" + field.key);
+            args.push_back(field.text);
+        }
+    }
+    return {};
+}
+
+void writeError(std::size_t line, const std::string& error, std::ostream& out) {
+    out << jsonText(Json{{"linea", line}, {"error", error}}) << '\n';
+}
+
+// One input line: its calculation in-process, or its error line.
+void answerLine(std::size_t line, std::string_view text, std::vector<std::string>& args,
+                std::ostream& out) {
+    std::string error = readCall(text, args);
+    if (error.empty()) {
+        try {
+            // "informe" is refused above, so the line's run saves no file.
+            out << jsonText(runCalculationInMemory(args, Json{{"linea", line}}).object) << '\n';
+            return;
+        } catch (const UsageError& usage) {
+            error = usage.what();
+        } catch (const std::exception& failure) {
+            error = std::string("error inesperado del programa: ") + failure.what();
+        }
+    }
+    writeError(line, error, out);
+}
+
+} // namespace
+
+std::string batchLineCall(std::string_view line, std::vector<std::string>& args) {
+    return readCall(line, args);
+}
+
+bool answerBatchLines(std::istream& in, std::ostream& out) {
+    // One buffer for every line: a line up to the limit and the terminating zero.
+    std::string buffer(kMaxBatchLineBytes + 1, '\0');
+    std::vector<std::string> args;
+    for (std::size_t line = 1;; ++line) {
+        in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (in.bad()) {
+            return false;
+        }
+        if (got == 0 && in.eof()) {
+            return true;
+        }
+        if (in.fail()) {
+            // The limit was reached before the end of the line: skip the rest unread.
+            in.clear();
+            in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+            if (in.bad()) {
+                return false;
+            }
+            writeError(line,
+                       "línea demasiado larga: pasa de " + std::to_string(kMaxBatchLineBytes) +
+                           " bytes",
+                       out);
+        } else {
+            // gcount counts the newline that ended the line; the last line may have none.
+            const std::size_t length = in.eof() ? got : got - 1;
+            answerLine(line, std::string_view(buffer.data(), length), args, out);
+        }
+        // Output the system refuses ends the batch: the lines after it would be lost too.
+        if (in.eof() || !out) {
+            return true;
+        }
+    }
+}
+
+} // namespace korvent::cli

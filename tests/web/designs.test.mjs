@@ -1,0 +1,95 @@
+// leerDatos(text) and guardarDatos(line) against `korvent-cli --datos` and `--guardar-datos`.
+import assert from 'node:assert/strict';
+import { before, test } from 'node:test';
+import {
+  argsOf, cli, inTemporaryFolder, line, loadCore, path, readFileSync, reportedCalls,
+  stoppedCalls, tableCalls, writeFileSync,
+} from './korvent.mjs';
+
+let core;
+before(async () => {
+  core = await loadCore();
+});
+
+const kFile = 'losa.korvent';
+
+// What korvent-cli saves with --guardar-datos for `call`.
+function nativeDesign(call) {
+  return inTemporaryFolder((folder) => {
+    const run = cli([...argsOf(call), '--guardar-datos', kFile], { cwd: folder });
+    assert.equal(run.stderr, '');
+    return readFileSync(path.join(folder, kFile));
+  });
+}
+
+// What korvent-cli does with --datos for a file holding `bytes`.
+function nativeRead(bytes) {
+  return inTemporaryFolder((folder) => {
+    writeFileSync(path.join(folder, kFile), bytes);
+    return cli(['--datos', kFile], { cwd: folder });
+  });
+}
+
+test('the design file of every call, and the same calculation read back', () => {
+  for (const call of [...reportedCalls, ...stoppedCalls, ...tableCalls]) {
+    const saved = core.guardarDatos(line(call));
+    const native = nativeDesign(call);
+    assert.ok(Buffer.from(saved).equals(native), line(call));
+
+    const read = nativeRead(native);
+    const batchLine = core.leerDatos(new TextDecoder().decode(saved), kFile);
+    const answered = core.lote(batchLine);
+    assert.equal(answered, read.stdout.toString('utf8').replace(/^\{/, '{"linea":1,'));
+  }
+});
+
+// Files that are not designs: the message of korvent-cli's exit code 2.
+const hostileFiles = [
+  '',
+  ' ',
+  'no es json',
+  '[]',
+  '{}',
+  '{"formato": "korvent-datos"}',
+  '{"formato": "otra cosa", "version": 1, "calculo": "caso", "entradas": {}}',
+  '{"formato": "korvent-datos", "version": 2, "calculo": "caso", "entradas": {}}',
+  '{"formato": "korvent-datos", "version": 1, "calculo": "puente", "entradas": {}}',
+  '{"formato": "korvent-datos", "version": 1, "calculo": "caso", "entradas": {"luz": 3}}',
+  '{"formato": "korvent-datos", "version": 1, "calculo": "caso", "entradas": []}',
+  '{"formato": "korvent-datos", "version": 1, "calculo": "caso", "entradas": {}, "proyecto": 5}',
+  '['.repeat(17) + ']'.repeat(17),
+  '{"a":'.repeat(100000),
+  '{"formato": "korvent-datos", "version": 1, "calculo": "caso", "entradas": {"luz": "' +
+    'x'.repeat(1024 * 1024) + '"}}',
+  '{"formato": "korvent-datos", "version": 1e999, "calculo": "caso", "entradas": {}}',
+];
+
+test('a file that is not a design gets the message of korvent-cli', () => {
+  for (const text of hostileFiles) {
+    const native = nativeRead(Buffer.from(text, 'utf8'));
+    assert.equal(native.status, 2, text.slice(0, 80));
+    let message;
+    try {
+      core.leerDatos(text, kFile);
+    } catch (error) {
+      message = error.message;
+    }
+    assert.equal('korvent-cli: ' + message + '\n', native.stderr, text.slice(0, 80));
+  }
+});
+
+test('bytes that are not UTF-8 are read as korvent-cli reads them', () => {
+  const bytes = Buffer.concat([
+    Buffer.from('{"formato": "korvent-datos", "version": 1, "calculo": "caso", "entradas": {"luz": "'),
+    Buffer.from([0xff, 0xfe]),
+    Buffer.from('"}}'),
+  ]);
+  const native = nativeRead(bytes);
+  let answer;
+  try {
+    answer = core.lote(core.leerDatos(new Uint8Array(bytes), kFile));
+  } catch (error) {
+    answer = 'korvent-cli: ' + error.message + '\n';
+  }
+  assert.equal(answer, native.status === 2 ? native.stderr : native.stdout.toString('utf8').replace(/^\{/, '{"linea":1,'));
+});

@@ -1,0 +1,94 @@
+// lote(text) against `korvent-cli lote`: the same bytes for every kind of line.
+import assert from 'node:assert/strict';
+import { before, test } from 'node:test';
+import {
+  cli, line, loadCore, loadTable, reportedCalls, singleCase, stoppedCalls, tableCalls,
+} from './korvent.mjs';
+
+let core;
+before(async () => {
+  core = await loadCore();
+});
+
+function assertSameAsCli(text) {
+  const native = cli(['lote'], { input: text });
+  assert.equal(native.status, 0);
+  assert.equal(core.lote(text), native.stdout.toString('utf8'));
+}
+
+// Lines that are not calls: each gets its error line.
+const badLines = [
+  '',
+  '   \t',
+  'no es json',
+  '{"calculo": "caso"',
+  '[1, 2, 3]',
+  '"caso"',
+  '42',
+  'null',
+  '{}',
+  '{"chapa": "0.8"}',
+  '{"calculo": "caso", "calculo": "tabla"}',
+  '{"calculo": "caso", "luz": 3}',
+  '{"calculo": "caso", "luz": null}',
+  '{"calculo": "caso", "luz": ["3"]}',
+  '{"calculo": "caso", "luz": {"m": "3"}}',
+  '{"calculo": "caso", "informe": "x.rtf"}',
+  '{"calculo": "puente"}',
+  '{"calculo": "caso", "anchura": "3"}',
+  '{"calculo": "caso", "chapa": "0.7"}',
+  '{"calculo": "tabla", "fuego": "180"}',
+  '{"calculo": "caso", "edificio": "F"}',
+  '{"calculo": 7}',
+  '{"calculo": "caso", "luz": "3"} {"x": 1}',
+  '{"calculo": "caso", "luz": "\\u0000"}',
+  '{"calculo": "caso", "luz": "\\ud800"}',
+  '{"calculo": "caso", "lúz": "3"}',
+  '{"calculo": "caso", "luz": "1e400"}',
+  '{"calculo": "caso", "luz": "1e-400"}',
+  '{"calculo": "caso", "luz": "-0"}',
+  '{"calculo": "caso", "luz": "nan"}',
+  '{"calculo": "caso", "luz": "inf"}',
+  '{"calculo": "caso", "luz": "3,5e0"}',
+  '{"calculo": "caso", "canto": "1e2"}',
+  '{"calculo": "caso", "luz": "😀"}',
+  '['.repeat(100000) + ']'.repeat(100000),
+  '{"a":'.repeat(50000) + '"x"' + '}'.repeat(50000),
+  JSON.stringify({ calculo: 'caso', luz: 'x'.repeat(70000) }),
+  JSON.stringify({ calculo: 'caso', luz: '3'.repeat(65000) }),
+];
+
+test('every calculation that reaches its result', () => {
+  assertSameAsCli([...reportedCalls, ...tableCalls].map(line).join('\n') + '\n');
+});
+
+test('calculations stopped by a message', () => {
+  assertSameAsCli(stoppedCalls.map(line).join('\n') + '\n');
+});
+
+test('lines that are not calls', () => {
+  for (const bad of badLines) {
+    assertSameAsCli(bad + '\n');
+  }
+  assertSameAsCli(badLines.join('\n'));
+});
+
+test('the ends of lines: CR LF, no newline at the end, empty input', () => {
+  assertSameAsCli(line(singleCase) + '\r\n' + line(loadTable));
+  assertSameAsCli('');
+  assertSameAsCli('\n\n');
+});
+
+test('a long mixed batch answers line by line in order', () => {
+  const lines = [];
+  for (let i = 0; i < 300; ++i) {
+    const calls = [...reportedCalls, ...stoppedCalls];
+    lines.push(i % 50 === 0 ? line(loadTable) : i % 7 === 0 ? 'x' : line(calls[i % calls.length]));
+  }
+  assertSameAsCli(lines.join('\n') + '\n');
+});
+
+test('a typed array of UTF-8 bytes is read as the text it holds', () => {
+  const text = line(singleCase) + '\n';
+  assert.equal(core.lote(new TextEncoder().encode(text)), core.lote(text));
+});

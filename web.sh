@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs what is missing (Debian 12, as root) and builds the engineering core in WebAssembly:
+# build-web/site/korvent-core.mjs. The pictures it carries are those the native build draws
+# (build/pictures), encoded as its reports embed them.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/packages.sh
+install_missing_packages
+install_missing_packages "${korvent_web_packages[@]}"
+
+jobs=$(nproc)
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+cmake --build build -j "$jobs" --target korvent_pictures korvent-web-pictures
+
+mkdir -p build-web/generated
+pictures=build-web/generated/embedded_pictures.cpp
+build/web/pictures/korvent-web-pictures build/pictures "$pictures.new"
+# Rewritten only when the pictures changed, so that an unchanged build compiles nothing.
+if cmp -s "$pictures.new" "$pictures"; then rm "$pictures.new"; else mv "$pictures.new" "$pictures"; fi
+
+# Debian's em++ runs its JavaScript optimiser with Node, which finds acorn there.
+export NODE_PATH=/usr/share/nodejs
+emcmake cmake -S web -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DKORVENT_EMBEDDED_PICTURES="$PWD/$pictures"
+cmake --build build-web -j "$jobs"

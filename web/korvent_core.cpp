@@ -1,0 +1,257 @@
+#include "cli/batch_lines.h"
+#include "cli/calculation_run.h"
+#include "cli/design_files.h"
+#include "cli/flags.h"
+#include "cli/help.h"
+#include "designs/design_entries.h"
+#include "designs/design_file.h"
+#include "engine/catalogue.h"
+#include "engine/number_format.h"
+#include "exports/table_csv.h"
+#include "reports/rtf_writer.h"
+#include "web/embedded_pictures.h"
+
+#include <algorithm>
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+#include <exception>
+#include <sstream>
+#include <variant>
+
+// korvent-core.mjs: the calculations of korvent-cli for the browser. Each call answers
+// {ok: value} or {error: message}; web/korvent_core_api.js turns the second into an exception.
+namespace korvent::web {
+namespace {
+
+using emscripten::val;
+
+val answer(const val& value) {
+    val result = val::object();
+    result.set("ok", value);
+    return result;
+}
+
+val failure(const std::string& message) {
+    val result = val::object();
+    result.set("error", message);
+    return result;
+}
+
+// A copy of `bytes` that outlives the call.
+val bytesOf(const std::string& bytes) {
+    return val(emscripten::typed_memory_view(bytes.size(),
+                                             reinterpret_cast<const std::uint8_t*>(bytes.data())))
+        .call<val>("slice");
+}
+
+// Runs `call` and answers what it returns, or the message of the usage error or failure it
+// throws in the words korvent-cli gives it.
+template <class Call> val answered(Call call) {
+    try {
+        return call();
+    } catch (const cli::UsageError& usage) {
+        return failure(usage.what());
+    } catch (const std::exception& error) {
+        return failure(std::string("error inesperado del programa: ") + error.what());
+    }
+}
+
+// The words of the single run of a batch line; throws its error line's text.
+std::vector<std::string> callOf(const std::string& line) {
+    std::vector<std::string> args;
+    if (const std::string error = cli::batchLineCall(line, args); !error.empty()) {
+        throw cli::UsageError(error);
+    }
+    return args;
+}
+
+val lote(const std::string& text) {
+    return answered([&] {
+        std::istringstream in(text);
+        std::ostringstream out;
+        cli::answerBatchLines(in, out);
+        return answer(val(out.str()));
+    });
+}
+
+// The rich-text file of a report, its pictures those the module carries.
+std::string richText(const reports::Report& report) {
+    std::vector<reports::RtfPicture> pictures;
+    for (const reports::PictureMark& mark : report.pictures) {
+        const auto all = embeddedPictures();
+        const auto found = std::find_if(all.begin(), all.end(), [&](const EmbeddedPicture& p) {
+            return p.fileName == mark.fileName;
+        });
+        if (found != all.end()) {
+            pictures.push_back({mark.offset, found->width, found->height,
+                                std::vector<std::uint8_t>(found->png.begin(), found->png.end())});
+        }
+    }
+    return reports::rtfDocument(report.text, std::move(pictures));
+}
+
+val informe(const std::string& line, const std::string& format) {
+    return answered([&] {
+        if (format != "txt" && format != "rtf") {
+            throw cli::UsageError("formato de informe desconocido: " + format +
+                                  " (admite txt, rtf)");
+        }
+        const cli::CalculationRun run =
+            cli::runCalculationInMemory(callOf(line), cli::Json::object());
+        if (run.table) {
+            throw cli::UsageError(
+                "las tablas de sobrecargas no tienen informe de texto; se guardan con tablaCsv");
+        }
+        if (!run.report) {
+            return failure(cli::stoppedBeforeReportText(*run.outcome, "no se escribe el informe"));
+        }
+        RecordedMessages messages;
+        const reports::Report report = run.report(messages);
+        // The plain-text file is the report's text as it stands (reports::plainTextFile).
+        return answer(bytesOf(format == "txt" ? report.text : richText(report)));
+    });
+}
+
+val tablaCsv(const std::string& line) {
+    return answered([&] {
+        const std::vector<std::string> args = callOf(line);
+        const cli::CalculationRun run = cli::runCalculationInMemory(args, cli::Json::object());
+        if (!run.table) {
+            throw cli::UsageError("tablaCsv es para el cálculo \"tabla\", no \"" + args.front() +
+                                  "\"");
+        }
+        if (!run.outcome->reachedResult()) {
+            return failure(cli::stoppedBeforeReportText(*run.outcome, "no se escriben las tablas"));
+        }
+        return answer(bytesOf(exports::tableCsv(*run.table)));
+    });
+}
+
+val leerDatos(const std::string& text, const std::string& fileName) {
+    return answered([&] {
+        auto read = designs::readDesignText(fileName, text);
+        if (const auto* message = std::get_if<std::string>(&read)) {
+            return failure(*message);
+        }
+        const std::vector<std::string> args = cli::designArgs(std::get<designs::Design>(read));
+        cli::Json line = cli::Json::object();
+        line["calculo"] = args.front();
+        for (std::size_t i = 1; i + 1 < args.size(); i += 2) {
+            line[args[i].substr(2)] = args[i + 1];
+        }
+        return answer(val(cli::jsonText(line)));
+    });
+}
+
+val guardarDatos(const std::string& line) {
+    return answered([&] {
+        const std::vector<std::string> args = callOf(line);
+        // The calculation refuses the words that are off, as before --guardar-datos saves.
+        cli::runCalculationInMemory(args, cli::Json::object());
+        return answer(bytesOf(designs::designFileText(cli::designOfArgs(args))));
+    });
+}
+
+// The texts the forms show for the values of a list, where the catalogue has them.
+template <class Entries> cli::Json textsOf(const Entries& entries) {
+    cli::Json texts = cli::Json::array();
+    for (const auto& entry : entries) {
+        texts.push_back(entry.text);
+    }
+    return texts;
+}
+
+cli::Json formTexts(const std::vector<std::string>* choices) {
+    if (choices == &designs::kSheetChoices) {
+        return textsOf(kSheets);
+    }
+    if (choices == &designs::kFyapChoices) {
+        return textsOf(kFyapGrades);
+    }
+    if (choices == &designs::kFckChoices) {
+        return textsOf(kConcretes);
+    }
+    if (choices == &designs::kDepthChoices) {
+        return textsOf(kDepths);
+    }
+    if (choices == &designs::kFireChoices) {
+        return textsOf(kFireClasses);
+    }
+    if (choices == &designs::kFireChoicesToR120) {
+        return textsOf(kFireClassesToR120);
+    }
+    if (choices == &designs::kFykChoices) {
+        return textsOf(kFykGrades);
+    }
+    if (choices == &designs::kCategoryChoices) {
+        cli::Json texts = cli::Json::array();
+        for (const CategoryEntry& entry : kCategories) {
+            texts.push_back(entry.caption);
+        }
+        return texts;
+    }
+    return *choices;
+}
+
+val catalogo() {
+    return answered([] {
+        cli::Json calculations = cli::Json::array();
+        for (const cli::CalculationHelp& calculation : cli::calculationHelps()) {
+            cli::Json options = cli::Json::array();
+            for (const cli::OptionHelp* option : calculation.options) {
+                if (option->name == "informe" || option->name == "guardar-datos") {
+                    continue; // files: informe, tablaCsv and guardarDatos
+                }
+                cli::Json entry = cli::Json::object();
+                entry["nombre"] = option->name;
+                entry["valor"] = option->value;
+                entry["ayuda"] = option->text;
+                if (option->choices) {
+                    cli::Json values = cli::Json::array();
+                    const cli::Json texts = formTexts(option->choices);
+                    for (std::size_t i = 0; i < option->choices->size(); ++i) {
+                        values.push_back({{"valor", (*option->choices)[i]}, {"texto", texts[i]}});
+                    }
+                    entry["valores"] = std::move(values);
+                }
+                if (!option->afterChoices.empty()) {
+                    entry["ademas"] = option->afterChoices;
+                }
+                options.push_back(std::move(entry));
+            }
+            calculations.push_back({{"nombre", calculation.name},
+                                    {"resumen", calculation.summary},
+                                    {"opciones", std::move(options)}});
+        }
+        cli::Json limits = cli::Json::object();
+        limits["cantoEscritoMinimo"] = numberText(kMinTypedDepth);
+        limits["cantoEscritoMaximo"] = numberText(kMaxTypedDepth);
+        limits["bytesPorLineaDeLote"] = cli::kMaxBatchLineBytes;
+        limits["bytesPorFicheroDeDatos"] = designs::kMaxDesignFileSize;
+        cli::Json catalogue = cli::Json::object();
+        catalogue["version"] = cli::versionText();
+        catalogue["calculos"] = std::move(calculations);
+        catalogue["limites"] = std::move(limits);
+        catalogue["ayuda"] = cli::helpText();
+        return answer(val(cli::jsonText(catalogue)));
+    });
+}
+
+// A trap inside the module, for the tests that check the next call still answers.
+void trampaDePrueba() {
+    __builtin_trap();
+}
+
+} // namespace
+} // namespace korvent::web
+
+EMSCRIPTEN_BINDINGS(korvent_core) {
+    using namespace korvent::web;
+    emscripten::function("_lote", &lote);
+    emscripten::function("_informe", &informe);
+    emscripten::function("_tablaCsv", &tablaCsv);
+    emscripten::function("_leerDatos", &leerDatos);
+    emscripten::function("_guardarDatos", &guardarDatos);
+    emscripten::function("_catalogo", &catalogo);
+    emscripten::function("_trampaDePrueba", &trampaDePrueba);
+}
