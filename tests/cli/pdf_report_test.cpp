@@ -11,7 +11,9 @@
 #include "reports/save_fixtures.h"
 #include "reports/single_case_report.h"
 
+#include <algorithm>
 #include <ctime>
+#include <elf.h>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -224,6 +226,25 @@ fs::path builtModule() {
     return fs::path(KORVENT_CLI_PATH).parent_path() / "korvent-pdf.so";
 }
 
+// Where the module's loadable segments end in its file: a debug build carries its debugging
+// sections after them, so a cut must fall inside the segments to leave the module incomplete.
+std::uintmax_t endOfLoadableSegments(const fs::path& module) {
+    std::ifstream file(module, std::ios::binary);
+    Elf64_Ehdr header{};
+    file.read(reinterpret_cast<char*>(&header), sizeof header);
+    std::uintmax_t end = 0;
+    for (int i = 0; i < header.e_phnum; ++i) {
+        Elf64_Phdr segment{};
+        file.seekg(static_cast<std::streamoff>(header.e_phoff + static_cast<std::uintmax_t>(i) *
+                                                                    header.e_phentsize));
+        file.read(reinterpret_cast<char*>(&segment), sizeof segment);
+        if (segment.p_type == PT_LOAD) {
+            end = std::max<std::uintmax_t>(end, segment.p_offset + segment.p_filesz);
+        }
+    }
+    return end;
+}
+
 struct ModuleCase {
     const char* name;
     void (*make)(const fs::path& module);
@@ -263,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModuleCase{"CutInHalf",
                    [](const fs::path& m) {
                        fs::copy_file(builtModule(), m);
-                       fs::resize_file(m, fs::file_size(m) / 2);
+                       fs::resize_file(m, endOfLoadableSegments(m) / 2);
                    },
                    "está incompleto o dañado"},
         ModuleCase{"OnlyItsHeader",
