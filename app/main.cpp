@@ -1,13 +1,41 @@
 #include "engine/design_state.h"
 #include "ui/shell/application.h"
+#include "ui/shell/command_line.h"
 #include "ui/shell/display_mode.h"
 #include "ui/shell/forms.h"
 #include "ui/shell/mdi_fons.h"
+#include "ui/shell/message_box.h"
 #include "ui/shell/qt_screen.h"
 #include "ui/shell/qt_translation.h"
 #include "ui/widgets/focus_frame_style.h"
 
+#include <cstdio>
+
+namespace {
+
+// "--help" is answered before Qt starts, so it needs no display.
+bool asksForHelp(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return korvent::ui::readCommandLine(arguments).help;
+}
+
+// Prints the usage; false when standard output did not take it.
+bool printUsage() {
+    const QByteArray usage = korvent::ui::commandLineUsage().toLocal8Bit();
+    return std::fwrite(usage.constData(), 1, static_cast<std::size_t>(usage.size()), stdout) ==
+               static_cast<std::size_t>(usage.size()) &&
+           std::fflush(stdout) == 0;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
+    if (asksForHelp(argc, argv)) {
+        return printUsage() ? 0 : 1;
+    }
     korvent::ui::Application app(argc, argv);
     korvent::ui::installFocusFrameStyle();
     korvent::ui::installQtSpanishTexts(app);
@@ -21,8 +49,14 @@ int main(int argc, char* argv[]) {
     korvent::ui::MdiFons frame(korvent::ui::programForms(), state, screen, *display);
     QObject::connect(&frame, &korvent::ui::MdiFons::ended, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    // `korvent FILE.korvent`, as a file manager starts it for a design file.
-    const QStringList arguments = QApplication::arguments();
-    frame.start(arguments.size() > 1 ? arguments.at(1) : QString());
+    // `korvent FILE.korvent`, as a file manager starts it for a design file; Qt has taken its own
+    // options out of the arguments.
+    const korvent::ui::CommandLine line =
+        korvent::ui::readCommandLine(QApplication::arguments().mid(1));
+    frame.start(line.designFile);
+    if (const std::string ignored = korvent::ui::ignoredFilesMessage(line.ignored);
+        !ignored.empty()) {
+        korvent::ui::messages().show(ignored);
+    }
     return QApplication::exec();
 }

@@ -5,6 +5,8 @@ korvent_packages=(
     qt6-base-dev libgl-dev fonts-dejavu-core qt6-translations-l10n nlohmann-json3-dev
     libxlsxwriter-dev unzip poppler-utils dpkg-dev desktop-file-utils shared-mime-info
     help2man man-db bsdextrautils time
+    # lrelease, which compiles the program's own Spanish texts for Qt's dialogs
+    qt6-l10n-tools
     # Qt Charts; its CMake package needs Qt6OpenGL's, which Debian 12 ships apart
     qt6-charts-dev libqt6opengl6-dev
 )
