@@ -300,7 +300,8 @@ void LoadChartWindowTest::hoverTextStaysWhileThePointerRests() {
 
     QHelpEvent rest(QEvent::ToolTip, onPoint, view->viewport()->mapToGlobal(onPoint));
     QApplication::sendEvent(view->viewport(), &rest);
-    QTest::qWait(100);
+    // Longer than the tip takes to hide once told to.
+    QTest::qWait(800);
 
     QVERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), window->hoverText());
