@@ -2,6 +2,7 @@
 
 #include "art/form_drawings.h"
 #include "calc/load_table_display.h"
+#include "print/page_selection.h"
 #include "print/pdf_document.h"
 #include "print/picture.h"
 
@@ -17,6 +18,7 @@
 #include <array>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace korvent::print {
 namespace {
@@ -329,10 +331,12 @@ bool printLoadTables(const calc::LoadTableResult& result,
     const QRectF body(printed.topLeft(),
                       QSizeF(printed.width(), printed.height() - footerHeight(device)));
     constexpr int kPages = static_cast<int>(calc::kTableFormNames.size());
-    for (int index = 0; index < kPages; ++index) {
-        if (index > 0 && !device.newPage()) {
+    bool first = true;
+    for (const int number : pagesToDraw(device, kPages)) {
+        if (!std::exchange(first, false) && !device.newPage()) {
             return false;
         }
+        const int index = number - 1;
         const auto table = static_cast<calc::TableForm>(index);
         Page page(painter, device, body);
         const qreal top = page.drawHeading(QString::fromUtf8(calc::tableTitle(table)),

@@ -1,5 +1,6 @@
 #include "print/report_pdf.h"
 
+#include "print/page_selection.h"
 #include "print/pdf_document.h"
 #include "print/picture.h"
 
@@ -24,6 +25,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace korvent::print {
 namespace {
@@ -182,10 +184,12 @@ bool printReport(const reports::Report& report, const std::filesystem::path& pic
     }
     painter.setPen(Qt::black);
     const int pageCount = static_cast<int>(pages.size());
-    for (int page = 0; page < pageCount; ++page) {
-        if (page > 0 && !device.newPage()) {
+    bool first = true;
+    for (const int number : pagesToDraw(device, pageCount)) {
+        if (!std::exchange(first, false) && !device.newPage()) {
             return false;
         }
+        const int page = number - 1;
         painter.save();
         painter.translate(0.0, -page * bodyHeight);
         for (const auto& [line, position] : pages[static_cast<std::size_t>(page)]) {

@@ -7,6 +7,8 @@ korvent_packages=(
     help2man man-db bsdextrautils time
     # the copyright file read back by Debian's own reader of its format
     python3-debian
+    # lrelease, which compiles the program's own Spanish texts for Qt's dialogs
+    qt6-l10n-tools
     # Qt Charts; its CMake package needs Qt6OpenGL's, which Debian 12 ships apart
     qt6-charts-dev libqt6opengl6-dev
 )

@@ -1,5 +1,6 @@
 #include "form_controls.h"
 #include "shell_fixture.h"
+#include "ui/shell/save_dialog.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -14,6 +15,16 @@ using namespace korvent::ui;
 using namespace korvent::ui::testing;
 
 namespace {
+
+// A save dialog the user closes without choosing a file.
+class CancelledSaveDialog final : public SaveDialog {
+public:
+    std::optional<SaveChoice> ask(QWidget* /*parent*/) override {
+        ++asked;
+        return std::nullopt;
+    }
+    int asked = 0;
+};
 
 // A key as the user presses it: to the control that has the focus.
 void press(Qt::Key key) {
@@ -107,6 +118,7 @@ class KeyboardTest : public QObject {
 private slots:
     void enterOnAFormJustShownPressesItsDefaultButton_data();
     void enterOnAFormJustShownPressesItsDefaultButton();
+    void enterOnTheSingleCaseReportJustShownOpensTheSaveDialog();
     void enterOnAFocusedButtonPressesIt();
     void oneEnterRunsTheCalculationWithTheCompletedDepth_data();
     void oneEnterRunsTheCalculationWithTheCompletedDepth();
@@ -122,7 +134,6 @@ void KeyboardTest::enterOnAFormJustShownPressesItsDefaultButton_data() {
              {"frmCasParticular", "cmdOK"},
              {"frmResultCasParticular", "cmdInforme"},
              {"frmPreusUt", "cmdContinuar"},
-             {"frmInforme", "cmdOK"},
              {"frmTaules", "cmdOK"},
              {"frmResultSobreQ", "cmdNegatius"},
              {"frmArmNeg", "cmdPositius"},
@@ -161,6 +172,27 @@ void KeyboardTest::enterOnAFormJustShownPressesItsDefaultButton() {
     for (const auto& spy : otherPressed) {
         QCOMPARE(spy->count(), 0);
     }
+}
+
+// The report names its save button for the focus: Enter saves, and "Nuevo", the default button,
+// which would throw the case away, is not pressed.
+void KeyboardTest::enterOnTheSingleCaseReportJustShownOpensTheSaveDialog() {
+    Shell shell(1024, 768, programForms());
+    CancelledSaveDialog dialog;
+    ScopedSaveDialog scope(dialog);
+    Form* report = reach(shell, QStringLiteral("frmInforme"));
+    QVERIFY(report != nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(report->window()));
+    QCOMPARE(report->defaultButton(), child<QPushButton>(report, "cmdOK"));
+    auto* save = child<QPushButton>(report, "cmdGuardarMemòria");
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(save));
+
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+
+    QCOMPARE(dialog.asked, 2);
+    QVERIFY(shell.navigator().isShown(QStringLiteral("frmInforme")));
+    QVERIFY(shell.navigator().isLoaded(QStringLiteral("frmResultCasParticular")));
 }
 
 void KeyboardTest::enterOnAFocusedButtonPressesIt() {

@@ -15,11 +15,13 @@
 #include <QImage>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPageRanges>
 #include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QScatterSeries>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 using namespace korvent;
@@ -55,7 +57,8 @@ public:
 // Prints into the PDF file `file`; an empty one cancels.
 class PdfFilePrintDialog final : public PrintDialog {
 public:
-    bool ask(QPrinter& printer, QWidget*) override {
+    bool ask(QPrinter& printer, int pages, QWidget*) override {
+        pageCount = pages;
         ++questions;
         documentName = printer.docName();
         if (file.isEmpty()) {
@@ -63,8 +66,17 @@ public:
         }
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
+        if (!range.isEmpty()) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setPageRanges(range);
+        }
+        printer.setCopyCount(copies);
         return true;
     }
+    // The page range and the copies chosen in the dialog: none is every page, once.
+    QPageRanges range;
+    int copies = 1;
+    int pageCount = -1; // the document's pages as the dialog was told them
     QString file;
     int questions = 0;
     QString documentName;
@@ -107,6 +119,7 @@ private slots:
     void opensOverTheTableAndCloses();
     void pointsAreTheTablesLoads();
     void hoverTellsThePointWhole();
+    void hoverTextStaysWhileThePointerRests();
     void savesPngAndPdf();
     void saveFailureIsToldAndCancelSavesNothing();
     void prints();
@@ -269,6 +282,33 @@ void LoadChartWindowTest::hoverTellsThePointWhole() {
                                       .arg(QString::fromUtf8(calc::checkName(*cell.check))));
 }
 
+// The chart view's tool-tip event, which comes while the pointer rests on the point, leaves the
+// point's text shown.
+void LoadChartWindowTest::hoverTextStaysWhileThePointerRests() {
+    LoadChartWindow* window = openChart();
+    QVERIFY(window != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* view = window->findChild<QChartView*>(QStringLiteral("chartView"));
+    auto* depth120 = qobject_cast<QLineSeries*>(view->chart()->series().front());
+    QVERIFY(depth120 != nullptr);
+    const QPoint onPoint = view->mapFromScene(view->chart()->mapToPosition(QPointF(2.0, 11.66)));
+    QCursor::setPos(view->viewport()->mapToGlobal(onPoint));
+    emit depth120->hovered(QPointF(2.0, 11.66), true);
+    QVERIFY(!window->hoverText().isEmpty());
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), window->hoverText());
+
+    QHelpEvent rest(QEvent::ToolTip, onPoint, view->viewport()->mapToGlobal(onPoint));
+    QApplication::sendEvent(view->viewport(), &rest);
+    // Longer than the tip takes to hide once told to.
+    QTest::qWait(800);
+
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), window->hoverText());
+    emit depth120->hovered(QPointF(2.0, 11.66), false);
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
 void LoadChartWindowTest::savesPngAndPdf() {
     LoadChartWindow* window = openChart();
     QVERIFY(window != nullptr);
@@ -336,6 +376,12 @@ void LoadChartWindowTest::prints() {
     QVERIFY(text.contains(QStringLiteral("TABLA DE SOBRECARGAS")));
     QVERIFY(text.contains(QStringLiteral("Página 1 de 1")));
     QVERIFY(shell_->messages.boxes.isEmpty());
+    QCOMPARE(printDialog_.pageCount, 1);
+
+    // Two copies: Qt's PDF printer makes none of its own, so the page is drawn twice.
+    printDialog_.copies = 2;
+    click(window, "cmdImprimir");
+    QCOMPARE(korvent::testing::pdfInfo(printDialog_.file.toStdString(), "Pages"), std::string("2"));
 }
 
 // The project given to the design on screen, also after the window opened, stands in the footer

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QPageLayout>
+#include <QPageRanges>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -63,7 +64,8 @@ public:
 // is empty; notes the paper the printer offered.
 class PdfFilePrintDialog final : public PrintDialog {
 public:
-    bool ask(QPrinter& printer, QWidget*) override {
+    bool ask(QPrinter& printer, int pages, QWidget*) override {
+        pageCount = pages;
         ++asked;
         offered = printer.pageLayout();
         if (file.isEmpty()) {
@@ -71,8 +73,17 @@ public:
         }
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
+        if (!range.isEmpty()) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setPageRanges(range);
+        }
+        printer.setCopyCount(copies);
         return true;
     }
+    // The page range and the copies chosen in the dialog: none is every page, once.
+    QPageRanges range;
+    int copies = 1;
+    int pageCount = -1; // the document's pages as the dialog was told them
     QString file;
     int asked = 0;
     QPageLayout offered;
@@ -125,6 +136,7 @@ private slots:
     void cancelledExportSavesNothing();
     void exportOverAReadOnlyFileKeepsIt();
     void printGoesToThePrinterTheDialogChose();
+    void printsThePagesAndCopiesChosen();
     void cancelledPrintPrintsNothing();
     void aPrinterThatRefusesIsReported();
     void footersNameTheProjectOfTheDesign_data();
@@ -213,6 +225,29 @@ void LoadTableOutputTest::printGoesToThePrinterTheDialogChose() {
     QTest::keyClick(shell.navigator().show(kTables[2]), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(dialog.asked, 2);
     QCOMPARE(korvent::testing::pdfInfo(file, "Pages"), std::string("4"));
+}
+
+// Pages 2 to 3 of the four tables, two copies: Qt's PDF printer makes no copies of its own, so
+// the two pages are drawn twice, collated.
+void LoadTableOutputTest::printsThePagesAndCopiesChosen() {
+    Shell shell(1024, 768, programForms());
+    calculateTable(shell, true);
+    const korvent::testing::TemporaryFolder folder;
+    PdfFilePrintDialog dialog;
+    ScopedPrintDialog scope(dialog);
+    const fs::path file = folder.path() / "impreso.pdf";
+    dialog.file = QString::fromStdString(file.string());
+    dialog.range.addRange(2, 3);
+    dialog.copies = 2;
+    click(shell.navigator().form(kTables[0]), "cmdImprimir");
+    QCOMPARE(dialog.pageCount, 4);
+    QCOMPARE(shell.messages.boxes, QStringList());
+    const std::vector<std::string> pages = korvent::testing::pdfPages(file);
+    QCOMPARE(pages.size(), std::size_t{4});
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        const std::string footer = i % 2 == 0 ? "Página 2 de 4" : "Página 3 de 4";
+        QVERIFY2(pages[i].find(footer) != std::string::npos, pages[i].c_str());
+    }
 }
 
 void LoadTableOutputTest::cancelledPrintPrintsNothing() {

@@ -38,6 +38,8 @@ private slots:
     void endRoutine();
     void frame();
     void screenWithoutModeChanges();
+    void noModeChangeAnnouncedWhereNoneIsMade_data();
+    void noModeChangeAnnouncedWhereNoneIsMade();
 };
 
 void MdiFonsTest::startAndEnd_data() {
@@ -158,6 +160,36 @@ void MdiFonsTest::screenWithoutModeChanges() {
     QCOMPARE(mode.pelsHeight, 1024u);
     QVERIFY(!display->enumerate(1, mode));
     QCOMPARE(display->change(mode, 0), kChangeFailed);
+}
+
+// A system whose display mode the program cannot switch: the screen is measured, and no change is
+// announced at the start or at the end, as none is made.
+void MdiFonsTest::noModeChangeAnnouncedWhereNoneIsMade_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("1280 x 1024") << 1280 << 1024;
+    QTest::newRow("2048 x 1536") << 2048 << 1536;
+    QTest::newRow("1024 x 768") << 1024 << 768;
+}
+
+void MdiFonsTest::noModeChangeAnnouncedWhereNoneIsMade() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    MessageRecorder messages;
+    ScopedMessages scope(messages);
+    korvent::DesignState state;
+    const FakeScreen screen(width, height);
+    const auto display = systemDisplaySettings(screen);
+    QVERIFY(!display->switchesModes());
+    MdiFons frame(shellForms(), state, screen, *display);
+
+    frame.start();
+    QCOMPARE(QString::fromStdString(state.v.AmpladaOriginal), QString::number(width));
+    QCOMPARE(QString::fromStdString(state.v.AlcadaOriginal), QString::number(height));
+    QVERIFY(frame.navigator().isShown(QStringLiteral("frmXapa4")));
+    QVERIFY(frame.close());
+
+    QCOMPARE(messages.boxes, kNone);
 }
 
 QTEST_MAIN(MdiFonsTest)

@@ -1,3 +1,4 @@
+#include "ui/shell/print_dialog.h"
 #include "ui/shell/qt_translation.h"
 #include "ui/shell/save_dialog.h"
 
@@ -5,12 +6,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -99,6 +105,8 @@ private slots:
     void replacingAFileIsAskedInSpanish();
     void pdfEntryIsTheThirdFilter();
     void textBoxMenusInSpanish();
+    void folderTypeInSpanish();
+    void printDialogInSpanish();
 };
 
 void QtTranslationTest::missingTranslationKeepsQtsOwnTexts() {
@@ -186,6 +194,46 @@ void QtTranslationTest::textBoxMenusInSpanish() {
     report.setReadOnly(true);
     QCOMPARE(menuTexts(report),
              QStringList({"&Copiar\tControl+C", "", "Seleccionar todo\tControl+A"}));
+}
+
+// The type column of the file dialogs' detailed view, which Qt's Spanish file leaves English.
+void QtTranslationTest::folderTypeInSpanish() {
+    QVERIFY(installQtSpanishTexts(*qApp));
+    QTemporaryDir folder;
+    QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("carpeta")));
+    QFileSystemModel model;
+    const QModelIndex root = model.setRootPath(folder.path());
+    QTRY_COMPARE(model.rowCount(root), 1);
+    QTRY_COMPARE(model.index(0, 2, root).data().toString(), QStringLiteral("Carpeta"));
+}
+
+// The texts of the print dialog that Qt's Spanish file lacks ("Pages", the range's tip, the
+// two-sided printing) or words badly ("Set de páginas").
+void QtTranslationTest::printDialogInSpanish() {
+    QVERIFY(installQtSpanishTexts(*qApp));
+    QStringList seen;
+    onNextModal<QPrintDialog>([&seen](QPrintDialog* dialog) {
+        const auto text = [dialog](const char* name) {
+            auto* button = dialog->findChild<QAbstractButton*>(QLatin1String(name));
+            return button != nullptr ? button->text() : QStringLiteral("(no %1)").arg(name);
+        };
+        auto* pages = dialog->findChild<QLineEdit*>(QStringLiteral("pagesLineEdit"));
+        auto* duplex = dialog->findChild<QGroupBox*>(QStringLiteral("duplex"));
+        seen << text("pagesRadioButton") << labelText(dialog, "pageSetLabel")
+             << (pages != nullptr ? pages->toolTip() : QStringLiteral("(no pagesLineEdit)"))
+             << (duplex != nullptr ? duplex->title() : QStringLiteral("(no duplex)"))
+             << text("noDuplex") << text("duplexLong") << text("duplexShort");
+        dialog->reject();
+    });
+    QPrinter printer;
+    QVERIFY(!printDialog().ask(printer, 4, nullptr));
+    QCOMPARE(seen,
+             QStringList({"Páginas", "Conjunto de páginas:",
+                          "Páginas o intervalos separados por comas; un intervalo son dos "
+                          "números unidos por un guion. Por ejemplo, 3,5-7,9 imprime las "
+                          "páginas 3, 5, 6, 7 y 9.",
+                          "Impresión a doble cara", "Desactivada",
+                          "Encuadernación por el lado largo", "Encuadernación por el lado corto"}));
 }
 
 QTEST_MAIN(QtTranslationTest)

@@ -17,8 +17,10 @@
 
 #include <QDate>
 #include <QFile>
+#include <QPageRanges>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -40,7 +42,8 @@ public:
 // one, a cancelled dialog. Records the paper the dialog was opened with.
 class AnsweredPrintDialog final : public PrintDialog {
 public:
-    bool ask(QPrinter& printer, QWidget*) override {
+    bool ask(QPrinter& printer, int pages, QWidget*) override {
+        pageCount = pages;
         ++asked;
         offered = printer.pageLayout();
         if (file.isEmpty()) {
@@ -48,8 +51,17 @@ public:
         }
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(file);
+        if (!range.isEmpty()) {
+            printer.setPrintRange(QPrinter::PageRange);
+            printer.setPageRanges(range);
+        }
+        printer.setCopyCount(copies);
         return true;
     }
+    // The page range and the copies chosen in the dialog: none is every page, once.
+    QPageRanges range;
+    int copies = 1;
+    int pageCount = -1; // the document's pages as the dialog was told them
     QString file;
     int asked = 0;
     QPageLayout offered;
@@ -131,6 +143,7 @@ private slots:
     void printedThroughTheDialog_data();
     void printedThroughTheDialog();
     void controlPPrints();
+    void printsThePagesChosen();
     void aPrinterThatRefusesIsReported();
     void failedPdfSaveKeepsTheOldFile();
     void footerNamesTheProjectOfTheDesign_data();
@@ -209,6 +222,25 @@ void ReportWindowTest::controlPPrints() {
     ScopedPrintDialog scope(dialog);
     QTest::keyClick(child<QTextEdit>(&form, "txtInforme"), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(dialog.asked, 1);
+}
+
+// Page 2 alone of the single-case report: one page, the report's second.
+void ReportWindowTest::printsThePagesChosen() {
+    Shell shell(1024, 768, programForms());
+    ReportWindow& form = shownReport(shell, kWindows[0], singleCaseReport());
+    QTemporaryDir folder;
+    AnsweredPrintDialog dialog;
+    ScopedPrintDialog scope(dialog);
+    dialog.file = folder.filePath(QStringLiteral("impreso.pdf"));
+    dialog.range.addPage(2);
+    click(&form, "cmdImprimir");
+    QCOMPARE(dialog.pageCount, 0);
+    QCOMPARE(shell.messages.boxes, QStringList());
+    const std::vector<std::string> pages = korvent::testing::pdfPages(dialog.file.toStdString());
+    QCOMPARE(pages.size(), std::size_t{1});
+    QVERIFY2(QString::fromStdString(pages.front())
+                 .contains(QRegularExpression(QStringLiteral("Página 2 de [3-9]"))),
+             pages.front().c_str());
 }
 
 // A printer that cannot be painted on (here a PDF file in a missing folder) gives the message.

@@ -25,7 +25,25 @@ public:
         boxes.append(QString::fromUtf8(shownTitle.data(), qsizetype(shownTitle.size())) + '|' +
                      QString::fromUtf8(text.data(), qsizetype(text.size())));
     }
+    // Records the question as "text|accept|decline|cancel" and gives the next of `answers`;
+    // with none left, the question is cancelled.
+    Answer ask(const Question& question) override {
+        QStringList parts;
+        for (const std::string_view part :
+             {question.text, question.accept, question.decline, question.cancel}) {
+            parts.append(QString::fromUtf8(part.data(), qsizetype(part.size())));
+        }
+        questions.append(parts.join(QLatin1Char('|')));
+        if (answers.empty()) {
+            return Answer::Cancel;
+        }
+        const Answer next = answers.front();
+        answers.erase(answers.begin());
+        return next;
+    }
     QStringList boxes;
+    QStringList questions;
+    std::vector<Answer> answers;
 };
 
 class FakeScreen final : public ScreenSource {
@@ -41,6 +59,7 @@ private:
 // Offers `modes` and records every change as "WIDTHxHEIGHT fields=MASK flags=FLAGS".
 class FakeDisplay final : public DisplaySettings {
 public:
+    bool switchesModes() const override { return true; }
     bool enumerate(std::uint32_t modeNumber, DisplayMode& mode) override {
         if (modeNumber >= modes.size()) {
             return false;

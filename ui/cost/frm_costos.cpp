@@ -1,10 +1,13 @@
 #include "ui/cost/frm_costos.h"
 
+#include "ui/shell/form_names.h"
+#include "ui/shell/navigator.h"
 #include "ui/shell/twips.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/grid_type.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -88,6 +91,19 @@ void FrmCostos::showTable(const calc::CostTable& table) {
     narrow.setStretch(QFont::SemiCondensed);
     for (QTableWidget* grid : {grid1_, grid2_}) {
         fitGridType(*grid, narrow);
+    }
+}
+
+void FrmCostos::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Escape || event->modifiers() != Qt::NoModifier) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    Navigator& nav = navigator();
+    nav.unload(form_name::frmCostos);
+    if (nav.isShown(form_name::frmResultCasParticular)) {
+        nav.show(form_name::frmResultCasParticular);
     }
 }
 

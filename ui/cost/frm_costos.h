@@ -16,6 +16,10 @@ public:
 
     void showTable(const calc::CostTable& table);
 
+protected:
+    // Esc closes the estimate as its close box does, back to the results.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QTableWidget* grid1_;
     QTableWidget* grid2_;

@@ -9,9 +9,11 @@
 #include "ui/widgets/stop.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace korvent::ui {
 
@@ -35,6 +37,10 @@ FrmPreusUt::FrmPreusUt(Navigator& navigator) : Form(navigator) {
                                 QStringLiteral("Calcular el Cost de Llosa Aproximat"));
     setDefaultButton(cmdContinuar);
     connect(cmdContinuar, &QPushButton::clicked, this, &FrmPreusUt::cmdContinuarClick);
+    auto* cmdCancelar = button(this, "cmdCancelar", QStringLiteral("Cancelar"),
+                               QStringLiteral("Volver a los resultados sin cambiar los precios"));
+    setCancelButton(cmdCancelar);
+    connect(cmdCancelar, &QPushButton::clicked, this, &FrmPreusUt::cmdCancelarClick);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(title, 0, 0, 1, 3);
@@ -53,7 +59,21 @@ FrmPreusUt::FrmPreusUt(Navigator& navigator) : Form(navigator) {
         grid->addWidget(new QLabel(QString::fromUtf8(r.unit), this), row, 2);
         ++row;
     }
-    grid->addWidget(cmdContinuar, row, 0, 1, 3, Qt::AlignCenter);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdCancelar);
+    buttons->addWidget(cmdContinuar);
+    buttons->addStretch();
+    grid->addLayout(buttons, row, 0, 1, 3);
+}
+
+void FrmPreusUt::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    if (event->spontaneous()) {
+        return; // the window system showing it again, not the program bringing it up
+    }
+    const DesignState& state = navigator().state();
+    shown_ = {prices(), state.v.CostXapa, state.v.CostArmadura, state.v.CostFormigo};
 }
 
 calc::PriceForm FrmPreusUt::prices() const {
@@ -65,6 +85,19 @@ void FrmPreusUt::placePrices(const calc::PriceForm& prices) {
     txtXapa_->setText(QString::fromStdString(prices.txtXapa));
     txtArmadura_->setText(QString::fromStdString(prices.txtArmadura));
     txtFormigo_->setText(QString::fromStdString(prices.txtFormigo));
+}
+
+void FrmPreusUt::cmdCancelarClick() {
+    placePrices(shown_.typed);
+    DesignState& state = navigator().state();
+    state.v.CostXapa = shown_.CostXapa;
+    state.v.CostArmadura = shown_.CostArmadura;
+    state.v.CostFormigo = shown_.CostFormigo;
+    Navigator& nav = navigator();
+    nav.hide(form_name::frmPreusUt);
+    if (nav.isShown(form_name::frmResultCasParticular)) {
+        nav.show(form_name::frmResultCasParticular);
+    }
 }
 
 void FrmPreusUt::cmdContinuarClick() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/cost_estimate.h"
+#include "engine/design_state.h"
 #include "ui/shell/form.h"
 
 class QLineEdit;
@@ -8,6 +9,7 @@ class QLineEdit;
 namespace korvent::ui {
 
 // The unit prices of the cost estimate. Only ever hidden, so the prices typed stay for the run.
+// "Cancelar" (or Esc) goes back to the results with the prices as they were when it came up.
 class FrmPreusUt : public Form {
     Q_OBJECT
 
@@ -19,9 +21,22 @@ public:
     // Puts the three prices into their boxes, as typed.
     void placePrices(const calc::PriceForm& prices);
 
+protected:
+    // The prices as they were when the form came up, for "Cancelar".
+    void showEvent(QShowEvent* event) override;
+
 private:
     void cmdContinuarClick();
+    void cmdCancelarClick();
 
+    // What "Cancelar" brings back: the boxes' texts and the prices of the design state.
+    struct ShownPrices {
+        calc::PriceForm typed;
+        Slot<double> CostXapa;
+        Slot<double> CostArmadura;
+        float CostFormigo = 0.0f;
+    };
+    ShownPrices shown_;
     QLineEdit* txtXapa_;
     QLineEdit* txtArmadura_;
     QLineEdit* txtFormigo_;

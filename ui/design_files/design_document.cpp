@@ -70,6 +70,7 @@ DesignDocument::DesignDocument(Navigator& navigator, QWidget& frame)
     : QObject(&frame), navigator_(navigator), frame_(frame) {
     connect(&navigator_, &Navigator::loaded, this, &DesignDocument::formLoaded);
     connect(&navigator_, &Navigator::unloaded, this, &DesignDocument::formUnloaded);
+    navigator_.setDesignGuard([this] { return mayLetGo(); });
 }
 
 DesignInputs* DesignDocument::inputs(QString* name) const {
@@ -109,6 +110,23 @@ bool DesignDocument::isModified() const {
     return !file_.isEmpty() && design() != saved_;
 }
 
+bool DesignDocument::mayLetGo() {
+    if (!isModified()) {
+        return true;
+    }
+    const std::string text =
+        "¿Guardar los cambios en " + QFileInfo(file_).fileName().toStdString() + "?";
+    switch (messages().ask({text, "Guardar", "No guardar", "Cancelar"})) {
+    case Answer::Accept:
+        return save();
+    case Answer::Decline:
+        return true;
+    case Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
 QString DesignDocument::title() const {
     QString title = QString::fromUtf8(kProgramTitle.data(), qsizetype(kProgramTitle.size()));
     if (!file_.isEmpty()) {
@@ -130,6 +148,9 @@ bool DesignDocument::open(const QString& file) {
         return false;
     }
     const designs::Design& opened = std::get<designs::Design>(read);
+    if (!mayLetGo()) {
+        return false;
+    }
     // As "Nuevo" and the chooser: the forms of what is open go; the unit prices stay, hidden,
     // for the run.
     for (const QString& name : navigator_.loadedNames()) {

@@ -32,7 +32,8 @@ public:
     // Opens the design file `file` as the chooser opens its calculation: every form but the
     // unit prices is unloaded, the calculation's input form is shown afresh and the file's
     // inputs are put into its controls; nothing is calculated. A file that cannot be read
-    // shows its message and changes nothing. False when it was not opened.
+    // shows its message and changes nothing, and so does a cancelled question about unsaved
+    // changes of the design on screen. False when it was not opened.
     bool open(const QString& file);
     // Saves the design on screen to its file, or asks for one when it has none. False when
     // nothing was saved.
@@ -50,6 +51,10 @@ public:
     // The file of the design on screen, empty when it has none.
     const QString& file() const { return file_; }
     bool isModified() const;
+    // Whether the design on screen may be let go: true at once when it has no unsaved changes,
+    // else after asking "¿Guardar los cambios en FILE?": saved (true when the save succeeded),
+    // given up (true) or cancelled (false, nothing changed).
+    bool mayLetGo();
     // The frame's title: "VALDORA KORVENT", then " - " and the file's name, with "*" while the
     // design differs from the file.
     QString title() const;

@@ -1,5 +1,7 @@
 #include "ui/design_files/design_file_dialog.h"
 
+#include "ui/shell/file_dialog.h"
+
 #include <QFileDialog>
 
 namespace korvent::ui {
@@ -11,8 +13,7 @@ class FileDialog final : public DesignFileDialog {
 public:
     std::optional<QString> askOpen(QWidget* parent) override {
         QFileDialog dialog(parent, QStringLiteral("Abrir datos"));
-        // Qt's own dialog, which speaks the program's Spanish.
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        prepareFileDialog(dialog);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setNameFilters({kDesignFilter, QStringLiteral("Todos los ficheros (*)")});
@@ -21,7 +22,7 @@ public:
 
     std::optional<QString> askSave(QWidget* parent, const QString& current) override {
         QFileDialog dialog(parent, QStringLiteral("Guardar datos como"));
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        prepareFileDialog(dialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
         dialog.setNameFilters({kDesignFilter});

@@ -479,7 +479,7 @@ void FrmTaula::printClick() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(print::a4Layout(QPageLayout::Landscape));
     printer.setDocName(QString::fromUtf8(print::kLoadTableCalculation));
-    if (!printDialog().ask(printer, this)) {
+    if (!printDialog().ask(printer, static_cast<int>(calc::kTableFormNames.size()), this)) {
         return; // cancelled: nothing is printed
     }
     bool printed = false;

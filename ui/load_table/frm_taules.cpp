@@ -77,6 +77,9 @@ FrmTaules::FrmTaules(Navigator& navigator) : Form(navigator) {
     setCancelButton(cmdEXIT);
     connect(cmdOK, &QPushButton::clicked, this, &FrmTaules::cmdOKClick);
     connect(cmdUndo, &QPushButton::clicked, this, [this] {
+        if (!this->navigator().mayLetDesignGo()) {
+            return;
+        }
         this->navigator().unload(form_name::frmTaules);
         this->navigator().show(form_name::frmDecidir);
     });

@@ -3,6 +3,7 @@
 #include "engine/shown_text.h"
 #include "print/calculation_names.h"
 #include "print/page_layout.h"
+#include "print/page_selection.h"
 #include "reports/file_save.h"
 #include "ui/shell/export_dialog.h"
 #include "ui/shell/message_box.h"
@@ -17,6 +18,7 @@
 #include <QChartView>
 #include <QCursor>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -33,6 +35,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace korvent::ui {
 namespace {
@@ -197,6 +200,7 @@ LoadChartWindow::LoadChartWindow(calc::LoadChart chart, const Navigator& navigat
     view_ = new QChartView(plot, this);
     view_->setObjectName(QStringLiteral("chartView"));
     view_->setRenderHint(QPainter::Antialiasing);
+    view_->viewport()->installEventFilter(this);
 
     auto* cmdGuardar = button(this, "cmdGuardar", QStringLiteral("Guardar Gráfico como"),
                               QStringLiteral("Guardar el gráfico como imagen PNG o documento PDF"));
@@ -234,6 +238,16 @@ void LoadChartWindow::showPoint(const calc::ChartPoint* point) {
     } else {
         QToolTip::showText(QCursor::pos(), hoverText_, view_);
     }
+}
+
+bool LoadChartWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_->viewport() && event->type() == QEvent::ToolTip) {
+        if (!hoverText_.isEmpty()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), hoverText_, view_);
+        }
+        return true; // the chart's items have no tips of their own
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void LoadChartWindow::paintPage(QPainter& painter, const QRectF& printed) {
@@ -301,7 +315,7 @@ void LoadChartWindow::printClick() {
     printer.setPageLayout(print::a4Layout(QPageLayout::Landscape));
     // The document's name, which the print dialog offers as a file name: no "/" of "kN/m²".
     printer.setDocName(QStringLiteral("TABLA DE SOBRECARGAS - GRÁFICO"));
-    if (!printDialog().ask(printer, this)) {
+    if (!printDialog().ask(printer, 1, this)) {
         return; // cancelled: nothing is printed
     }
     QPainter painter;
@@ -309,7 +323,14 @@ void LoadChartWindow::printClick() {
         messages().show("No se ha podido imprimir el gráfico.");
         return;
     }
-    paintPage(painter, QRectF(painter.viewport()));
+    bool first = true;
+    for ([[maybe_unused]] const int page : print::pagesToDraw(printer, 1)) {
+        if (!std::exchange(first, false) && !printer.newPage()) {
+            messages().show("No se ha podido imprimir el gráfico.");
+            return;
+        }
+        paintPage(painter, QRectF(painter.viewport()));
+    }
 }
 
 } // namespace korvent::ui

@@ -26,6 +26,11 @@ public:
     // The text shown while the pointer rests on a point of the chart, empty when on none.
     const QString& hoverText() const { return hoverText_; }
 
+protected:
+    // The chart's own tool-tip event, which comes while the pointer rests, would hide the text of
+    // the point: the point's text stays instead.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     // Shows the text of `point` beside the pointer; none hides it.
     void showPoint(const calc::ChartPoint* point);

@@ -140,6 +140,9 @@ LostFormworkInputForm::LostFormworkInputForm(Navigator& navigator, Design design
     setCancelButton(cmdEXIT);
     connect(cmdOK, &QPushButton::clicked, this, [this] { showOutcome(calculate()); });
     connect(cmdUndo, &QPushButton::clicked, this, [this] {
+        if (!this->navigator().mayLetDesignGo()) {
+            return;
+        }
         this->navigator().unload(QString::fromUtf8(design_.name));
         this->navigator().show(form_name::frmDecidir);
     });

@@ -125,6 +125,9 @@ ReportWindow::ReportWindow(Navigator& navigator, ReportWindowDesign design)
     coefLayout->addWidget(txtFire_);
 
     save_ = button(this, design_.saveButton, QStringLiteral("Guardar Informe de Cálculo como"));
+    // A report just shown is ready to be saved: Enter opens the save dialog, never "Nuevo", which
+    // would throw the case away.
+    setStartingFocus(save_);
     auto* cmdUndo =
         button(this, "cmdUndo", QStringLiteral("<< Atrás"), QStringLiteral("Pantalla Anterior"));
     auto* cmdExit = button(this, "cmdEXIT", QStringLiteral("SALIR"), design_.exitToolTip);
@@ -160,6 +163,9 @@ ReportWindow::ReportWindow(Navigator& navigator, ReportWindowDesign design)
         setDefaultButton(cmdOK);
         connect(cmdOK, &QPushButton::clicked, this, [this] {
             Navigator& nav = this->navigator();
+            if (!nav.mayLetDesignGo()) {
+                return;
+            }
             for (const char* form :
                  {form_name::frmInforme, form_name::frmCostos, form_name::frmResultCasParticular,
                   form_name::frmCasParticular}) {
@@ -228,7 +234,8 @@ void ReportWindow::printClick() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(print::a4Layout(QPageLayout::Portrait));
     printer.setDocName(design_.caption);
-    if (!printDialog().ask(printer, this)) {
+    // The report's pages are counted as they are laid out on the paper chosen.
+    if (!printDialog().ask(printer, 0, this)) {
         return; // cancelled: nothing is printed
     }
     if (!print::printReport(report_, korvent::pictureFolder(), pageFooter(design_, navigator()),

@@ -29,6 +29,8 @@ class FixedDisplaySettings final : public DisplaySettings {
 public:
     explicit FixedDisplaySettings(const ScreenSource& screen) : screen_(screen) {}
 
+    bool switchesModes() const override { return false; }
+
     bool enumerate(std::uint32_t modeNumber, DisplayMode& mode) override {
         if (modeNumber != 0) {
             return false;

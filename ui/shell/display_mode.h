@@ -30,6 +30,9 @@ inline constexpr std::int32_t kChangeFailed = -1;
 class DisplaySettings {
 public:
     virtual ~DisplaySettings();
+    // Whether this service can switch the display mode at all. One that cannot leaves the
+    // screen as it is, and the program announces no change of mode.
+    virtual bool switchesModes() const = 0;
     // Mode number `modeNumber` of the current display device into `mode`; false past the last.
     virtual bool enumerate(std::uint32_t modeNumber, DisplayMode& mode) = 0;
     // Switches to the fields of `mode` named by its field mask; `flags` 0 is a dynamic change,
@@ -59,8 +62,8 @@ public:
 std::int32_t screenPixels(double twips, double twipsPerPixel);
 
 // The display-settings service of the system the program runs on: the real one on Windows;
-// elsewhere the screen cannot be switched, so the only mode is the current one and every change
-// reports kChangeFailed without touching the screen.
+// elsewhere the screen cannot be switched, so the only mode is the current one, every change
+// reports kChangeFailed without touching the screen, and switchesModes() is false.
 std::unique_ptr<DisplaySettings> systemDisplaySettings(const ScreenSource& screen);
 
 } // namespace korvent::ui

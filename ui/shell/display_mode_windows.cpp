@@ -56,6 +56,8 @@ namespace {
 
 class WindowsDisplaySettings final : public DisplaySettings {
 public:
+    bool switchesModes() const override { return true; }
+
     bool enumerate(std::uint32_t modeNumber, DisplayMode& mode) override {
         DevModeA record{};
         record.dmSize = sizeof(DevModeA);

@@ -1,5 +1,7 @@
 #include "ui/shell/export_dialog.h"
 
+#include "ui/shell/file_dialog.h"
+
 #include <QFileDialog>
 #include <QRegularExpression>
 
@@ -17,8 +19,7 @@ public:
     std::optional<ExportChoice> ask(QWidget* parent, const QString& title,
                                     const QStringList& filters) override {
         QFileDialog dialog(parent, title);
-        // Qt's own dialog, which speaks the program's Spanish.
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        prepareFileDialog(dialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // An existing file is replaced only when the user confirms it.
         dialog.setOption(QFileDialog::DontConfirmOverwrite, false);

@@ -36,6 +36,9 @@ public:
     bool isSeparateWindow() const { return separateWindow_; }
     // The button Enter presses when no other button has the focus; nullptr when none.
     QPushButton* defaultButton() const { return defaultButton_; }
+    // The control that takes the focus whenever the form is shown, ahead of the default button;
+    // nullptr when the form leaves it to the default button.
+    QWidget* startingFocus() const { return startingFocus_; }
 
 protected:
     // Left, top, width and height in twips; a form already in the frame moves there at once.
@@ -48,6 +51,8 @@ protected:
     void setDefaultButton(QPushButton* button);
     // Esc presses `button`.
     void setCancelButton(QPushButton* button) { cancelButton_ = button; }
+    // `control` takes the focus when the form is shown, even if it is not the default button.
+    void setStartingFocus(QWidget* control) { startingFocus_ = control; }
 
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -59,6 +64,7 @@ private:
     bool separateWindow_ = false;
     QPushButton* defaultButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
+    QWidget* startingFocus_ = nullptr;
 };
 
 } // namespace korvent::ui

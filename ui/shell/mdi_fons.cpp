@@ -75,6 +75,12 @@ MdiFons::MdiFons(FormRegistry forms, DesignState& state, const ScreenSource& scr
 
 MdiFons::~MdiFons() = default;
 
+// Whether the display mode is switched for the run (and back at the end): only where the system
+// can switch it, so that no change is announced that is not made.
+bool MdiFons::switchesDisplay() const {
+    return display_.switchesModes() && !startedAtDesignSize();
+}
+
 bool MdiFons::startedAtDesignSize() const {
     return readLeadingNumber(state_.v.AmpladaOriginal) == kDesignWidth &&
            readLeadingNumber(state_.v.AlcadaOriginal) == kDesignHeight;
@@ -89,7 +95,7 @@ void MdiFons::start(const QString& designFile) {
     state_.v.AlcadaOriginal = numberText(screenPixels(screen.heightTwips, screen.twipsPerPixelY));
     started_ = true;
 
-    if (!startedAtDesignSize()) {
+    if (switchesDisplay()) {
         messages().show(state_.v.AmpladaOriginal + " x " + state_.v.AlcadaOriginal,
                         "Resolución Actual");
         messages().show(std::string("Se procede a cambiar la resolución a ") + "1024" + " x " +
@@ -139,13 +145,20 @@ void MdiFons::dropEvent(QDropEvent* event) {
 }
 
 void MdiFons::closeEvent(QCloseEvent* event) {
-    event->accept();
     if (ending_) {
+        event->accept();
         return;
     }
+    // Unsaved changes of an open design file are saved or given up first; a cancelled question
+    // keeps the program running as it was.
+    if (!navigator_->mayLetDesignGo()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
     ending_ = true;
     navigator_->unload(form_name::frmXapa4);
-    if (started_ && !startedAtDesignSize()) {
+    if (started_ && switchesDisplay()) {
         messages().show("Se procede a restaurar la Resolución Original de su PC",
                         "Restaurar Resolución");
         modePantalla_.fields = kModeWidthAndHeight;

@@ -15,8 +15,9 @@ class DesignDocument;
 namespace korvent::ui {
 
 // The frame window that holds every form. Starting it measures the screen, switches the display
-// to 1024 x 768 when it is another size and opens the splash sequence; closing it, by "SALIR" or
-// by its close box, restores the display mode of the start and ends the program.
+// to 1024 x 768 when it is another size and the system can switch it, and opens the splash
+// sequence; closing it, by "SALIR" or by its close box, restores the display mode of the start
+// and ends the program.
 class MdiFons : public QMainWindow {
     Q_OBJECT
 
@@ -50,6 +51,7 @@ protected:
 
 private:
     bool startedAtDesignSize() const;
+    bool switchesDisplay() const;
 
     DesignState& state_;
     const ScreenSource& screen_;

@@ -31,6 +31,25 @@ void MessageBoxMessages::show(std::string_view text, std::string_view title) {
     box.exec();
 }
 
+Answer MessageBoxMessages::ask(const Question& question) {
+    QMessageBox box(QMessageBox::Question, fromUtf8(kProgramTitle), fromUtf8(question.text),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                    QApplication::activeWindow());
+    box.button(QMessageBox::Save)->setText(fromUtf8(question.accept));
+    box.button(QMessageBox::Discard)->setText(fromUtf8(question.decline));
+    box.button(QMessageBox::Cancel)->setText(fromUtf8(question.cancel));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return Answer::Accept;
+    case QMessageBox::Discard:
+        return Answer::Decline;
+    default:
+        return Answer::Cancel;
+    }
+}
+
 Messages& messages() {
     return *activeSink();
 }

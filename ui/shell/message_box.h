@@ -10,6 +10,9 @@ namespace korvent::ui {
 class MessageBoxMessages final : public Messages {
 public:
     void show(std::string_view text, std::string_view title = {}) override;
+    // A modal box with the three buttons of `question`, the accepting one the default, Esc the
+    // cancelling one.
+    Answer ask(const Question& question) override;
 };
 
 // The active sink.

@@ -34,10 +34,15 @@ QWidget* firstInTabOrder(Form& form) {
     return &form;
 }
 
-// The control that takes the focus when a hidden form is shown: the one the form chose, else the
-// first in tab order. Enter presses a focused button, so a button other than the default one
-// yields the focus to the default button: Enter on a form just shown presses its default button.
+// The control that takes the focus when a hidden form is shown: the one the form names for it,
+// else the one it chose, else the first in tab order. Enter presses a focused button, so a button
+// other than the default one yields the focus to the default button: Enter on a form just shown
+// presses its default button, unless the form names the control that starts with the focus.
 QWidget* startingFocus(Form& form) {
+    if (QWidget* named = form.startingFocus();
+        named != nullptr && named->isEnabled() && named->isVisibleTo(&form)) {
+        return named;
+    }
     QWidget* chosen = form.focusWidget();
     if (chosen == nullptr || !chosen->isEnabled() || !chosen->isVisibleTo(&form)) {
         chosen = firstInTabOrder(form);

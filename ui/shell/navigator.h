@@ -82,6 +82,12 @@ public:
     // Ends the program: the frame closes through its end routine.
     void endProgram() { emit endRequested(); }
 
+    // Whether the design on screen may be let go now (a form about to unload its input form
+    // asks first): the frame's design document saves or gives up unsaved changes as the user
+    // answers; true when nothing watches the design.
+    bool mayLetDesignGo() const { return !designGuard_ || designGuard_(); }
+    void setDesignGuard(std::function<bool()> guard) { designGuard_ = std::move(guard); }
+
 signals:
     void endRequested();
     // Form `name` has just been created, or is being unloaded.
@@ -110,6 +116,7 @@ private:
     QMdiArea& area_;
     DesignState& state_;
     QString footerProject_;
+    std::function<bool()> designGuard_;
     std::map<QString, Loaded> loaded_;
 };
 

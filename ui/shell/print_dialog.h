@@ -9,9 +9,10 @@ namespace korvent::ui {
 class PrintDialog {
 public:
     virtual ~PrintDialog();
-    // Lets the user choose the printer and its settings, which go into `printer`; false when the
-    // user cancels.
-    virtual bool ask(QPrinter& printer, QWidget* parent) = 0;
+    // Lets the user choose the printer and its settings, which go into `printer`, among them a
+    // range of the document's `pageCount` pages (0 when the count is not known before printing)
+    // and the copies; false when the user cancels.
+    virtual bool ask(QPrinter& printer, int pageCount, QWidget* parent) = 0;
 };
 
 // The active dialog: the real one unless a test replaced it.

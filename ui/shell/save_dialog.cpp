@@ -1,5 +1,7 @@
 #include "ui/shell/save_dialog.h"
 
+#include "ui/shell/file_dialog.h"
+
 #include <QFileDialog>
 
 namespace korvent::ui {
@@ -13,9 +15,7 @@ class FileSaveDialog final : public SaveDialog {
 public:
     std::optional<SaveChoice> ask(QWidget* parent) override {
         QFileDialog dialog(parent);
-        // Qt's own dialog, which speaks the program's Spanish (a platform dialog speaks the
-        // desktop's language).
-        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        prepareFileDialog(dialog);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // An existing file is replaced only when the user confirms it.
         dialog.setOption(QFileDialog::DontConfirmOverwrite, false);

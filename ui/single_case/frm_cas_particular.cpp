@@ -138,6 +138,9 @@ FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
     setCancelButton(cmdExit);
     connect(cmdOK, &QPushButton::clicked, this, &FrmCasParticular::cmdOKClick);
     connect(cmdUndo, &QPushButton::clicked, this, [this] {
+        if (!this->navigator().mayLetDesignGo()) {
+            return;
+        }
         this->navigator().unload(form_name::frmCasParticular);
         this->navigator().show(form_name::frmDecidir);
     });

@@ -1,0 +1,44 @@
+#include "ui/shell/file_dialog.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QFileDialog>
+#include <QShortcut>
+
+namespace korvent::ui {
+namespace {
+
+// Qt's names of the dialog's actions that delete and rename the selected file or folder.
+constexpr const char* kDestructiveActions[] = {"qt_delete_action", "qt_rename_action"};
+
+} // namespace
+
+void prepareFileDialog(QFileDialog& dialog) {
+    // The option builds the dialog's own widgets, which the rest of this changes.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    for (QAction* action : dialog.findChildren<QAction*>()) {
+        for (const char* name : kDestructiveActions) {
+            if (action->objectName() == QLatin1String(name)) {
+                // The context menu enables the action again each time it opens; a hidden action
+                // is left out of it, and one without its connection does nothing.
+                action->setVisible(false);
+                QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            }
+        }
+    }
+    for (QShortcut* shortcut : dialog.findChildren<QShortcut*>()) {
+        if (shortcut->key().matches(QKeySequence(QKeySequence::Delete)) ==
+                QKeySequence::ExactMatch ||
+            shortcut->key()[0].key() == Qt::Key_Delete) {
+            shortcut->setEnabled(false);
+            QObject::disconnect(shortcut, &QShortcut::activated, nullptr, nullptr);
+        }
+    }
+    for (QAbstractItemView* view : dialog.findChildren<QAbstractItemView*>()) {
+        // F2 or a slow double click would rename; a drag onto a folder would move.
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setDragDropMode(QAbstractItemView::NoDragDrop);
+    }
+}
+
+} // namespace korvent::ui
