@@ -15,6 +15,8 @@ constexpr double kWebAngle = 87.06;             // degrees
 // Horizontal run of one rib web, mm: the rib is 60 mm wide at the top and 54 mm at the soffit.
 constexpr double kWebRun = (kRibTopWidth - kRibSoffitWidth) / 2.0;
 static_assert(kWebRun == 3.0);
+// The load tables take the fire's utilisation factor (FactorFoc of the single case) as 0.7.
+constexpr double kTableFireFactor = 0.7;
 
 // Annex B, table B.2 (normal-weight concrete): bar temperature coefficients with the axis
 // distance u3 and the factor z that go with each fire class.
@@ -253,7 +255,7 @@ bool PositiusFocTaula(std::int16_t Foc, double Aneg, double Q, double G, float L
                       std::int16_t Fyk, float Fck, std::int16_t Trams, float Heff,
                       SaggingFire& out) {
     const double L = static_cast<double>(Llum);
-    const double M0 = L * L * 0.7 * (G + Q) / 8.0;
+    const double M0 = L * L * kTableFireFactor * (G + Q) / 8.0;
     return sagging(Foc, Aneg, M0, H, Fyk, Fck, Trams, Heff, out);
 }
 
