@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/deck.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QPointF>
@@ -8,17 +10,17 @@
 namespace korvent::art {
 
 namespace deck {
-inline constexpr double pitch = 202.0;         // mm, rib to rib
-inline constexpr double ribDepth = 60.0;       // mm
-inline constexpr double ribTopWidth = 60.0;    // mm, concrete rib at the level of the flange
-inline constexpr double ribBottomWidth = 54.0; // mm, concrete rib at the soffit
-inline constexpr double flangeWidth = 142.0;   // mm, flat steel flange between ribs
+inline constexpr double pitch = kRibPitch;                // mm, rib to rib
+inline constexpr double ribDepth = kRibHeight;            // mm
+inline constexpr double ribTopWidth = kRibTopWidth;       // mm, concrete rib at the flange
+inline constexpr double ribBottomWidth = kRibSoffitWidth; // mm, concrete rib at the soffit
+inline constexpr double flangeWidth = kFlangeWidth;       // mm, flat steel flange between ribs
 inline constexpr double ribTopHalf = ribTopWidth / 2.0;
 inline constexpr double ribBottomHalf = ribBottomWidth / 2.0;
-inline constexpr double sheetCentroid = 38.1; // mm above the soffit
-inline constexpr double topBarAxis = 20.0;    // mm, negative bars below the top face
-inline constexpr double meshSpacing = 150.0;  // mm, bars of the drawn top mesh
-inline constexpr double shearWidth = 57.76;   // mm, rib width of the vertical-shear check
+inline constexpr double sheetCentroid = kSheetCentroid; // mm above the soffit
+inline constexpr double topBarAxis = kTopBarAxis;       // mm, negative bars below the top face
+inline constexpr double meshSpacing = 150.0;            // mm, bars of the drawn top mesh
+inline constexpr double shearWidth = kShearRibWidth;    // mm, rib width of the vertical-shear check
 
 // Middle of rib k; x = 0 is the middle of a flange.
 constexpr double ribCentre(int k) {

@@ -1,5 +1,7 @@
 #include "art/form_drawings.h"
 
+#include "engine/deck.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -11,8 +13,8 @@ namespace korvent::art {
 namespace {
 
 // One pitch of the sheet, mm: upper flange, web, lower flange, web.
-constexpr double kPitch = 202.0;
-constexpr double kDepth = 60.0;
+constexpr double kPitch = kRibPitch;
+constexpr double kDepth = kRibHeight;
 constexpr double kUpperFlange = 90.0;
 constexpr double kLowerFlange = 62.0;
 constexpr double kWeb = (kPitch - kUpperFlange - kLowerFlange) / 2.0;

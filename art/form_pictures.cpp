@@ -1,6 +1,7 @@
 #include "art/deck_section.h"
 #include "art/drafting.h"
 #include "art/pictures.h"
+#include "engine/deck.h"
 
 #include <array>
 #include <cmath>
@@ -202,7 +203,7 @@ void drawWeldedMeshes(QPainter& p, QSize size) {
     for (const int spacing : {200, 150}) {
         for (const int diameter : {5, 6, 8, 10, 12}) {
             const double area = std::acos(-1.0) * diameter * diameter / 4.0 * 1000.0 / spacing;
-            const double mass = 2.0 * area * 7850.0 / 1.0e6;
+            const double mass = 2.0 * area * kSteelDensity / 1.0e6;
             const int cm = spacing / 10;
             row({QStringLiteral("ME %1 × %1  Ø %2-%2").arg(cm).arg(diameter),
                  QString::number(spacing), QString::number(diameter), QString::number(area, 'f', 0),

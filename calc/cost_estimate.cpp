@@ -1,6 +1,7 @@
 #include "calc/cost_estimate.h"
 
 #include "calc/input_stage.h"
+#include "engine/deck.h"
 #include "engine/number_format.h"
 #include "engine/number_reading.h"
 
@@ -27,7 +28,7 @@ bool checkPrices(const PriceForm& prices, const Variables& v, Outcome& out) {
 // bottom bars, and the central-span bars when the case has them (three or more spans, R60+).
 double reinforcementWeight(const Variables& v) {
     const double central = (v.Trams >= 3 && v.Foc >= 60) ? v.AposCentral : 0.0;
-    return (v.Aneg.value() + v.Apos.value() + central) * 0.00785;
+    return (v.Aneg.value() + v.Apos.value() + central) * (kSteelDensity / 1.0e6);
 }
 
 // Subtotal of a row from the texts shown, so that the table adds up as the user reads it.

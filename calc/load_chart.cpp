@@ -67,6 +67,9 @@ LoadChart loadChart(const LoadTableResult& table) {
     chart.spanAxis = "Luz L (m)";
     chart.loadAxis = "Qmáx (kN/m²)";
     chart.proppedName = "1 PUNTAL";
+    for (std::size_t r = 0; r < kTableRows; ++r) {
+        chart.spanTicks[r] = {readProgramNumber(table.rowHeadings[r]), table.rowHeadings[r]};
+    }
     for (std::size_t c = 0; c < kTableColumns; ++c) {
         ChartSeries& series = chart.series[c];
         series.depth = static_cast<int>(readProgramNumber(table.columnHeadings[c]));

@@ -28,11 +28,18 @@ struct ChartSeries {
     std::vector<ChartPoint> points;
 };
 
+// One mark of the span axis: a row of the table, at its span and written as its heading.
+struct SpanTick {
+    double span = 0.0; // m
+    std::string label;
+};
+
 struct LoadChart {
     std::string title;
     std::string subtitle; // the slab parameters of the table, on one line
     std::string note;     // the depths without a load and why, "" when every depth has one
     std::string spanAxis;
+    std::array<SpanTick, kTableRows> spanTicks; // the table's spans, row by row
     std::string loadAxis;
     std::string proppedName; // the legend's entry of the points that need a prop
     std::array<ChartSeries, kTableColumns> series;

@@ -222,9 +222,10 @@ bool hoggingSection(DesignState& s, double d, double fcd, Outcome& out) {
     if (Y > 1.0) {
         return stopAt(out, kDepthMessage, depthStop());
     }
-    const double capacity = 0.85 * v2.CapacitatFormigoNeg.value() * (1.0 - std::sqrt(1.0 - Y));
+    const double capacity =
+        kConcreteBlockFactor * v2.CapacitatFormigoNeg.value() * (1.0 - std::sqrt(1.0 - Y));
     v2.CapacitatArmaduraNeg = capacity;
-    v2.XblocNeg = capacity * 1000.0 / (fcd * 0.85 * kRibSoffitWidth);
+    v2.XblocNeg = capacity * 1000.0 / (fcd * kConcreteBlockFactor * kRibSoffitWidth);
     if (!hoggingBlockFits(v2.XblocNeg, d)) {
         return stopAt(out, kDepthMessage, depthStop());
     }
@@ -237,9 +238,10 @@ bool saggingSection(DesignState& s, double d, double fcd, Outcome& out) {
     if (Y > 1.0) {
         return stopAt(out, kDepthMessage, depthStop());
     }
-    const double capacity = 0.85 * v2.CapacitatFormigoPos.value() * (1.0 - std::sqrt(1.0 - Y));
+    const double capacity =
+        kConcreteBlockFactor * v2.CapacitatFormigoPos.value() * (1.0 - std::sqrt(1.0 - Y));
     v2.CapacitatArmaduraPos = capacity;
-    v2.Xbloc = capacity * 1000.0 / (fcd * 0.85 * kRibPitch);
+    v2.Xbloc = capacity * 1000.0 / (fcd * kConcreteBlockFactor * kRibPitch);
     if (!saggingBlockFits(v2.Xbloc, d, s.v.H)) {
         return stopAt(out, kDepthMessage, depthStop());
     }

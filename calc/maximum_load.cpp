@@ -59,7 +59,7 @@ double momentLimit(double C, double d, double omega, double alpha, float Llum, d
 
 // Steel force of one rib, area x 202 / 1000 x fyk / 1.15 in kN, over 0.85 times the concrete
 // capacity in kN: 977500 = 1000 x 1.15 x 1000 x 0.85.
-constexpr double kMechanicalRatioDivisor = 1000.0 * kGammaS * 1000.0 * 0.85;
+constexpr double kMechanicalRatioDivisor = 1000.0 * kGammaS * 1000.0 * kConcreteBlockFactor;
 static_assert(kMechanicalRatioDivisor == 977500.0);
 
 // The rib section and its span coefficients, once the construction stage has run.

@@ -7,6 +7,7 @@
 #include "engine/assert.h"
 #include "engine/composite_fire.h"
 #include "engine/composite_section.h"
+#include "engine/construction_stage.h"
 #include "engine/number_format.h"
 #include "engine/number_reading.h"
 
@@ -16,8 +17,8 @@
 namespace korvent::calc {
 namespace {
 
-// The sheet as formwork may deflect L/180 (prEN 1994-1-1:2003, 9.6(2)).
-constexpr float kSheetDeflectionRatio = 180.0f;
+// The sheet's L/180 in single precision, as the admissible deflection is shown.
+constexpr auto kSheetDeflectionRatio = static_cast<float>(Funcions::kSheetDeflectionRatio);
 
 struct Run {
     Run(DesignState& s, const FireDesign& f) : state(s), fire(f) {}

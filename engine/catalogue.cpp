@@ -11,7 +11,7 @@ double concreteModulus(std::int32_t Ecm) {
 void deriveDeckValues(Variables& v) {
     const double Tp = static_cast<double>(v.Tp);
     v.Ap = Tp * kDevelopedSheet * (1000.0 / kCoverWidth);
-    v.PesXapa = Tp * kDevelopedSheet / kCoverWidth * (7.85 / 100.0); // steel at 78.5 kN/m³
+    v.PesXapa = Tp * kDevelopedSheet / kCoverWidth * (kSteelWeightPer100mm / 100.0);
     v.PesFormigo = unpondedConcreteWeight(v.H);
     v.G = v.PesFormigo + v.PesXapa;
     v.N = kSteelModulus / concreteModulus(v.Ecm);

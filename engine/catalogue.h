@@ -128,7 +128,7 @@ void deriveDeckValues(Variables& v);
 inline double unpondedConcreteWeight(float H) {
     return ((static_cast<double>(H) * kRibPitch + kRibConcreteArea - kRibHeight * kRibPitch) /
             kRibPitch) *
-           (2.5 / 100.0);
+           (kConcreteWeightPer100mm / 100.0);
 }
 
 // Volume of the concrete without ponding, m³/m²: the same rib pitch over a square metre. H mm.

@@ -13,9 +13,10 @@ namespace {
 constexpr double kRibGeometryConstant = 19.638; // A/Lr as written in the bar temperature, mm
 constexpr double kWebAngle = 87.06;             // degrees
 // Horizontal run of one rib web, mm: the rib is 60 mm wide at the top and 54 mm at the soffit.
-constexpr double kWebRun = 3.0;
-// Negative bars below the top face, mm.
-constexpr double kTopCover = 20.0;
+constexpr double kWebRun = (kRibTopWidth - kRibSoffitWidth) / 2.0;
+static_assert(kWebRun == 3.0);
+// The load tables take the fire's utilisation factor (FactorFoc of the single case) as 0.7.
+constexpr double kTableFireFactor = 0.7;
 
 // Annex B, table B.2 (normal-weight concrete): bar temperature coefficients with the axis
 // distance u3 and the factor z that go with each fire class.
@@ -46,7 +47,7 @@ std::optional<double> hoggingCompressionDepth(double Mneg, float Tp, float H, st
     const double fcd = static_cast<double>(Fck) / kGammaC;
     const double fyapd = Fyap / kGammaAp;
     const double tp = static_cast<double>(Tp);
-    const double arm = static_cast<double>(H) - kTopCover;
+    const double arm = static_cast<double>(H) - kTopBarAxis;
     const double a = 22.95 * fcd + 3.129 * tp * fyapd;
     const double b = -arm * (45.9 * fcd + 5.006 * tp * fyapd);
     const double c = Mneg + fyapd * tp * (208.57 * arm - 12198.9);
@@ -73,7 +74,7 @@ double fireHoggingMoment(std::int16_t Trams, float Llum, double q) {
     }
     const double m = spanTable(Trams).hoggingDivisor;
     const double L = static_cast<double>(Llum);
-    return (kRibPitch * 1000.0) * L * L * 0.7 * q / m;
+    return (kRibPitch * 1000.0) * L * L * kHoggingRedistribution * q / m;
 }
 
 bool sagging(std::int16_t Foc, double Aneg, double M0, float H, std::int16_t Fyk, float Fck,
@@ -102,7 +103,7 @@ bool sagging(std::int16_t Foc, double Aneg, double M0, float H, std::int16_t Fyk
         const double x = 1000.0 * NsT / (0.8 * static_cast<double>(Fck)) / 1000.0;
         out.E = *compressionResultantPosition(Foc, x);
         const double MTRdNeg =
-            NsT * (static_cast<double>(Heff) - out.E.value() - kTopCover) / 1000.0;
+            NsT * (static_cast<double>(Heff) - out.E.value() - kTopBarAxis) / 1000.0;
         out.MTRdNeg = MTRdNeg;
         out.MTRdPos = M0 - 0.5 * MTRdNeg;
         const auto endArea = barAreaForMoment(out.MTRdPos.value(), fs, Fck, H, u3);
@@ -254,7 +255,7 @@ bool PositiusFocTaula(std::int16_t Foc, double Aneg, double Q, double G, float L
                       std::int16_t Fyk, float Fck, std::int16_t Trams, float Heff,
                       SaggingFire& out) {
     const double L = static_cast<double>(Llum);
-    const double M0 = L * L * 0.7 * (G + Q) / 8.0;
+    const double M0 = L * L * kTableFireFactor * (G + Q) / 8.0;
     return sagging(Foc, Aneg, M0, H, Fyk, Fck, Trams, Heff, out);
 }
 

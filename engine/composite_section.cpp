@@ -1,5 +1,6 @@
 #include "engine/composite_section.h"
 
+#include "engine/bar_tables.h"
 #include "engine/deck.h"
 #include "engine/number_format.h"
 #include "engine/partial_factors.h"
@@ -10,8 +11,11 @@
 namespace korvent::Funcions {
 namespace {
 
-constexpr float kShearWidth = 57.76f; // mm, one rib in the vertical-shear check
-constexpr double kPi = 3.1416;        // as the bar table was drawn up
+// The shear width and the concrete stress per fck are used as written, in single precision and
+// times 1000 (850).
+constexpr float kShearWidth = static_cast<float>(kShearRibWidth);
+constexpr double kConcreteBlockPerFck = kConcreteBlockFactor * 1000.0; // N/mm² x 1000 per fck
+static_assert(kShearWidth == 57.76f && kConcreteBlockPerFck == 850.0);
 
 static_assert(1000.0 * kGammaVs == 1250.0);
 static_assert(kRibPitch / 1000.0 == 0.202);
@@ -19,8 +23,8 @@ static_assert(kRibPitch / 1000.0 == 0.202);
 } // namespace
 
 double MomentPlastic(double Ap, std::int16_t Fyap, float Fck, float H) {
-    const double Npl = Fyap * Ap / kGammaAp;                             // N/m
-    const double x = Npl / (static_cast<double>(Fck) * 850.0 / kGammaC); // mm, 0.85 fck/1.5 x 1000
+    const double Npl = Fyap * Ap / kGammaAp;                                            // N/m
+    const double x = Npl / (static_cast<double>(Fck) * kConcreteBlockPerFck / kGammaC); // mm
     return Npl * (static_cast<double>(H) - kSheetCentroid - 0.5 * x) / 1e6;
 }
 

@@ -33,17 +33,17 @@ void applyPonding(float Llum, double E, double Ip, double PesXapa, float H, WetC
     const double L = 1000.0 * static_cast<double>(Llum); // mm
     const double h = static_cast<double>(H);
     const double delta = sheetDeflectionCoefficient(Trams) * wet.G * pow4(L) / (E * Ip);
-    // prEN 1994-1-1:2003, 9.3.2(2): ponding counts from 20 mm or L/250.
-    if (delta >= 20.0 || delta >= L / 250.0) {
+    if (delta >= kPondingDeflectionLimit || delta >= L / kPondingDeflectionRatio) {
         wet.Puntal = true;
-        // 0.7 delta more concrete over one rib pitch: 141.4 = 0.7 x 202 mm, as written; the
-        // concrete at 25 kN/m³ (2.5 / (100 x 202)).
+        // 0.7 delta more concrete over one rib pitch: the literal 141.4 stays as written, for
+        // 0.7 x 202 is 141.39999999999998 as a double; the concrete at 25 kN/m³.
         wet.PesFormigo =
-            (h * kRibPitch + kRibConcreteArea - kRibHeight * kRibPitch + 141.4 * delta) * 2.5 /
-            (100.0 * kRibPitch);
+            (h * kRibPitch + kRibConcreteArea - kRibHeight * kRibPitch + 141.4 * delta) *
+            kConcreteWeightPer100mm / (100.0 * kRibPitch);
         wet.G = wet.PesFormigo + PesXapa;
-        wet.VolumFormigo = (1e6 / kRibPitch) *
-                           ((h - kRibHeight + 0.7 * delta) * kRibPitch + kRibConcreteArea) / 1e9;
+        wet.VolumFormigo =
+            (1e6 / kRibPitch) *
+            ((h - kRibHeight + kPondingDepthFactor * delta) * kRibPitch + kRibConcreteArea) / 1e9;
     } else {
         wet.Puntal = false;
         wet.PesFormigo = unpondedConcreteWeight(H);
@@ -52,10 +52,10 @@ void applyPonding(float Llum, double E, double Ip, double PesXapa, float H, WetC
     }
 }
 
-// prEN 1994-1-1:2003, 9.6(2): the sheet deflection is limited to 20 mm and L/180.
 bool needsProp(double L, const SheetCheck& sheet) {
-    return sheet.FlechaXapa > 20.0 || sheet.FlechaXapa > 1000.0 * L / 180.0 ||
-           sheet.MsdNeg > sheet.MelRdNeg || sheet.MsdPos > sheet.MelRdPos;
+    return sheet.FlechaXapa > kSheetDeflectionLimit ||
+           sheet.FlechaXapa > 1000.0 * L / kSheetDeflectionRatio || sheet.MsdNeg > sheet.MelRdNeg ||
+           sheet.MsdPos > sheet.MelRdPos;
 }
 
 void halveSpan(float& Llum, std::int16_t& Trams) {

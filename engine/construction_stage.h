@@ -8,6 +8,15 @@
 // mid-span is modelled by halving Llum and doubling Trams in place; the caller restores them.
 namespace korvent::Funcions {
 
+// The sheet as formwork may deflect L/180 and 20 mm (prEN 1994-1-1:2003, 9.6(2)).
+inline constexpr double kSheetDeflectionRatio = 180.0;
+inline constexpr double kSheetDeflectionLimit = 20.0; // mm
+// Ponding counts from a deflection of L/250 or 20 mm, and then the concrete is taken 0.7 delta
+// thicker over the span (prEN 1994-1-1:2003, 9.3.2(2)).
+inline constexpr double kPondingDeflectionRatio = 250.0;
+inline constexpr double kPondingDeflectionLimit = 20.0; // mm
+inline constexpr double kPondingDepthFactor = 0.7;
+
 // Wet-concrete results that the procedures write into the design state.
 struct WetConcrete {
     double G = 0.0;          // slab self-weight, kN/m² (in/out)

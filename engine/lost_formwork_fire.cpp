@@ -1,6 +1,7 @@
 #include "engine/lost_formwork_fire.h"
 
 #include "engine/composite_fire.h"
+#include "engine/deck.h"
 
 namespace korvent::FuncionsEncofratPerdut {
 
@@ -29,7 +30,7 @@ std::optional<double> FocEncofrat(std::int16_t Foc, double Aneg, double Qus, dou
         const double x = 1000.0 * NsT / (0.8 * static_cast<double>(Fck) * 1000.0);
         const double e = Funcions::compressionResultantPosition(Foc, x).value_or(0.0);
         out.E = e;
-        const double MTRdNeg = NsT * (static_cast<double>(Heff) - e - 20.0) / 1000.0;
+        const double MTRdNeg = NsT * (static_cast<double>(Heff) - e - kTopBarAxis) / 1000.0;
         out.MTRdNeg = MTRdNeg;
         M = M0 - 0.5 * MTRdNeg;
     }

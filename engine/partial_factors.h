@@ -14,4 +14,8 @@ inline constexpr double kGammaS = 1.15;  // reinforcing steel
 inline constexpr double kGammaC = 1.5;   // concrete
 inline constexpr double kGammaVs = 1.25; // longitudinal shear, m-k method
 
+// The concrete of the rectangular stress block works at 0.85 fck / gamma_c (prEN 1994-1-1:2003,
+// 6.2.1.2(1)(d) in the composite slab; alpha_cc of prEN 1992-1-1:2002, 3.1.6(1) in the ribs).
+inline constexpr double kConcreteBlockFactor = 0.85;
+
 } // namespace korvent

@@ -1,5 +1,6 @@
 #include "engine/rc_ribs.h"
 
+#include "engine/bar_tables.h"
 #include "engine/deck.h"
 #include "engine/partial_factors.h"
 
@@ -8,8 +9,6 @@
 
 namespace korvent::FuncionsEncofratPerdut {
 namespace {
-
-constexpr double kPi = 3.1416; // as the bar tables were drawn up
 
 // One bar per rib turned into mm²/m and mm⁴/m: 4 x 202 and 64 x 202, with π x 1000.
 constexpr double kQuarterPitch = 4.0 * kRibPitch;

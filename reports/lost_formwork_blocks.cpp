@@ -1,5 +1,6 @@
 #include "reports/lost_formwork_blocks.h"
 
+#include "engine/deck.h"
 #include "engine/number_format.h"
 
 namespace korvent::reports {
@@ -69,7 +70,8 @@ void writeLostFormworkStatics(LostFormworkWriter& w) {
     r.emptyLines(1);
     r.line("     0.2.- Características de la Losa: ");
     r.emptyLines(1);
-    r.line("        Módulo de elasticidad de la armadura:  Es = 210000 N/mm²");
+    r.line("        Módulo de elasticidad de la armadura:  Es = " + numberText(kSteelModulus) +
+           " N/mm²");
     r.line("        Módulo de elasticidad del hormigón:  Ec = " + integerPart(f.Ec) + " N/mm²");
     r.line("        Módulo de elasticidad secante del hormigón:  Ecm = " + numberText(v.Ecm) +
            "N/mm²");

@@ -1,6 +1,7 @@
 #include "reports/report_text.h"
 
 #include "engine/composite_section.h"
+#include "engine/partial_factors.h"
 #include "reports/report.h"
 
 #include <cmath>
@@ -45,10 +46,13 @@ void writeSafetyFactors(ReportText& r, const Variables& v) {
     r.line("COEFICIENTES DE SEGURIDAD Y DEFORMADAS MÁXIMAS: ");
     r.emptyLines(1);
     r.line(" ELU:");
-    r.line("   Coef. Seguridad Chapa = 1,1     \t   Coef. Seguridad Acero = 1,15");
-    r.line("   Coef. Seguridad Hormigón = 1,5\t   Factor de Utilización Fuego = " +
-           fireFactorText(v.FactorFoc) + " ( Tipo de Edificio: " + v.Categoria + " )");
-    r.line("   Coef. Seguridad Peso Propio = 1,35\t   Coef. Seguridad Sobrecarga = 1,5");
+    r.line("   Coef. Seguridad Chapa = " + numberText(kGammaAp) +
+           "     \t   Coef. Seguridad Acero = " + numberText(kGammaS));
+    r.line("   Coef. Seguridad Hormigón = " + numberText(kGammaC) +
+           "\t   Factor de Utilización Fuego = " + fireFactorText(v.FactorFoc) +
+           " ( Tipo de Edificio: " + v.Categoria + " )");
+    r.line("   Coef. Seguridad Peso Propio = " + numberText(kGammaG) +
+           "\t   Coef. Seguridad Sobrecarga = " + numberText(kGammaQ));
     r.emptyLines(1);
     r.line(" ELS:   Coef. Seguridad Peso Propio = Coef. Seguridad Sobrecarga = 1,00");
     r.emptyLines(1);

@@ -1,5 +1,6 @@
 #include "reports/single_case_report.h"
 
+#include "engine/deck.h"
 #include "engine/number_format.h"
 #include "reports/report_text.h"
 
@@ -8,6 +9,10 @@
 
 namespace korvent::reports {
 namespace {
+
+// A moment of one rib in N·mm over 202 mm x 1000 gives kN·m per metre of width.
+constexpr double kRibMomentPerMetre = kRibPitch * 1000.0;
+static_assert(kRibMomentPerMetre == 202000.0);
 
 // The report under construction, with the seven marks the pictures are placed from.
 struct Writer {
@@ -108,7 +113,8 @@ void writeStaticProperties(Writer& w) {
     r.emptyLines(1);
     r.line("        Parámetros empíricos: \tm = " + numberText(v.M) +
            " N/mm²  \tk = " + numberText(v.K) + " N/mm²");
-    r.line("        Módulo de elasticidad del acero:     \tEs = 210000 N/mm²");
+    r.line("        Módulo de elasticidad del acero:     \tEs = " + numberText(kSteelModulus) +
+           " N/mm²");
     r.line("        Módulo de elasticidad del hormigón:\tEc = " + integerPart(f.Ec) + " N/mm²");
     r.line("        Módulo de elasticidad secante del hormigón:\tEcm = " + numberText(v.Ecm) +
            " N/mm²");
@@ -178,7 +184,8 @@ void writeCompositeSlabChecks(Writer& w) {
            " kN·m/m   \tQ1 = " + format2(v.Qlim[0]) + " kN/m²  \t(9.7.2)");
     r.emptyLines(2);
     w.marks[3] = r.length();
-    r.line("           Momento Negativo:   Mneg = " + format2(v2.MnegFoc.value() / 202000.0) +
+    r.line("           Momento Negativo:   Mneg = " +
+           format2(v2.MnegFoc.value() / kRibMomentPerMetre) +
            " kN·m/m   \tCapacidad mecánica mínima Arm.: " + format2(v2.CapacitatNegFoc) +
            (w.threeSpans() ? " N/m  " : " N/m"));
     r.line("\t\t" + fourteenBlanks + "Armadura Mínima Antifisuración: " + fieldFormat2(v.AnegMin) +

@@ -2,7 +2,9 @@
 #include "engine/number_reading.h"
 #include "text_compare.h"
 
+#include <array>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace korvent::calc {
 namespace {
@@ -66,6 +68,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TableChoice{"OneSpanR30", 1, 0}, TableChoice{"TwoSpansR60", 2, 1},
                       TableChoice{"ThreeSpansR90", 3, 2}, TableChoice{"ThreeSpansR120", 3, 3}),
     [](const ::testing::TestParamInfo<TableChoice>& p) { return std::string(p.param.name); });
+
+// The span axis marks every row of the table, 2 to 5 m in steps of 0.2 m, written as the rows are.
+TEST(LoadChart, SpanAxisMarksTheRowsOfTheTable) {
+    const LoadChart chart = loadChart(table(2, 1));
+    const std::array<std::string, kTableRows> labels{"2",   "2,2", "2,4", "2,6", "2,8", "3",
+                                                     "3,2", "3,4", "3,6", "3,8", "4",   "4,2",
+                                                     "4,4", "4,6", "4,8", "5"};
+    for (std::size_t r = 0; r < kTableRows; ++r) {
+        EXPECT_EQ(chart.spanTicks[r].label, labels[r]) << r;
+        EXPECT_NEAR(chart.spanTicks[r].span, 2.0 + 0.2 * static_cast<double>(r), 1e-9) << r;
+    }
+}
 
 // One span, R30: at 2 m and 120 mm longitudinal shear governs with 10,65 kN/m²; at 4,4 m the
 // sheet needs a prop and deflection governs with 1,19 kN/m² (worked in the table's tests).

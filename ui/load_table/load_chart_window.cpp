@@ -122,9 +122,8 @@ LoadChartWindow::LoadChartWindow(calc::LoadChart chart, const Navigator& navigat
     spans->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     spans->setRange(1.9, 5.1);
     spans->setStartValue(1.9);
-    for (std::size_t r = 0; r < calc::kTableRows; ++r) {
-        const double span = 2.0 + 0.2 * static_cast<double>(r);
-        spans->append(QString::number(span, 'f', r % 5 == 0 ? 0 : 1).replace(u'.', u','), span);
+    for (const calc::SpanTick& tick : chart_.spanTicks) {
+        spans->append(fromUtf8(tick.label), tick.span);
     }
     auto* loads = new QValueAxis;
     loads->setTitleText(fromUtf8(chart_.loadAxis));
