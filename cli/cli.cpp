@@ -6,6 +6,7 @@
 #include "calc/maximum_load.h"
 #include "calc/single_case.h"
 #include "cli/batch.h"
+#include "cli/cheapest_slabs.h"
 #include "cli/design_files.h"
 #include "cli/flags.h"
 #include "cli/help.h"
@@ -268,9 +269,8 @@ using Subcommand =
 
 const std::map<std::string, Subcommand>& subcommands() {
     static const std::map<std::string, Subcommand> table{
-        {"caso", runSingleCase},
-        {"encofrado", runLostFormwork},
-        {"sobrecarga", runMaximumLoad},
+        {"caso", runSingleCase},      {"encofrado", runLostFormwork},
+        {"optimo", runCheapestSlabs}, {"sobrecarga", runMaximumLoad},
         {"tabla", runLoadTable},
     };
     return table;
