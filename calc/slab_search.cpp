@@ -151,6 +151,23 @@ auto rankingKey(const SlabDesign& d) {
                            f.cboFyk);
 }
 
+// Puts the designs in ranking order: their keys are sorted, then each design moved once.
+void rank(std::vector<SlabDesign>& designs) {
+    using Key = decltype(rankingKey(designs.front()));
+    std::vector<std::pair<Key, std::size_t>> keys;
+    keys.reserve(designs.size());
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+        keys.emplace_back(rankingKey(designs[i]), i);
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<SlabDesign> ranked;
+    ranked.reserve(designs.size());
+    for (const auto& [key, index] : keys) {
+        ranked.push_back(std::move(designs[index]));
+    }
+    designs = std::move(ranked);
+}
+
 void tryDesign(const SingleCaseForm& form, const SlabSearchForm& search, double q,
                SlabSearchResult& result) {
     DesignState state;
@@ -187,7 +204,9 @@ SlabSearchResult cheapestSlabs(const SlabSearchForm& search) {
     }
     SingleCaseForm form = search.slab;
     form.cboHText.clear();
-    for (const DesignIndices& design : catalogueDesigns()) {
+    static const std::vector<DesignIndices> catalogue = catalogueDesigns();
+    result.designs.reserve(catalogue.size());
+    for (const DesignIndices& design : catalogue) {
         if (!search.sheets.tried[design.sheet] || !search.sheetSteels.tried[design.fyap] ||
             !search.concretes.tried[design.fck] || !search.depths.tried[design.depth] ||
             !search.reinforcementSteels.tried[design.fyk] ||
@@ -201,9 +220,7 @@ SlabSearchResult cheapestSlabs(const SlabSearchForm& search) {
         form.cboFyk = static_cast<int>(design.fyk);
         tryDesign(form, search, limits.q, result);
     }
-    std::sort(
-        result.designs.begin(), result.designs.end(),
-        [](const SlabDesign& a, const SlabDesign& b) { return rankingKey(a) < rankingKey(b); });
+    rank(result.designs);
     if (result.designs.empty()) {
         stopAt(result.outcome, noValidDesignMessage(limits.q), Stop::at("txtSobrecarga"));
     }
