@@ -32,6 +32,11 @@ std::string triedEntries(const std::array<Entry, Size>& list, const ListChoice<S
     return text + std::string(unit);
 }
 
+// A list entry's value without its unit, as the input lists show it ("0.8 mm" -> "0.8").
+std::string valueText(std::string_view entry) {
+    return std::string(entry.substr(0, entry.find(' ')));
+}
+
 std::string pricesLine(const SlabSearchForm& form) {
     if (!form.prices) {
         return "Sin precios: ordenadas por su peso propio";
@@ -78,9 +83,8 @@ std::string slabLine(const SingleCaseForm& slab) {
 
 const std::array<const char*, kSearchColumns>& searchHeadings() {
     static const std::array<const char*, kSearchColumns> headings{
-        "Nº",           "Coste (€/m²)",   "Peso propio (kN/m²)", "Canto H",
-        "Chapa",        "fyap",           "Hormigón fck",        "fyk",
-        "Qmáx (kN/m²)", "Reserva Qmáx/q", "Limitada por",        "Puntal"};
+        "Nº",        "Coste €/m²", "Peso kN/m²", "Canto mm", "Chapa mm",     "fyap N/mm²",
+        "fck N/mm²", "fyk N/mm²",  "Qmáx kN/m²", "Qmáx/q",   "Limitada por", "Puntal"};
     return headings;
 }
 
@@ -89,11 +93,11 @@ std::array<std::string, kSearchColumns> searchRow(const SlabDesign& design, std:
     return {numberText(static_cast<std::int64_t>(rank)),
             design.cost ? format2(*design.cost) : std::string(),
             format2(design.G),
-            std::string(kDepths[at(f.cboH)].text),
-            std::string(kSheets[at(f.cboEspesorXapa)].text),
-            std::string(kFyapGrades[at(f.cboFyap)].text),
-            std::string(kConcretes[at(f.cboFck)].text),
-            std::string(kFykGrades[at(f.cboFyk)].text),
+            valueText(kDepths[at(f.cboH)].text),
+            valueText(kSheets[at(f.cboEspesorXapa)].text),
+            valueText(kFyapGrades[at(f.cboFyap)].text),
+            valueText(kConcretes[at(f.cboFck)].text),
+            valueText(kFykGrades[at(f.cboFyk)].text),
             format2(design.Qadm),
             format2(design.reserve),
             checkName(design.check),

@@ -16,8 +16,8 @@ enum class SearchColumn {
     Rank,   // place in the ranking, from 1
     Cost,   // €/m², empty without prices
     Weight, // self-weight, kN/m²
-    Depth,  // the depth list's text
-    Sheet,  // the sheet list's text
+    Depth,  // the list values as the input lists show them, without their units
+    Sheet,
     SheetSteel,
     Concrete,
     BarSteel,

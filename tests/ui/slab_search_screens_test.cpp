@@ -217,9 +217,8 @@ void SlabSearchScreensTest::listSavedAsCsv() {
     // Title, five lines of inputs, an empty line, the headings and the 20 rows shown.
     QCOMPARE(lines.size(), 1 + 5 + 1 + 1 + 20 + 1);
     QCOMPARE(lines[0], QByteArray("\xEF\xBB\xBFLOSAS MÁS ECONÓMICAS PARA LA SOBRECARGA PEDIDA\r"));
-    QCOMPARE(lines[7], QByteArray("Nº;Coste (€/m²);Peso propio (kN/m²);Canto H;Chapa;fyap;"
-                                  "Hormigón fck;fyk;Qmáx (kN/m²);Reserva Qmáx/q;Limitada por;"
-                                  "Puntal\r"));
+    QCOMPARE(lines[7], QByteArray("Nº;Coste €/m²;Peso kN/m²;Canto mm;Chapa mm;fyap N/mm²;"
+                                  "fck N/mm²;fyk N/mm²;Qmáx kN/m²;Qmáx/q;Limitada por;Puntal\r"));
     auto* grid = child<QTableWidget>(search, "grdSoluciones");
     QStringList first;
     for (int c = 0; c < grid->columnCount(); ++c) {

@@ -58,12 +58,13 @@ public:
     }
 };
 
-// A list of the catalogue whose entries are ticked to be tried, in a row.
+// A list of the catalogue whose entries are ticked to be tried, in rows.
 QListWidget* triedList(QWidget* parent, const char* name, const std::vector<std::string>& items) {
     auto* list = new QListWidget(parent);
     list->setObjectName(QString::fromLatin1(name));
     list->setFlow(QListView::LeftToRight);
-    list->setWrapping(false);
+    list->setWrapping(true);
+    list->setResizeMode(QListView::Adjust);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setSpacing(2);
@@ -72,7 +73,9 @@ QListWidget* triedList(QWidget* parent, const char* name, const std::vector<std:
         item->setFlags(Qt::ItemIsUserCheckable | Qt::ItemIsEnabled);
         item->setCheckState(Qt::Checked);
     }
-    list->setFixedHeight(list->sizeHintForRow(0) + 2 * list->frameWidth() + 6);
+    // Room for two lines of entries: a long list wraps where the frame is narrow.
+    list->setFixedHeight(2 * (list->sizeHintForRow(0) + 2 * list->spacing()) +
+                         2 * list->frameWidth() + 2);
     return list;
 }
 
@@ -113,9 +116,10 @@ QVariant sortValue(calc::SearchColumn column, const calc::SlabDesign& d, std::si
     return {};
 }
 
-QLineEdit* priceBox(QWidget* parent, const char* name) {
+QLineEdit* shortNumberBox(QWidget* parent, const char* name) {
     QLineEdit* box = numericBox(parent, name, 8, DecimalKey::ToPoint);
     box->setAlignment(Qt::AlignCenter);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
     return box;
 }
 
@@ -158,21 +162,21 @@ FrmOptimo::FrmOptimo(Navigator& navigator) : Form(navigator) {
     optE_ = categories.optE;
 
     // The load and the prices.
-    QGroupBox* fraCarga = frame(this, "fraCarga", QStringLiteral("Sobrecarga y precios"),
+    QGroupBox* fraCarga = frame(this, "fraCarga", QStringLiteral("Sobrecarga de uso y costes"),
                                 QStringLiteral("Sin los tres precios, las losas se ordenan por "
                                                "su peso propio"));
-    txtSobrecarga_ = numericBox(fraCarga, "txtSobrecarga", 6, DecimalKey::ToPoint);
+    txtSobrecarga_ = shortNumberBox(fraCarga, "txtSobrecarga");
     txtSobrecarga_->setToolTip(QStringLiteral("Sobrecarga de uso sin mayorar que debe soportar "
                                               "la losa"));
-    txtXapa_ = priceBox(fraCarga, "txtXapa");
-    txtArmadura_ = priceBox(fraCarga, "txtArmadura");
-    txtFormigo_ = priceBox(fraCarga, "txtFormigó");
+    txtXapa_ = shortNumberBox(fraCarga, "txtXapa");
+    txtArmadura_ = shortNumberBox(fraCarga, "txtArmadura");
+    txtFormigo_ = shortNumberBox(fraCarga, "txtFormigó");
     auto* cargaLayout = new QGridLayout(fraCarga);
     const std::array<std::tuple<QString, QLineEdit*, QString>, 4> boxes{{
-        {QStringLiteral("Sobrecarga de uso (q)"), txtSobrecarga_, QStringLiteral("kN/m²")},
-        {QStringLiteral("Coste de la chapa"), txtXapa_, QStringLiteral("€/kg")},
-        {QStringLiteral("Coste de la armadura"), txtArmadura_, QStringLiteral("€/kg")},
-        {QStringLiteral("Coste del hormigón"), txtFormigo_, QStringLiteral("€/m³")},
+        {QStringLiteral("Sobrecarga q"), txtSobrecarga_, QStringLiteral("kN/m²")},
+        {QStringLiteral("Chapa"), txtXapa_, QStringLiteral("€/kg")},
+        {QStringLiteral("Armadura"), txtArmadura_, QStringLiteral("€/kg")},
+        {QStringLiteral("Hormigón"), txtFormigo_, QStringLiteral("€/m³")},
     }};
     for (int row = 0; row < static_cast<int>(boxes.size()); ++row) {
         const auto& [caption, box, unit] = boxes[static_cast<std::size_t>(row)];
@@ -188,7 +192,7 @@ FrmOptimo::FrmOptimo(Navigator& navigator) : Form(navigator) {
     chkSinPuntales_->setObjectName(QStringLiteral("chkSinPuntales"));
     chkSinPuntales_->setToolTip(
         QStringLiteral("Deja fuera las losas cuya chapa necesita puntal durante el hormigonado"));
-    txtCantoMax_ = numericBox(fraOpcions, "txtCantoMax", 5, DecimalKey::ToPoint);
+    txtCantoMax_ = shortNumberBox(fraOpcions, "txtCantoMax");
     txtCantoMax_->setToolTip(QStringLiteral("Vacío: todos los cantos de la lista"));
     lists_ = {triedList(fraOpcions, "lstChapa", designs::kSheetChoices),
               triedList(fraOpcions, "lstFyap", designs::kFyapChoices),
@@ -200,18 +204,17 @@ FrmOptimo::FrmOptimo(Navigator& navigator) : Form(navigator) {
         QStringLiteral("Canto H (mm)"), QStringLiteral("fyk (N/mm²)")};
     auto* opcionsLayout = new QGridLayout(fraOpcions);
     for (std::size_t i = 0; i < lists_.size(); ++i) {
-        const int row = static_cast<int>(i) / 2;
-        const int column = static_cast<int>(i) % 2;
-        opcionsLayout->addWidget(new QLabel(listCaptions[i], fraOpcions), 2 * row, column);
-        opcionsLayout->addWidget(lists_[i], 2 * row + 1, column);
+        const int row = static_cast<int>(i);
+        opcionsLayout->addWidget(new QLabel(listCaptions[i], fraOpcions), row, 0);
+        opcionsLayout->addWidget(lists_[i], row, 1);
     }
     auto* depthRow = new QHBoxLayout;
-    depthRow->addWidget(new QLabel(QStringLiteral("Canto máximo"), fraOpcions));
     depthRow->addWidget(txtCantoMax_);
     depthRow->addWidget(new QLabel(QStringLiteral("mm"), fraOpcions));
     depthRow->addStretch();
-    opcionsLayout->addLayout(depthRow, 4, 1);
-    opcionsLayout->addWidget(chkSinPuntales_, 5, 1);
+    depthRow->addWidget(chkSinPuntales_);
+    opcionsLayout->addWidget(new QLabel(QStringLiteral("Canto máximo"), fraOpcions), 5, 0);
+    opcionsLayout->addLayout(depthRow, 5, 1);
 
     // The list of designs.
     grdSoluciones_ = new QTableWidget(0, static_cast<int>(calc::kSearchColumns), this);
@@ -222,6 +225,7 @@ FrmOptimo::FrmOptimo(Navigator& navigator) : Form(navigator) {
     }
     grdSoluciones_->setHorizontalHeaderLabels(headings);
     grdSoluciones_->verticalHeader()->hide();
+    grdSoluciones_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     grdSoluciones_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdSoluciones_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdSoluciones_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -262,6 +266,8 @@ FrmOptimo::FrmOptimo(Navigator& navigator) : Form(navigator) {
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(title, 0, 0, 1, 3);
+    // The category captions show whole; the lists of the combinations take the rest.
+    fraEdifici->setMinimumWidth(fraEdifici->sizeHint().width());
     auto* left = new QVBoxLayout;
     left->addWidget(fraLlosa);
     left->addWidget(fraEdifici);
@@ -283,6 +289,7 @@ FrmOptimo::FrmOptimo(Navigator& navigator) : Form(navigator) {
     buttons->addWidget(cmdBuscar);
     grid->addLayout(buttons, 4, 0, 1, 3);
     grid->setRowStretch(2, 1);
+    grid->setColumnStretch(2, 1);
 }
 
 calc::SlabSearchForm FrmOptimo::inputs() const {
