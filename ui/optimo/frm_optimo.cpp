@@ -220,8 +220,9 @@ FrmOptimo::FrmOptimo(Navigator& navigator) : Form(navigator) {
     grdSoluciones_ = new QTableWidget(0, static_cast<int>(calc::kSearchColumns), this);
     grdSoluciones_->setObjectName(QStringLiteral("grdSoluciones"));
     QStringList headings;
+    // Each word of a heading on a line of its own, so that the twelve columns fit the form.
     for (const char* heading : calc::searchHeadings()) {
-        headings << QString::fromUtf8(heading);
+        headings << QString::fromUtf8(heading).replace(' ', '\n');
     }
     grdSoluciones_->setHorizontalHeaderLabels(headings);
     grdSoluciones_->verticalHeader()->hide();
