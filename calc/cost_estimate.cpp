@@ -38,6 +38,10 @@ std::string subtotal(const std::string& quantity, const std::string& price) {
 
 } // namespace
 
+CostQuantities costQuantities(const Variables& v) {
+    return {v.PesXapa * 100.0, reinforcementWeight(v), v.VolumFormigo};
+}
+
 CostResult estimateCost(const PriceForm& prices, DesignState& state) {
     CostResult result;
     Variables& v = state.v;
@@ -47,21 +51,22 @@ CostResult estimateCost(const PriceForm& prices, DesignState& state) {
     if (!checkPrices(prices, v, result.outcome)) {
         return result;
     }
+    const CostQuantities quantities = costQuantities(v);
     auto& g = result.table.grid;
     g[0] = {"Material", "Cantidad", "Ud.", "Coste Unit.", "Ud.", "Subtotal", "Ud."};
-    g[1] = {"Chapa (kg/m²)", format2(v.PesXapa * 100.0),
+    g[1] = {"Chapa (kg/m²)", format2(quantities.sheet),
             "kg/m²",         format3(v.CostXapa.value()),
             "€/kg",          "",
             "€/m²"};
     g[2] = {"Acero Armar (kg/m²)",
-            format2(reinforcementWeight(v)),
+            format2(quantities.reinforcement),
             "kg/m²",
             format3(v.CostArmadura.value()),
             "€/kg",
             "",
             "€/m²"};
     g[3] = {"Hormigón (m³/m²)",
-            format3(v.VolumFormigo),
+            format3(quantities.concrete),
             "m³/m²",
             format3(static_cast<double>(v.CostFormigo)),
             "€/m³",

@@ -27,6 +27,15 @@ struct CostResult {
     CostTable table; // filled when the prices were accepted
 };
 
+// The quantities of one square metre of the slab the single case left in the design state, as
+// the cost estimate lists them (unrounded).
+struct CostQuantities {
+    double sheet = 0.0;         // sheet steel, kg/m²
+    double reinforcement = 0.0; // reinforcing steel, kg/m²
+    double concrete = 0.0;      // concrete, m³/m²
+};
+CostQuantities costQuantities(const Variables& v);
+
 // Reads and checks the prices (stored before any check), then builds the table from the design
 // state the single case left.
 CostResult estimateCost(const PriceForm& prices, DesignState& state);

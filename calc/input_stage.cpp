@@ -57,6 +57,14 @@ bool readSpans(bool optSimple, bool optDoble, bool optTriple, Variables& v, Outc
     return true;
 }
 
+bool readSpan(const std::string& txtLlum, Variables& v, Outcome& out) {
+    v.Llum = readLeadingSingle(txtLlum);
+    if (v.Llum == 0.0f) {
+        return stopAt(out, "Luz NO válida", Stop::emptying("txtLlum"));
+    }
+    return true;
+}
+
 bool readFireClass(int cboFoc, Variables& v, Outcome& out) {
     const auto fire = listEntry(kFireClasses, cboFoc);
     if (!fire) {

@@ -18,6 +18,8 @@ bool readSheetSteel(int cboFyap, Variables& v, Outcome& out);
 bool readConcrete(int cboFck, Variables& v, Outcome& out);
 // The first selected option of Simple, Doble, Triple wins.
 bool readSpans(bool optSimple, bool optDoble, bool optTriple, Variables& v, Outcome& out);
+// txtLlum: the span, m, refused when it reads 0.
+bool readSpan(const std::string& txtLlum, Variables& v, Outcome& out);
 bool readFireClass(int cboFoc, Variables& v, Outcome& out);
 // The first selected option of AB, CD, E wins: stores Categoria and gives its psi1.
 bool readCategory(bool optAB, bool optCD, bool optE, Variables& v, float& Psi1, Outcome& out);

@@ -47,21 +47,13 @@ bool readDepth(const SingleCaseForm& form, Run& run) {
     return true;
 }
 
-bool readSpan(const SingleCaseForm& form, Run& run) {
-    run.v().Llum = readLeadingSingle(form.txtLlum);
-    if (run.v().Llum == 0.0f) {
-        return stopAt(run.out(), "Luz NO válida", Stop::emptying("txtLlum"));
-    }
-    return true;
-}
-
 bool readInputs(const SingleCaseForm& form, Run& run) {
     Variables& v = run.v();
     Outcome& out = run.out();
     if (!readSheet(form.cboEspesorXapa, v, out) || !readSheetSteel(form.cboFyap, v, out) ||
         !readConcrete(form.cboFck, v, out) ||
         !readSpans(form.optSimple, form.optDoble, form.optTriple, v, out) ||
-        !readDepth(form, run) || !readSpan(form, run)) {
+        !readDepth(form, run) || !readSpan(form.txtLlum, v, out)) {
         return false;
     }
     v.PesPaviment = readLeadingNumber(form.txtPAV);

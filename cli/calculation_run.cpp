@@ -4,6 +4,7 @@
 #include "calc/lost_formwork_design.h"
 #include "calc/maximum_load.h"
 #include "calc/single_case.h"
+#include "cli/cheapest_slabs.h"
 #include "cli/flags.h"
 #include "cli/outcome_json.h"
 #include "cli/state_json.h"
@@ -246,9 +247,8 @@ using Subcommand = CalculationRun (*)(const std::vector<std::string>&, Json&, In
 
 const std::map<std::string, Subcommand>& subcommands() {
     static const std::map<std::string, Subcommand> table{
-        {"caso", runSingleCase},
-        {"encofrado", runLostFormwork},
-        {"sobrecarga", runMaximumLoad},
+        {"caso", runSingleCase},      {"encofrado", runLostFormwork},
+        {"optimo", runCheapestSlabs}, {"sobrecarga", runMaximumLoad},
         {"tabla", runLoadTable},
     };
     return table;

@@ -147,6 +147,10 @@ int runWithDesignFiles(std::vector<std::string> args, std::ostream& out, std::os
         args = argsOf(design, {args.begin() + 2, args.end()});
     }
     const std::optional<std::string> saveTo = takeSaveOption(args);
+    // A design file holds the inputs of one of the four calculations, not of a search.
+    if (saveTo && !args.empty() && args.front() == "optimo") {
+        throw UsageError("opción desconocida: " + std::string(kSaveOption));
+    }
     const RunProject opened(project);
     const int code = run(args, out, err);
     if (saveTo) {

@@ -62,6 +62,38 @@ const Option kGuardarDatos{"guardar-datos", "FICHERO",
                            "guarda también las entradas del cálculo en un fichero de datos, que "
                            "--datos vuelve a leer"};
 
+// The options of the cheapest-slab search that no other calculation takes.
+const Option kSobrecargaPedida{"sobrecarga", "Q",
+                               "sobrecarga de uso pedida, sin mayorar, kN/m²; valen las "
+                               "soluciones cuya sobrecarga máxima llega a ella"};
+const Option kChapas{"chapa", "MM,...",
+                     "espesores nominales de chapa que se prueban, mm (sin la "
+                     "opción, todos)",
+                     &designs::kSheetChoices};
+const Option kFyaps{"fyap", "N,...",
+                    "aceros de chapa fyap que se prueban, N/mm² (sin la opción, "
+                    "todos)",
+                    &designs::kFyapChoices};
+const Option kFcks{"fck", "N,...", "hormigones fck que se prueban, N/mm² (sin la opción, todos)",
+                   &designs::kFckChoices};
+const Option kCantos{"canto", "MM,...", "cantos H que se prueban, mm (sin la opción, todos)",
+                     &designs::kDepthChoices};
+const Option kFyks{"fyk", "N,...",
+                   "aceros de armar fyk que se prueban, N/mm² (sin la opción, "
+                   "todos)",
+                   &designs::kFykChoices};
+const Option kCantoMax{"canto-max", "MM", "canto máximo H que se prueba, mm, 120 o más"};
+const Option kSinPuntales{"sin-puntales", "",
+                          "deja fuera las soluciones cuya chapa necesita puntal (en un lote, "
+                          "\"sin-puntales\": \"si\" o \"no\")"};
+const Option kCosteChapaOptimo{"coste-chapa", "X",
+                               "precio del acero de la chapa, €/kg; con los tres precios las "
+                               "soluciones se ordenan por su coste por m², sin ellos por su peso "
+                               "propio"};
+const Option kPrimeras{"primeras", "N",
+                       "escribe solo las N primeras soluciones (sin la opción, "
+                       "todas)"};
+
 // Every option in the order the general help describes them.
 const auto kAllOptions = std::to_array<const Option*>(
     {&kChapa,         &kFyap,          &kFck,      &kTramos,         &kCanto,
@@ -95,7 +127,18 @@ const std::vector<Calculation>& calculations() {
     return table;
 }
 
+const Calculation kOptimo{
+    "optimo",
+    "la losa más económica para una sobrecarga: prueba cada chapa, acero de chapa, hormigón, "
+    "canto de la lista y acero de armar como un caso particular y ordena las soluciones válidas",
+    {&kLuz, &kTramos, &kPavimento, &kFuego, &kEdificio, &kSobrecargaPedida, &kCosteChapaOptimo,
+     &kCosteArmadura, &kCosteHormigon, &kSinPuntales, &kCantoMax, &kChapas, &kFyaps, &kFcks,
+     &kCantos, &kFyks, &kPrimeras}};
+
 const Calculation* findCalculation(std::string_view name) {
+    if (name == kOptimo.name) {
+        return &kOptimo;
+    }
     const auto& table = calculations();
     const auto found = std::find_if(table.begin(), table.end(),
                                     [name](const Calculation& c) { return c.name == name; });
@@ -160,8 +203,14 @@ std::string valuesText(const Option& option) {
     return text;
 }
 
+// "--name VALUE", or "--name" alone for an option that takes no value.
+std::string optionWithValue(const Option& option) {
+    std::string text = "--" + std::string(option.name);
+    return option.value.empty() ? text : text + ' ' + std::string(option.value);
+}
+
 std::string optionHeading(const Option& option) {
-    return "  --" + std::string(option.name) + ' ' + std::string(option.value) + '\n';
+    return "  " + optionWithValue(option) + '\n';
 }
 
 // One option of one calculation: its heading, then what it is and the values it accepts.
@@ -228,6 +277,16 @@ const std::string kOutput =
     "campos del estado de cálculo), \"resultado\" (los textos del formulario de resultados), en "
     "tabla también \"celdas\" y en caso con los precios \"costes\".";
 
+const std::string kSearchOutput =
+    "optimo escribe \"mensajes\", \"detenido\", \"foco\", \"probados\" (las combinaciones "
+    "calculadas), \"validos\", \"descartes\" (por qué se dejaron fuera las demás, con cuántas) y "
+    "\"soluciones\": las válidas de la más económica a la más cara (sin precios, de la más ligera "
+    "a la más pesada; a igualdad, por canto, espesor de chapa, fck, fyap y fyk, de menor a mayor), "
+    "cada una con \"entradas\" (las opciones de caso que la repiten), \"Qadm\", \"reserva\" "
+    "(Qadm / sobrecarga), \"criterio\", \"puntal\", \"peso\" (kN/m²), \"coste\" (€/m², null sin "
+    "precios), \"armadura\", \"cantidades\" y \"mensajes\". Si ninguna vale, la lista queda "
+    "vacía, lo dice un mensaje y el estado de salida es 1.";
+
 const std::string kExitCodes =
     "Estado de salida: 0 si el cálculo llegó a su resultado, 1 si se detuvo en un mensaje o el "
     "informe no se pudo guardar, 2 si la llamada no es válida.";
@@ -236,8 +295,9 @@ std::string batchHelpText() {
     return "uso: korvent-cli lote [FICHERO]\n\n" +
            paragraph(
                "Hace muchos cálculos seguidos. Lee líneas JSON de FICHERO o, sin él, de la entrada "
-               "estándar: en cada línea un objeto con \"calculo\" (caso, tabla, encofrado o "
-               "sobrecarga) y las opciones de ese cálculo por su nombre sin los guiones, con los "
+               "estándar: en cada línea un objeto con \"calculo\" (caso, tabla, encofrado, "
+               "sobrecarga u optimo) y las opciones de ese cálculo por su nombre sin los guiones, "
+               "con los "
                "valores como texto, p. ej. {\"calculo\": \"caso\", \"chapa\": \"0.8\", \"luz\": "
                "\"3\"}.") +
            '\n' +
@@ -275,6 +335,9 @@ std::string helpText() {
         text += nameColumn(calculation.name) +
                 wrapped(std::string(calculation.summary) + options, kNameColumn, kNameColumn);
     }
+    text += nameColumn(kOptimo.name) +
+            wrapped(std::string(kOptimo.summary) + " (korvent-cli optimo --help)", kNameColumn,
+                    kNameColumn);
     text += nameColumn("lote") +
             wrapped("muchos cálculos seguidos, uno por línea JSON (korvent-cli lote --help)",
                     kNameColumn, kNameColumn);
@@ -286,6 +349,12 @@ std::string helpText() {
             text += mergedOptionText(option->name);
         }
     }
+    text += "\nOpciones propias de optimo:\n";
+    for (const Option* option : kOptimo.options) {
+        if (std::find(kAllOptions.begin(), kAllOptions.end(), option) == kAllOptions.end()) {
+            text += optionText(*option);
+        }
+    }
     text += "\nOpciones generales:\n"
             "  --datos FICHERO\n" +
             wrapped("      en lugar del cálculo: hace el cálculo de un fichero de datos con sus "
@@ -295,7 +364,8 @@ std::string helpText() {
             "      muestra esta ayuda, o con un cálculo delante la de ese cálculo\n"
             "  --version\n"
             "      muestra la versión\n\n";
-    text += paragraph(kTypedValues) + '\n' + paragraph(kOutput) + '\n' + paragraph(kExitCodes);
+    text += paragraph(kTypedValues) + '\n' + paragraph(kOutput) + '\n' + paragraph(kSearchOutput) +
+            '\n' + paragraph(kExitCodes);
     return text;
 }
 
@@ -309,7 +379,7 @@ std::optional<std::string> calculationHelpText(const std::string& name) {
     }
     std::vector<std::string> usage{"uso:", "korvent-cli", name};
     for (const Option* option : calculation->options) {
-        usage.push_back("[--" + std::string(option->name) + ' ' + std::string(option->value) + ']');
+        usage.push_back('[' + optionWithValue(*option) + ']');
     }
     std::string text = wrappedWords(usage, 5, 0) + '\n';
     text += paragraph(name + ": " + std::string(calculation->summary) + '.') + "\nOpciones:\n";
@@ -317,7 +387,9 @@ std::optional<std::string> calculationHelpText(const std::string& name) {
         text += optionText(*option);
     }
     text += "  --help\n      muestra esta ayuda\n\n";
-    text += paragraph(kTypedValues) + '\n' + paragraph(kOutput) + '\n' + paragraph(kExitCodes);
+    text += paragraph(kTypedValues) + '\n' +
+            paragraph(calculation == &kOptimo ? kSearchOutput : kOutput) + '\n' +
+            paragraph(kExitCodes);
     return text;
 }
 

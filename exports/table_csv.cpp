@@ -1,6 +1,7 @@
 #include "exports/table_csv.h"
 
 #include "calc/load_table_display.h"
+#include "exports/csv_text.h"
 #include "exports/table_sheets.h"
 
 #include <string_view>
@@ -8,40 +9,9 @@
 namespace korvent::exports {
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-constexpr char kSeparator = ';';
-constexpr std::string_view kLineEnd = "\r\n";
-
-void appendField(std::string& out, std::string_view field) {
-    if (field.find_first_of(";\"\r\n") == std::string_view::npos) {
-        out += field;
-        return;
-    }
-    out += '"';
-    for (const char c : field) {
-        out += c;
-        if (c == '"') {
-            out += '"';
-        }
-    }
-    out += '"';
-}
-
-template <class Fields> void appendLine(std::string& out, const Fields& fields) {
-    bool first = true;
-    for (const auto& field : fields) {
-        if (!first) {
-            out += kSeparator;
-        }
-        appendField(out, field);
-        first = false;
-    }
-    out += kLineEnd;
-}
-
 void appendOneFieldLine(std::string& out, std::string_view field) {
-    appendField(out, field);
-    out += kLineEnd;
+    appendCsvField(out, field);
+    out += kCsvLineEnd;
 }
 
 void appendSheet(std::string& out, const TableSheet& sheet) {
@@ -49,17 +19,17 @@ void appendSheet(std::string& out, const TableSheet& sheet) {
     for (const std::string& line : sheet.parameterLines) {
         appendOneFieldLine(out, line);
     }
-    out += kLineEnd;
-    appendLine(out, std::array<std::string_view, 2>{"", calc::kDepthsHeading});
+    out += kCsvLineEnd;
+    appendCsvLine(out, std::array<std::string_view, 2>{"", calc::kDepthsHeading});
     std::vector<std::string_view> fields{calc::kSpansHeading};
     fields.insert(fields.end(), sheet.columnHeadings.begin(), sheet.columnHeadings.end());
-    appendLine(out, fields);
+    appendCsvLine(out, fields);
     for (std::size_t r = 0; r < calc::kTableRows; ++r) {
         fields.assign({sheet.rowHeadings[r]});
         for (const SheetCell& cell : sheet.cells[r]) {
             fields.emplace_back(cell.text);
         }
-        appendLine(out, fields);
+        appendCsvLine(out, fields);
     }
     if (!sheet.legend.empty()) {
         out += kLineEnd;
@@ -73,13 +43,13 @@ void appendSheet(std::string& out, const TableSheet& sheet) {
 } // namespace
 
 std::string tableCsv(const calc::LoadTableResult& result) {
-    std::string out{kByteOrderMark};
+    std::string out{kCsvByteOrderMark};
     bool first = true;
     std::vector<TableSheet> sheets = tableSheets(result);
     sheets.push_back(cellStatesSheet(result));
     for (const TableSheet& sheet : sheets) {
         if (!first) {
-            out += kLineEnd;
+            out += kCsvLineEnd;
         }
         appendSheet(out, sheet);
         first = false;

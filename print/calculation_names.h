@@ -8,5 +8,7 @@ inline constexpr const char* kLostFormworkCalculation = "ENCOFRADO PERDIDO, CÁL
 inline constexpr const char* kMaximumLoadCalculation =
     "ENCOFRADO PERDIDO, CÁLCULO SOBRECARGA MÁXIMA";
 inline constexpr const char* kLoadTableCalculation = "TABLA DE SOBRECARGAS";
+// The search the frame's menu "Cálculo" opens.
+inline constexpr const char* kSlabSearchCalculation = "LOSA MÁS ECONÓMICA";
 
 } // namespace korvent::print

@@ -54,6 +54,10 @@ Cálculos:
               armaduras dadas; opciones: --chapa --fyap --fck --tramos --canto
               --luz --pavimento --fuego --edificio --fyk --flecha --diametro
               --aneg --informe --guardar-datos
+  optimo      la losa más económica para una sobrecarga: prueba cada chapa,
+              acero de chapa, hormigón, canto de la lista y acero de armar como
+              un caso particular y ordena las soluciones válidas (korvent-cli
+              optimo --help)
   lote        muchos cálculos seguidos, uno por línea JSON (korvent-cli lote
               --help)
 
@@ -107,6 +111,36 @@ Opciones de los cálculos:
       guarda también las entradas del cálculo en un fichero de datos, que
       --datos vuelve a leer
 
+Opciones propias de optimo:
+  --sobrecarga Q
+      sobrecarga de uso pedida, sin mayorar, kN/m²; valen las soluciones cuya
+      sobrecarga máxima llega a ella
+  --coste-chapa X
+      precio del acero de la chapa, €/kg; con los tres precios las soluciones
+      se ordenan por su coste por m², sin ellos por su peso propio
+  --sin-puntales
+      deja fuera las soluciones cuya chapa necesita puntal (en un lote,
+      "sin-puntales": "si" o "no")
+  --canto-max MM
+      canto máximo H que se prueba, mm, 120 o más
+  --chapa MM,...
+      espesores nominales de chapa que se prueban, mm (sin la opción, todos);
+      admite 0.8, 0.9, 1, 1.2
+  --fyap N,...
+      aceros de chapa fyap que se prueban, N/mm² (sin la opción, todos); admite
+      250, 280, 300, 320, 350
+  --fck N,...
+      hormigones fck que se prueban, N/mm² (sin la opción, todos); admite 25,
+      30, 35, 40, 45, 50
+  --canto MM,...
+      cantos H que se prueban, mm (sin la opción, todos); admite 120, 130, 140,
+      150, 160, 170, 180
+  --fyk N,...
+      aceros de armar fyk que se prueban, N/mm² (sin la opción, todos); admite
+      400, 500
+  --primeras N
+      escribe solo las N primeras soluciones (sin la opción, todas)
+
 Opciones generales:
   --datos FICHERO
       en lugar del cálculo: hace el cálculo de un fichero de datos con sus
@@ -124,6 +158,16 @@ uso.
 Escribe un objeto JSON en una línea: "mensajes", "detenido", "foco", "estado"
 (los campos del estado de cálculo), "resultado" (los textos del formulario de
 resultados), en tabla también "celdas" y en caso con los precios "costes".
+
+optimo escribe "mensajes", "detenido", "foco", "probados" (las combinaciones
+calculadas), "validos", "descartes" (por qué se dejaron fuera las demás, con
+cuántas) y "soluciones": las válidas de la más económica a la más cara (sin
+precios, de la más ligera a la más pesada; a igualdad, por canto, espesor de
+chapa, fck, fyap y fyk, de menor a mayor), cada una con "entradas" (las
+opciones de caso que la repiten), "Qadm", "reserva" (Qadm / sobrecarga),
+"criterio", "puntal", "peso" (kN/m²), "coste" (€/m², null sin precios),
+"armadura", "cantidades" y "mensajes". Si ninguna vale, la lista queda vacía,
+lo dice un mensaje y el estado de salida es 1.
 
 Estado de salida: 0 si el cálculo llegó a su resultado, 1 si se detuvo en un
 mensaje o el informe no se pudo guardar, 2 si la llamada no es válida.
@@ -359,12 +403,89 @@ Estado de salida: 0 si el cálculo llegó a su resultado, 1 si se detuvo en un
 mensaje o el informe no se pudo guardar, 2 si la llamada no es válida.
 )";
 
+const std::string kSearchHelp =
+    R"(uso: korvent-cli optimo [--luz M] [--tramos N] [--pavimento KN] [--fuego MIN]
+     [--edificio CAT] [--sobrecarga Q] [--coste-chapa X] [--coste-armadura Y]
+     [--coste-hormigon Z] [--sin-puntales] [--canto-max MM] [--chapa MM,...]
+     [--fyap N,...] [--fck N,...] [--canto MM,...] [--fyk N,...] [--primeras N]
+
+optimo: la losa más económica para una sobrecarga: prueba cada chapa, acero de
+chapa, hormigón, canto de la lista y acero de armar como un caso particular y
+ordena las soluciones válidas.
+
+Opciones:
+  --luz M
+      luz L, m
+  --tramos N
+      número de tramos continuos (3: tres o más); admite 1, 2, 3
+  --pavimento KN
+      peso propio del pavimento, kN/m² (sin la opción, 0)
+  --fuego MIN
+      estabilidad al fuego R, min; admite 30, 60, 90, 120, 180
+  --edificio CAT
+      categoría del edificio (ENV 1991-1): AB residencial u oficinas, CD
+      edificios de reunión o tiendas, E almacenes; admite AB, CD, E
+  --sobrecarga Q
+      sobrecarga de uso pedida, sin mayorar, kN/m²; valen las soluciones cuya
+      sobrecarga máxima llega a ella
+  --coste-chapa X
+      precio del acero de la chapa, €/kg; con los tres precios las soluciones
+      se ordenan por su coste por m², sin ellos por su peso propio
+  --coste-armadura Y
+      precio del acero de armar, €/kg
+  --coste-hormigon Z
+      precio del hormigón, €/m³
+  --sin-puntales
+      deja fuera las soluciones cuya chapa necesita puntal (en un lote,
+      "sin-puntales": "si" o "no")
+  --canto-max MM
+      canto máximo H que se prueba, mm, 120 o más
+  --chapa MM,...
+      espesores nominales de chapa que se prueban, mm (sin la opción, todos);
+      admite 0.8, 0.9, 1, 1.2
+  --fyap N,...
+      aceros de chapa fyap que se prueban, N/mm² (sin la opción, todos); admite
+      250, 280, 300, 320, 350
+  --fck N,...
+      hormigones fck que se prueban, N/mm² (sin la opción, todos); admite 25,
+      30, 35, 40, 45, 50
+  --canto MM,...
+      cantos H que se prueban, mm (sin la opción, todos); admite 120, 130, 140,
+      150, 160, 170, 180
+  --fyk N,...
+      aceros de armar fyk que se prueban, N/mm² (sin la opción, todos); admite
+      400, 500
+  --primeras N
+      escribe solo las N primeras soluciones (sin la opción, todas)
+  --help
+      muestra esta ayuda
+
+Los valores escritos pasan el filtro de teclas del formulario, que cambia la
+coma por el punto (en sobrecarga, el punto por la coma); una opción que falta
+es una lista sin elegir o una casilla vacía; una opción repetida es un error de
+uso.
+
+optimo escribe "mensajes", "detenido", "foco", "probados" (las combinaciones
+calculadas), "validos", "descartes" (por qué se dejaron fuera las demás, con
+cuántas) y "soluciones": las válidas de la más económica a la más cara (sin
+precios, de la más ligera a la más pesada; a igualdad, por canto, espesor de
+chapa, fck, fyap y fyk, de menor a mayor), cada una con "entradas" (las
+opciones de caso que la repiten), "Qadm", "reserva" (Qadm / sobrecarga),
+"criterio", "puntal", "peso" (kN/m²), "coste" (€/m², null sin precios),
+"armadura", "cantidades" y "mensajes". Si ninguna vale, la lista queda vacía,
+lo dice un mensaje y el estado de salida es 1.
+
+Estado de salida: 0 si el cálculo llegó a su resultado, 1 si se detuvo en un
+mensaje o el informe no se pudo guardar, 2 si la llamada no es válida.
+)";
+
 const std::string kBatchHelp = R"(uso: korvent-cli lote [FICHERO]
 
 Hace muchos cálculos seguidos. Lee líneas JSON de FICHERO o, sin él, de la
-entrada estándar: en cada línea un objeto con "calculo" (caso, tabla, encofrado
-o sobrecarga) y las opciones de ese cálculo por su nombre sin los guiones, con
-los valores como texto, p. ej. {"calculo": "caso", "chapa": "0.8", "luz": "3"}.
+entrada estándar: en cada línea un objeto con "calculo" (caso, tabla,
+encofrado, sobrecarga u optimo) y las opciones de ese cálculo por su nombre sin
+los guiones, con los valores como texto, p. ej. {"calculo": "caso", "chapa":
+"0.8", "luz": "3"}.
 
 Escribe una línea JSON por cada línea leída, en su orden: el objeto que escribe
 el cálculo con esas opciones, con "linea": N delante; o {"linea": N, "error":
@@ -399,7 +520,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HelpCase{"LoadTable", {"tabla", "--help"}, &kTableHelp},
                       HelpCase{"LostFormwork", {"encofrado", "--help"}, &kLostFormworkHelp},
                       HelpCase{"MaximumLoad", {"sobrecarga", "--help"}, &kMaximumLoadHelp},
-                      HelpCase{"Batch", {"lote", "--help"}, &kBatchHelp}),
+                      HelpCase{"Batch", {"lote", "--help"}, &kBatchHelp},
+                      HelpCase{"CheapestSlab", {"optimo", "--luz", "4", "--help"}, &kSearchHelp}),
     [](const ::testing::TestParamInfo<HelpCase>& param) { return std::string(param.param.name); });
 
 TEST(Help, VersionIsTheProjects) {
@@ -451,8 +573,8 @@ bool takes(const std::string& calculation, const std::string& name) {
 // Each calculation's help names exactly the options it takes.
 TEST(Help, NamesTheOptionsEachCalculationTakes) {
     const std::set<std::string> all = optionsNamedIn(kHelp);
-    EXPECT_EQ(all.size(), 20u);
-    for (const std::string calculation : {"caso", "tabla", "encofrado", "sobrecarga"}) {
+    EXPECT_EQ(all.size(), 23u);
+    for (const std::string calculation : {"caso", "tabla", "encofrado", "sobrecarga", "optimo"}) {
         std::ostringstream help;
         std::ostringstream ignored;
         runCommand({calculation, "--help"}, help, ignored);

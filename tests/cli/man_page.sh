@@ -17,7 +17,7 @@ status=0
 for heading in NOMBRE DESCRIPCIÓN EJEMPLOS "VÉASE TAMBIÉN"; do
     grep -qx "$heading" <<<"$shown" || { echo "no heading $heading"; status=1; }
 done
-for calculation in "" caso tabla encofrado sobrecarga; do
+for calculation in "" caso tabla encofrado sobrecarga optimo; do
     while read -r option; do
         grep -qE -- "^ +$option( |$)" <<<"$shown" || { echo "option $option not described"; status=1; }
     done < <("$cli" $calculation --help | grep -oE '^  --[a-z-]+')

@@ -389,7 +389,11 @@ void DesignDocumentTest::menuHoldsItsActionsInOrder() {
     QMenu* menu = shell.frame.findChild<QMenu*>(QStringLiteral("mnuArchivo"));
     QVERIFY(menu != nullptr);
     QCOMPARE(menu->title(), QStringLiteral("&Archivo"));
-    QCOMPARE(shell.frame.menuBar()->actions(), QList<QAction*>{menu->menuAction()});
+    // "Archivo", then "Cálculo" with the search for the cheapest slab.
+    const QMenu* calculation = shell.frame.findChild<QMenu*>(QStringLiteral("mnuCalculo"));
+    QVERIFY(calculation != nullptr);
+    QCOMPARE(shell.frame.menuBar()->actions(),
+             (QList<QAction*>{menu->menuAction(), calculation->menuAction()}));
     QStringList texts;
     for (const QAction* item : menu->actions()) {
         if (item->isVisible()) {

@@ -24,6 +24,9 @@ inline constexpr char frmResultEncofratPerdut[] = "frmResultEncofratPerdut";
 inline constexpr char frmQ[] = "frmQ";
 inline constexpr char frmResultQ[] = "frmResultQ";
 
+// The search for the cheapest slab.
+inline constexpr char frmOptimo[] = "frmOptimo";
+
 // Load tables; the four table forms are named by calc::kTableFormNames.
 inline constexpr char frmTaules[] = "frmTaules";
 

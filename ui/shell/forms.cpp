@@ -8,6 +8,7 @@
 #include "ui/lost_formwork/frm_q.h"
 #include "ui/lost_formwork/frm_result_encofrat_perdut.h"
 #include "ui/lost_formwork/frm_result_q.h"
+#include "ui/optimo/frm_optimo.h"
 #include "ui/report_windows/report_window.h"
 #include "ui/shell/form_names.h"
 #include "ui/shell/frm_brenic.h"
@@ -46,6 +47,7 @@ FormRegistry programForms() {
             return std::make_unique<ReportWindow>(navigator, design);
         });
     }
+    forms.add<FrmOptimo>(form_name::frmOptimo);
     forms.add<FrmTaules>(form_name::frmTaules);
     for (const calc::TableForm table :
          {calc::kLoadForm, calc::kNegativeForm, calc::kPositiveForm, calc::kDiameterForm}) {

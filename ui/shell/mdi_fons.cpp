@@ -6,6 +6,7 @@
 #include "engine/number_format.h"
 #include "engine/number_reading.h"
 #include "ui/design_files/design_document.h"
+#include "ui/optimo/calculation_menu.h"
 #include "ui/shell/form_names.h"
 #include "ui/shell/message_box.h"
 #include "ui/shell/twips.h"
@@ -69,6 +70,7 @@ MdiFons::MdiFons(FormRegistry forms, DesignState& state, const ScreenSource& scr
     area_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(area_);
     menuBar()->addMenu(designs_->createMenu(this));
+    menuBar()->addMenu(calculationMenu(*navigator_, *this));
     setAcceptDrops(true);
     connect(navigator_.get(), &Navigator::endRequested, this, &QWidget::close);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/assert.h"
 #include "engine/catalogue.h"
+#include "ui/optimo/frm_optimo.h"
 #include "ui/shell/form_names.h"
 #include "ui/shell/navigator.h"
 #include "ui/single_case/frm_result_cas_particular.h"
@@ -13,6 +14,7 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -145,6 +147,18 @@ FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
         this->navigator().show(form_name::frmDecidir);
     });
     connect(cmdExit, &QPushButton::clicked, this, [this] { this->navigator().endProgram(); });
+    // The search for the cheapest slab, from the span, spans, floor finish, fire class and
+    // category typed here.
+    auto* cmdOptimo = button(this, "cmdOptimo", QStringLiteral("Buscar la más económica…"),
+                             QStringLiteral("Buscar la losa más económica para esta luz, "
+                                            "tramos, pavimento, fuego y edificio"));
+    connect(cmdOptimo, &QPushButton::clicked, this, [this] {
+        Navigator& nav = this->navigator();
+        nav.loadAs<FrmOptimo>(form_name::frmOptimo)
+            .placeSingleCase(inputs(), QString::fromLatin1(form_name::frmCasParticular));
+        nav.hide(form_name::frmCasParticular);
+        nav.show(form_name::frmOptimo);
+    });
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(title, 0, 0, 1, 3);
@@ -160,7 +174,9 @@ FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
     grid->addLayout(pavimentColumn, 3, 0);
     grid->addWidget(fraEdifici, 3, 1);
     grid->addWidget(fraCoeficients, 3, 2);
-    grid->addLayout(buttonRow(cmdUndo, cmdExit, cmdOK), 4, 0, 1, 3);
+    QHBoxLayout* buttons = buttonRow(cmdUndo, cmdExit, cmdOK);
+    buttons->insertWidget(1, cmdOptimo);
+    grid->addLayout(buttons, 4, 0, 1, 3);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 4);
     grid->setColumnStretch(2, 3);
