@@ -4,7 +4,9 @@
 #include "exports/csv_text.h"
 #include "exports/table_sheets.h"
 
+#include <array>
 #include <string_view>
+#include <vector>
 
 namespace korvent::exports {
 namespace {
@@ -32,7 +34,7 @@ void appendSheet(std::string& out, const TableSheet& sheet) {
         appendCsvLine(out, fields);
     }
     if (!sheet.legend.empty()) {
-        out += kLineEnd;
+        out += kCsvLineEnd;
         appendOneFieldLine(out, calc::kLegendCaption);
         for (const LegendEntry& entry : sheet.legend) {
             appendOneFieldLine(out, entry.text);

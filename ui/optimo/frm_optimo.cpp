@@ -452,7 +452,7 @@ void FrmOptimo::printClick() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(print::a4Layout(QPageLayout::Landscape));
     printer.setDocName(QString::fromUtf8(print::kSlabSearchCalculation));
-    if (!printDialog().ask(printer, this)) {
+    if (!printDialog().ask(printer, 0, this)) {
         return; // cancelled: nothing is printed
     }
     bool printed = false;
