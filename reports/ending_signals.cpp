@@ -7,7 +7,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <pthread.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace korvent::reports {
@@ -20,15 +19,16 @@ const char* temporaryName = nullptr;
 volatile std::sig_atomic_t scratchArmed = 0;
 char scratchPath[PATH_MAX] = {};
 
-// Async-signal-safe: open, getdents64, memcpy, unlinkat, close and rmdir only. The folder holds
-// files only (the workbook's pieces).
+// Async-signal-safe: open, getdents64 (the system call itself), memcpy, unlinkat, close and rmdir
+// only. The folder holds files only (the workbook's pieces).
 void removeScratchFolder() {
     const int folder = ::open(scratchPath, O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NOFOLLOW);
     if (folder >= 0) {
         // Records of the kernel's listing, laid out as glibc's dirent64.
         char listing[4096];
         for (;;) {
-            const long got = ::syscall(SYS_getdents64, folder, listing, sizeof listing);
+            const long got =
+                ::getdents64(folder, reinterpret_cast<struct dirent64*>(listing), sizeof listing);
             if (got <= 0) {
                 break;
             }

@@ -86,7 +86,7 @@ export const stoppedCalls = [
   { ...singleCase, luz: '40' },
   { ...singleCase, canto: '100' },
   { ...singleCase, canto: '120', luz: '9' },
-  { ...singleCase, 'coste-chapa': 'abc', 'coste-armadura': '0.9', 'coste-hormigon': '85' },
+  { ...singleCase, 'coste-chapa': '', 'coste-armadura': '0.9', 'coste-hormigon': '85' },
   { ...lostFormwork, flecha: '100' },
   { ...lostFormwork, sobrecarga: '0' },
   { ...lostFormwork, luz: '12' },
