@@ -193,10 +193,10 @@ std::set<std::string> withFlags(std::set<std::string> flags,
     return flags;
 }
 
-// The object and report of a lost-formwork calculation.
+// The object and report of the lost-formwork calculation `kind`.
 CalculationRun lostFormworkRun(std::shared_ptr<const DesignState> state,
                                std::shared_ptr<const calc::LostFormworkResult> result,
-                               const Flags& flags,
+                               const Flags& flags, designs::Calculation kind,
                                ReportWriter<calc::LostFormworkResult> writeReportText,
                                const char* calculation, Json& json) {
     writeOutcomeKeys(json, result->outcome);
@@ -206,6 +206,7 @@ CalculationRun lostFormworkRun(std::shared_ptr<const DesignState> state,
     run.exitCode = exitCode(result->outcome);
     run.outcome = {result, &result->outcome};
     run.informe = flags.get("informe");
+    run.droppedCharacters = droppedCharactersText(kind, flags);
     run.calculationName = calculation;
     run.report = reportOf<calc::LostFormworkResult>(state, result, writeReportText);
     return run;
@@ -220,11 +221,8 @@ CalculationRun runLostFormwork(const std::vector<std::string>& args, Json& json,
     auto state = std::make_shared<DesignState>();
     auto result =
         std::make_shared<const calc::LostFormworkResult>(calc::calculateLostFormwork(form, *state));
-    CalculationRun run =
-        lostFormworkRun(state, std::move(result), flags, reports::writeLostFormworkReport,
-                        print::kLostFormworkCalculation, json);
-    run.droppedCharacters = droppedCharactersText(designs::Calculation::LostFormwork, flags);
-    return run;
+    return lostFormworkRun(state, std::move(result), flags, designs::Calculation::LostFormwork,
+                           reports::writeLostFormworkReport, print::kLostFormworkCalculation, json);
 }
 
 CalculationRun runMaximumLoad(const std::vector<std::string>& args, Json& json,
@@ -236,11 +234,8 @@ CalculationRun runMaximumLoad(const std::vector<std::string>& args, Json& json,
     auto state = std::make_shared<DesignState>();
     auto result =
         std::make_shared<const calc::LostFormworkResult>(calc::calculateMaximumLoad(form, *state));
-    CalculationRun run =
-        lostFormworkRun(state, std::move(result), flags, reports::writeMaximumLoadReport,
-                        print::kMaximumLoadCalculation, json);
-    run.droppedCharacters = droppedCharactersText(designs::Calculation::MaximumLoad, flags);
-    return run;
+    return lostFormworkRun(state, std::move(result), flags, designs::Calculation::MaximumLoad,
+                           reports::writeMaximumLoadReport, print::kMaximumLoadCalculation, json);
 }
 
 using Subcommand = CalculationRun (*)(const std::vector<std::string>&, Json&, InformeCheck);
