@@ -2,7 +2,7 @@
 
 #include "cli/flags.h"
 #include "engine/shown_text.h"
-#include "reports/system_reasons.h"
+#include "files/system_reasons.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -13,7 +13,7 @@ namespace {
 
 // The reason a file cannot be read, in the program's words.
 std::string readFailureReason(int error) {
-    return reports::systemReason(error, reports::FileAccess::Reading);
+    return files::systemReason(error, files::FileAccess::Reading);
 }
 
 } // namespace

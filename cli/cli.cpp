@@ -5,11 +5,11 @@
 #include "cli/design_files.h"
 #include "cli/flags.h"
 #include "cli/help.h"
+#include "cli/informe_file.h"
 #include "cli/pdf_report.h"
 #include "cli/pdf_tables.h"
 #include "cli/standard_output.h"
 #include "cli/table_export.h"
-#include "engine/shown_text.h"
 #include "reports/picture_folder.h"
 #include "reports/report_file.h"
 
@@ -30,31 +30,21 @@ reports::ReportFormat reportFormatFor(const std::filesystem::path& file) {
     return extension == ".txt" ? reports::ReportFormat::PlainText : reports::ReportFormat::RichText;
 }
 
-// Writes the report of `run` to `file`, a name ending in ".pdf" as a PDF with the calculation in
-// its footer; false, with the reason on `err`, when there is no report to write or the file
-// could not be saved.
-bool writeReport(const std::string& file, const CalculationRun& run, std::ostream& err) {
-    if (!run.report) {
-        err << "korvent-cli: " << stoppedBeforeReportText(*run.outcome, "no se escribe el informe")
-            << '\n';
-        return false;
-    }
-    RecordedMessages messages;
-    const reports::Report report = run.report(messages);
-    std::vector<reports::LeftOutPicture> leftOut;
-    const bool saved = isPdfName(file) ? savePdfReport(report, file, run.calculationName,
-                                                       designs::projectCaption(openedProject()),
-                                                       pictureFolder(), messages, leftOut)
-                                       : reports::saveReport(report, file, reportFormatFor(file),
-                                                             pictureFolder(), messages, &leftOut);
-    for (const reports::LeftOutPicture& picture : leftOut) {
-        err << "korvent-cli: --informe: la imagen " << shownFileName(picture.file.string())
-            << " queda fuera del informe: " << reports::pictureProblemText(picture.problem) << '\n';
-    }
-    for (const std::string& text : messages.texts()) {
-        err << "korvent-cli: --informe: " << text << '\n';
-    }
-    return saved;
+// Writes the report of `run` to `file`, a name ending in ".pdf" as a PDF with the calculation and
+// `project` in its footer; false, with the reason on `err`, when there is no report to write or
+// the file could not be saved.
+bool writeReport(const std::string& file, const CalculationRun& run, const std::string& project,
+                 std::ostream& err) {
+    return saveInforme(
+        *run.outcome, kReportInforme,
+        [&](Messages& messages, std::vector<reports::LeftOutPicture>& leftOut) {
+            const reports::Report report = run.report(messages);
+            return isPdfName(file) ? savePdfReport(report, file, run.calculationName, project,
+                                                   pictureFolder(), messages, leftOut)
+                                   : reports::saveReport(report, file, reportFormatFor(file),
+                                                         pictureFolder(), messages, &leftOut);
+        },
+        err);
 }
 
 // The tables go to a PDF, a CSV or an XLSX file; the reports to any name.
@@ -64,35 +54,30 @@ void checkInformeName(const std::string& calculation, const std::string& file) {
     }
 }
 
-// Saves what --informe asks for; false, with the reason on `err`, when it could not be saved.
-bool writeInforme(const CalculationRun& run, std::ostream& err) {
+// Saves what --informe asks for, with the project of the opened design file (`project`) in the
+// footer of a PDF; false, with the reason on `err`, when it could not be saved.
+bool writeInforme(const CalculationRun& run, const designs::Project& project, std::ostream& err) {
     if (!run.informe) {
         return true;
     }
     const std::string& file = *run.informe;
+    const std::string caption = designs::projectCaption(project);
     if (!run.table) {
-        return writeReport(file, run, err);
+        return writeReport(file, run, caption, err);
     }
-    return isPdfName(file) ? writeTablesPdf(file, *run.table, err)
+    return isPdfName(file) ? writeTablesPdf(file, *run.table, caption, err)
                            : writeTableExport(file, *run.table, err);
 }
 
-// Runs the subcommand named by the first argument with the flags after it, as a single run.
-int runSubcommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    return runCalculation(args, Json::object(), out, err);
-}
-
-} // namespace
-
-int runCalculation(const std::vector<std::string>& args, Json leading, std::ostream& out,
-                   std::ostream& err) {
-    const CalculationRun run = runCalculationInMemory(args, std::move(leading), checkInformeName);
+// Runs the subcommand named by the first argument with the flags after it, as a single run: prints
+// its object and returns its exit code.
+int runSubcommand(const std::vector<std::string>& args, const designs::Project& project,
+                  std::ostream& out, std::ostream& err) {
+    const CalculationRun run = runCalculationInMemory(args, Json::object(), checkInformeName);
     err << run.droppedCharacters;
     out << jsonText(run.object) << '\n';
-    return writeInforme(run, err) ? run.exitCode : 1;
+    return writeInforme(run, project, err) ? run.exitCode : 1;
 }
-
-namespace {
 
 // The run itself; its output is checked by the caller.
 int runWithoutCheckingOutput(const std::vector<std::string>& args, std::ostream& out,

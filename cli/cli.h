@@ -1,7 +1,5 @@
 #pragma once
 
-#include "cli/json.h"
-
 #include <iostream>
 #include <string>
 #include <vector>
@@ -23,10 +21,5 @@ inline constexpr const char* kUsage =
 // Runs the tool with the arguments after the program name; `lote` without a file reads `in`.
 int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                std::istream& in = std::cin);
-
-// One calculation in-process, `args` being its name and flags: prints its object, with the keys
-// of `leading` first, and returns its exit code. Throws UsageError for words that are off.
-int runCalculation(const std::vector<std::string>& args, Json leading, std::ostream& out,
-                   std::ostream& err);
 
 } // namespace korvent::cli

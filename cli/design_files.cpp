@@ -105,17 +105,6 @@ designs::Design designOf(const std::vector<std::string>& args, const designs::Pr
     return design;
 }
 
-designs::Project runProject;
-
-// Holds the project of the opened design for the run.
-class RunProject {
-public:
-    explicit RunProject(const designs::Project& project) { runProject = project; }
-    ~RunProject() { runProject = {}; }
-    RunProject(const RunProject&) = delete;
-    RunProject& operator=(const RunProject&) = delete;
-};
-
 } // namespace
 
 std::vector<std::string> designArgs(const designs::Design& design) {
@@ -124,10 +113,6 @@ std::vector<std::string> designArgs(const designs::Design& design) {
 
 designs::Design designOfArgs(const std::vector<std::string>& args) {
     return designOf(args, {});
-}
-
-const designs::Project& openedProject() {
-    return runProject;
 }
 
 int runWithDesignFiles(std::vector<std::string> args, std::ostream& out, std::ostream& err,
@@ -151,8 +136,7 @@ int runWithDesignFiles(std::vector<std::string> args, std::ostream& out, std::os
     if (saveTo && !args.empty() && args.front() == "optimo") {
         throw UsageError("opción desconocida: " + std::string(kSaveOption));
     }
-    const RunProject opened(project);
-    const int code = run(args, out, err);
+    const int code = run(args, project, out, err);
     if (saveTo) {
         // The subcommand accepted every flag (a usage error has left by now), so they name a
         // calculation and place on its form.

@@ -11,18 +11,16 @@
 // "--guardar-datos FICHERO" among a subcommand's flags saves the design of those inputs.
 namespace korvent::cli {
 
-using RunSubcommand = int (*)(const std::vector<std::string>& args, std::ostream& out,
-                              std::ostream& err);
+// Runs a subcommand and its flags (`args`) with `project`, that of the design file the run opened
+// (empty otherwise), for the footer of a PDF report.
+using RunSubcommand = int (*)(const std::vector<std::string>& args, const designs::Project& project,
+                              std::ostream& out, std::ostream& err);
 
 // The calculation and flags that --datos runs for `design` when no flags are given.
 std::vector<std::string> designArgs(const designs::Design& design);
 
 // The design --guardar-datos saves for a calculation and flags that the calculation accepted.
 designs::Design designOfArgs(const std::vector<std::string>& args);
-
-// The project of the design file this run opened with --datos, for the footer of a PDF report;
-// empty otherwise.
-const designs::Project& openedProject();
 
 // Runs the tool's arguments through `run` (which takes the subcommand and its flags) with the
 // design-file options applied. A design file that cannot be read exits with 2 and its message;

@@ -2,10 +2,11 @@
 
 #include "cli/module_file.h"
 #include "engine/shown_text.h"
+#include "files/document_save.h"
+#include "files/file_descriptor.h"
+#include "files/system_reasons.h"
 #include "print/pdf_module.h"
-#include "reports/file_descriptor.h"
 #include "reports/picture_folder.h"
-#include "reports/system_reasons.h"
 
 #include <algorithm>
 #include <cctype>
@@ -45,7 +46,7 @@ void* pdfModuleFunction(const char* symbol, std::string& problem) {
     const std::vector<fs::path> candidates = pdfModuleCandidates(*folder / "korvent-cli");
     for (const fs::path& candidate : candidates) {
         // Without blocking: a pipe under the module's name is refused, not waited on.
-        const reports::FileDescriptor fd(
+        const files::FileDescriptor fd(
             ::open(candidate.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
         if (fd.get() < 0 && errno == ENOENT) {
             continue;
@@ -53,7 +54,7 @@ void* pdfModuleFunction(const char* symbol, std::string& problem) {
         const std::string named = "el módulo de PDF " + shownFileName(candidate.string());
         if (fd.get() < 0) {
             problem = "no se puede abrir " + named + ": " +
-                      reports::systemReason(errno, reports::FileAccess::Reading);
+                      files::systemReason(errno, files::FileAccess::Reading);
             return nullptr;
         }
         if (const auto wrong = moduleFileProblem(fd.get())) {
@@ -99,11 +100,10 @@ bool savePdfFromModule(const fs::path& file, const char* symbol,
     std::string problem;
     void* function = pdfModuleFunction(symbol, problem);
     if (function == nullptr) {
-        messages.show("No se ha podido guardar el informe en " + shownFileName(file.string()) +
-                      ": " + problem + ".");
+        messages.show(files::failedSaveMessage(file, problem));
         return false;
     }
-    return reports::saveReportContent(
+    return files::saveDocument(
         file,
         [&] {
             print::ReportPdfResult result;

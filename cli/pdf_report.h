@@ -30,7 +30,7 @@ void* pdfModuleFunction(const char* symbol, std::string& problem);
 
 // Saves under exactly `file` the PDF that `draw` gets from the module's function `symbol` (its
 // address and the result to fill; false when it drew nothing), as the report window saves a
-// report (reports::saveReportContent). The pictures it goes without are added to `leftOut`. A
+// report (files::saveDocument). The pictures it goes without are added to `leftOut`. A
 // missing module or a failed save shows its reason through `messages`, leaves an existing file
 // as it was and returns false.
 bool savePdfFromModule(const std::filesystem::path& file, const char* symbol,
@@ -38,7 +38,7 @@ bool savePdfFromModule(const std::filesystem::path& file, const char* symbol,
                        Messages& messages, std::vector<reports::LeftOutPicture>& leftOut);
 
 // Saves the PDF of `report` under exactly `file` as the report window saves it
-// (reports::saveReportContent), with `calculation` and `project` (the project's name and author,
+// (files::saveDocument), with `calculation` and `project` (the project's name and author,
 // or empty) in the footer of its pages and the pictures
 // of `pictureFolder`; those it goes without are added to `leftOut`. A missing module or a
 // failed save shows its reason through `messages`, leaves an existing file as it was and returns

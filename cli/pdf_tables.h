@@ -10,10 +10,10 @@
 namespace korvent::cli {
 
 // Saves the four tables of `table` under exactly `file` with the pictures of the program's
-// picture folder, as the table forms' "Exportar…" saves them, with the project of the design file
-// the run opened in the footer; false, with the reason on `err`,
-// when the calculation stopped or the file could not be saved. The pictures left out are named
-// on `err`.
-bool writeTablesPdf(const std::string& file, const calc::LoadTableResult& table, std::ostream& err);
+// picture folder, as the table forms' "Exportar…" saves them, with `project` (the project's name
+// and author, or empty) in the footer; false, with the reason on `err`, when the calculation
+// stopped or the file could not be saved. The pictures left out are named on `err`.
+bool writeTablesPdf(const std::string& file, const calc::LoadTableResult& table,
+                    const std::string& project, std::ostream& err);
 
 } // namespace korvent::cli

@@ -1,6 +1,6 @@
 #include "cli/standard_output.h"
 
-#include "reports/system_reasons.h"
+#include "files/system_reasons.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -83,7 +83,7 @@ int finishOutput(std::ostream& out, std::ostream& err, int code) {
     err << "korvent-cli: no se ha podido escribir la salida estándar";
     if (const auto* descriptor = dynamic_cast<const DescriptorOutput*>(out.rdbuf());
         descriptor != nullptr && descriptor->error() != 0) {
-        err << ": " << reports::systemReason(descriptor->error(), reports::FileAccess::Writing);
+        err << ": " << files::systemReason(descriptor->error(), files::FileAccess::Writing);
     }
     err << '\n';
     return 1;

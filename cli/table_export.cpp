@@ -1,7 +1,7 @@
 #include "cli/table_export.h"
 
-#include "cli/calculation_run.h"
 #include "cli/flags.h"
+#include "cli/informe_file.h"
 
 namespace korvent::cli {
 
@@ -17,18 +17,12 @@ exports::TableExportFormat tableExportFormat(const std::string& file) {
 
 bool writeTableExport(const std::string& file, const calc::LoadTableResult& result,
                       std::ostream& err) {
-    const calc::Outcome& outcome = result.outcome;
-    if (!outcome.reachedResult()) {
-        err << "korvent-cli: " << stoppedBeforeReportText(outcome, "no se escriben las tablas")
-            << '\n';
-        return false;
-    }
-    RecordedMessages messages;
-    const bool saved = exports::saveTableExport(result, file, tableExportFormat(file), messages);
-    for (const std::string& text : messages.texts()) {
-        err << "korvent-cli: --informe: " << text << '\n';
-    }
-    return saved;
+    return saveInforme(
+        result.outcome, kTablesInforme,
+        [&](Messages& messages, std::vector<reports::LeftOutPicture>&) {
+            return exports::saveTableExport(result, file, tableExportFormat(file), messages);
+        },
+        err);
 }
 
 } // namespace korvent::cli

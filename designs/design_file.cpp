@@ -1,9 +1,9 @@
 #include "designs/design_file.h"
 
 #include "engine/shown_text.h"
-#include "reports/file_descriptor.h"
-#include "reports/file_save.h"
-#include "reports/system_reasons.h"
+#include "files/file_descriptor.h"
+#include "files/file_save.h"
+#include "files/system_reasons.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -43,7 +43,7 @@ std::string cannotOpen(const std::filesystem::path& file, const std::string& why
 }
 
 std::string openErrorReason(int error) {
-    return reports::systemReason(error, reports::FileAccess::Reading);
+    return files::systemReason(error, files::FileAccess::Reading);
 }
 
 std::string tooLarge(const std::filesystem::path& file) {
@@ -291,7 +291,7 @@ std::variant<Design, std::string> readDesignText(const std::filesystem::path& fi
 }
 
 std::variant<Design, std::string> readDesignFile(const std::filesystem::path& file) {
-    reports::FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+    files::FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (fd.get() < 0) {
         return cannotOpen(file, openErrorReason(errno));
     }
@@ -329,12 +329,12 @@ std::variant<Design, std::string> readDesignFile(const std::filesystem::path& fi
 }
 
 std::optional<std::string> saveDesignFile(const std::filesystem::path& file, const Design& design) {
-    const auto failure = reports::saveFile(file, designFileText(design));
+    const auto failure = files::saveFile(file, designFileText(design));
     if (!failure) {
         return std::nullopt;
     }
     return "No se ha podido guardar el fichero de datos en " + quoted(file) + ": " +
-           reports::saveFailureReason(*failure) + ".";
+           files::saveFailureReason(*failure) + ".";
 }
 
 } // namespace korvent::designs

@@ -1,15 +1,11 @@
 #include "exports/table_export.h"
 
-#include "engine/shown_text.h"
 #include "exports/table_csv.h"
 #include "exports/table_xlsx.h"
-#include "reports/file_save.h"
-#include "reports/report_file.h"
+#include "files/document_save.h"
 
 #include <algorithm>
 #include <cctype>
-#include <exception>
-#include <new>
 
 namespace korvent::exports {
 
@@ -28,29 +24,10 @@ std::optional<TableExportFormat> tableExportFormatFor(const std::filesystem::pat
 
 bool saveTableExport(const calc::LoadTableResult& result, const std::filesystem::path& file,
                      TableExportFormat format, Messages& messages) {
-    if (file.empty()) {
-        messages.show("No se ha podido guardar el informe: falta el nombre del fichero.");
-        return false;
-    }
-    std::optional<reports::SaveFailure> failure;
-    try {
-        const std::string content =
-            format == TableExportFormat::Csv ? tableCsv(result) : tableXlsx(result);
-        failure = reports::saveFile(file, content);
-    } catch (const XlsxFailure& xlsx) {
-        messages.show("No se ha podido guardar el informe en " + shownFileName(file.string()) +
-                      ": " + xlsx.reason + ".");
-        return false;
-    } catch (const std::bad_alloc&) {
-        failure = reports::SaveFailure{reports::SaveProblem::OutOfMemory, 0};
-    } catch (const std::exception&) {
-        failure = reports::SaveFailure{reports::SaveProblem::Unexpected, 0};
-    }
-    if (failure) {
-        messages.show(reports::saveFailureMessage(file, *failure));
-        return false;
-    }
-    return true;
+    return files::saveDocument(
+        file,
+        [&] { return format == TableExportFormat::Csv ? tableCsv(result) : tableXlsx(result); },
+        messages);
 }
 
 } // namespace korvent::exports

@@ -16,7 +16,7 @@ enum class TableExportFormat { Csv, Xlsx };
 std::optional<TableExportFormat> tableExportFormatFor(const std::filesystem::path& file);
 
 // Saves the tables of `result` under exactly `file` (no extension is added) through
-// reports::saveFile, so a failed save leaves an existing file as it was. On failure shows the
+// files::saveDocument, so a failed save leaves an existing file as it was. On failure shows the
 // reason through `messages`, in the words of a failed report save, and returns false. Never
 // throws.
 bool saveTableExport(const calc::LoadTableResult& result, const std::filesystem::path& file,

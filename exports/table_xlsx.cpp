@@ -3,8 +3,9 @@
 #include "calc/load_table_display.h"
 #include "engine/shown_text.h"
 #include "exports/table_sheets.h"
-#include "reports/scratch_folder.h"
-#include "reports/system_reasons.h"
+#include "files/document_save.h"
+#include "files/scratch_folder.h"
+#include "files/system_reasons.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -38,7 +39,7 @@ std::string temporaryFolderReason(const fs::path& folder, int systemError) {
     std::string reason =
         "no se ha podido escribir en la carpeta temporal " + shownFileName(folder.string());
     if (systemError != 0) {
-        reason += " (" + reports::systemReason(systemError, reports::FileAccess::Writing) + ")";
+        reason += " (" + files::systemReason(systemError, files::FileAccess::Writing) + ")";
     }
     return reason;
 }
@@ -210,7 +211,7 @@ std::string fileBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (!in.is_open() || in.bad()) {
-        throw XlsxFailure{temporaryFolderReason(file.parent_path(), errno)};
+        throw files::DocumentFailure{temporaryFolderReason(file.parent_path(), errno)};
     }
     return bytes;
 }
@@ -238,9 +239,9 @@ std::optional<double> cellNumber(std::string_view text) {
 }
 
 std::string tableXlsx(const calc::LoadTableResult& result) {
-    const reports::ScratchFolder folder("korvent-xlsx-");
+    const files::ScratchFolder folder("korvent-xlsx-");
     if (!folder.created()) {
-        throw XlsxFailure{temporaryFolderReason(folder.parent(), folder.error())};
+        throw files::DocumentFailure{temporaryFolderReason(folder.parent(), folder.error())};
     }
     const fs::path file = folder.path() / "tablas.xlsx";
     std::string tmpdir = folder.path().string();
@@ -266,7 +267,7 @@ std::string tableXlsx(const calc::LoadTableResult& result) {
         throw std::bad_alloc();
     }
     if (closed != LXW_NO_ERROR) {
-        throw XlsxFailure{temporaryFolderReason(folder.path(), errno)};
+        throw files::DocumentFailure{temporaryFolderReason(folder.path(), errno)};
     }
     return fileBytes(file);
 }

@@ -9,11 +9,6 @@
 // The load tables as an Excel workbook (XLSX), written with libxlsxwriter.
 namespace korvent::exports {
 
-// The workbook could not be built; `reason` says why in the program's words.
-struct XlsxFailure {
-    std::string reason;
-};
-
 // The bytes of the workbook: one sheet per sheet of tableSheets (the four tables, then the
 // governing checks), each holding the title, the lines of the parameter text, the depth heading
 // over the depths, one row per span with the span first, and the legend; cells on the colours of
@@ -21,8 +16,8 @@ struct XlsxFailure {
 // comma kept by its number format), any other text as text; columns as wide as the headings and
 // cells they hold. libxlsxwriter only writes to a file: the workbook is built in a new private
 // folder under the temporary folder ($TMPDIR, else /tmp), read back and the folder removed.
-// Throws XlsxFailure when the temporary folder fails, std::bad_alloc, or std::logic_error on a
-// fault of the program.
+// Throws files::DocumentFailure when the temporary folder fails, std::bad_alloc, or
+// std::logic_error on a fault of the program.
 std::string tableXlsx(const calc::LoadTableResult& result);
 
 // The number a cell text holds when it is one number in the program's form (digits with at

@@ -2,6 +2,7 @@
 
 #include "art/form_drawings.h"
 #include "calc/load_table_display.h"
+#include "files/document_save.h"
 #include "print/page_selection.h"
 #include "print/pdf_document.h"
 #include "print/picture.h"
@@ -370,7 +371,7 @@ std::string loadTablesPdf(const calc::LoadTableResult& result,
 bool saveLoadTablesPdf(const calc::LoadTableResult& result, const std::filesystem::path& file,
                        const std::filesystem::path& pictureFolder, const PageFooter& footer,
                        Messages& messages, std::vector<reports::LeftOutPicture>* leftOut) {
-    return reports::saveReportContent(
+    return files::saveDocument(
         file,
         [&] {
             std::string pdf = loadTablesPdf(result, pictureFolder, footer, leftOut);

@@ -1,8 +1,8 @@
 #include "print/pdf_module.h"
 
+#include "files/scratch_folder.h"
 #include "print/load_table_pdf.h"
 #include "print/report_pdf.h"
-#include "reports/scratch_folder.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -57,7 +57,7 @@ public:
 
 private:
     static constexpr const char* kVariable = "XDG_RUNTIME_DIR";
-    std::optional<reports::ScratchFolder> folder_;
+    std::optional<files::ScratchFolder> folder_;
     bool set_ = false;
 };
 

@@ -1,5 +1,6 @@
 #include "print/report_pdf.h"
 
+#include "files/document_save.h"
 #include "print/page_selection.h"
 #include "print/pdf_document.h"
 #include "print/picture.h"
@@ -212,7 +213,7 @@ std::string reportPdf(const reports::Report& report, const std::filesystem::path
 bool saveReportPdf(const reports::Report& report, const std::filesystem::path& file,
                    const std::filesystem::path& pictureFolder, const PageFooter& footer,
                    Messages& messages, std::vector<reports::LeftOutPicture>* leftOut) {
-    return reports::saveReportContent(
+    return files::saveDocument(
         file,
         [&] {
             std::string pdf = reportPdf(report, pictureFolder, footer, leftOut);

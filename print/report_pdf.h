@@ -36,7 +36,7 @@ std::string reportPdf(const reports::Report& report, const std::filesystem::path
                       std::vector<reports::LeftOutPicture>* leftOut = nullptr);
 
 // Saves the report's PDF under exactly `file` as the other formats are saved
-// (reports::saveReportContent): a failed save shows its reason through `messages`, leaves an
+// (files::saveDocument): a failed save shows its reason through `messages`, leaves an
 // existing file as it was and returns false. Never throws.
 bool saveReportPdf(const reports::Report& report, const std::filesystem::path& file,
                    const std::filesystem::path& pictureFolder, const PageFooter& footer,

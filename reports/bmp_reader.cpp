@@ -1,6 +1,6 @@
 #include "reports/bmp_reader.h"
 
-#include "reports/file_descriptor.h"
+#include "files/file_descriptor.h"
 
 #include <algorithm>
 #include <array>
@@ -198,7 +198,8 @@ PictureRead readBmpFileThrowing(const std::filesystem::path& file) {
     if (const PictureProblem problem = problemOfType(status); problem != PictureProblem::None) {
         return {std::nullopt, problem};
     }
-    const FileDescriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const files::FileDescriptor in(
+        ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (in.get() < 0) {
         return {std::nullopt,
                 errno == ENOENT ? PictureProblem::Missing : PictureProblem::Unreadable};

@@ -1,10 +1,9 @@
 #include "reports/report_file.h"
 
-#include "engine/shown_text.h"
+#include "files/document_save.h"
 #include "reports/png_encoder.h"
 #include "reports/rtf_writer.h"
 
-#include <exception>
 #include <new>
 #include <optional>
 
@@ -52,39 +51,13 @@ std::string richTextFile(const Report& report, const std::filesystem::path& pict
 bool saveReport(const Report& report, const std::filesystem::path& file, ReportFormat format,
                 const std::filesystem::path& pictureFolder, Messages& messages,
                 std::vector<LeftOutPicture>* leftOut) {
-    return saveReportContent(
+    return files::saveDocument(
         file,
         [&] {
             return format == ReportFormat::PlainText ? plainTextFile(report)
                                                      : richTextFile(report, pictureFolder, leftOut);
         },
         messages);
-}
-
-bool saveReportContent(const std::filesystem::path& file,
-                       const std::function<std::string()>& content, Messages& messages) {
-    if (file.empty()) {
-        messages.show("No se ha podido guardar el informe: falta el nombre del fichero.");
-        return false;
-    }
-    std::optional<SaveFailure> failure;
-    try {
-        failure = saveFile(file, content());
-    } catch (const std::bad_alloc&) {
-        failure = SaveFailure{SaveProblem::OutOfMemory, 0};
-    } catch (const std::exception&) {
-        failure = SaveFailure{SaveProblem::Unexpected, 0};
-    }
-    if (failure) {
-        messages.show(saveFailureMessage(file, *failure));
-        return false;
-    }
-    return true;
-}
-
-std::string saveFailureMessage(const std::filesystem::path& file, const SaveFailure& failure) {
-    return "No se ha podido guardar el informe en " + shownFileName(file.string()) + ": " +
-           saveFailureReason(failure) + ".";
 }
 
 } // namespace korvent::reports

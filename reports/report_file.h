@@ -2,11 +2,9 @@
 
 #include "engine/messages.h"
 #include "reports/bmp_reader.h"
-#include "reports/file_save.h"
 #include "reports/report.h"
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,21 +35,12 @@ struct LeftOutPicture {
 std::string richTextFile(const Report& report, const std::filesystem::path& pictureFolder,
                          std::vector<LeftOutPicture>* leftOut = nullptr);
 
-// Saves the report under exactly `file` (no extension is added) through saveFile, so a failed
-// save leaves an existing file as it was. On failure shows the reason through `messages` and
-// returns false. The pictures the rich text goes without are added to `leftOut` when given.
-// Never throws.
+// Saves the report under exactly `file` (no extension is added) through files::saveDocument, so
+// a failed save leaves an existing file as it was. On failure shows the reason through
+// `messages` and returns false. The pictures the rich text goes without are added to `leftOut`
+// when given. Never throws.
 bool saveReport(const Report& report, const std::filesystem::path& file, ReportFormat format,
                 const std::filesystem::path& pictureFolder, Messages& messages,
                 std::vector<LeftOutPicture>* leftOut = nullptr);
-
-// Saves the bytes `content` returns under exactly `file` through saveFile, as every format of a
-// report is saved: a missing name, a `content` that throws and a failed save show their reason
-// through `messages`, leave an existing file as it was and return false. Never throws.
-bool saveReportContent(const std::filesystem::path& file,
-                       const std::function<std::string()>& content, Messages& messages);
-
-// The message of a save to `file` that failed with `failure`.
-std::string saveFailureMessage(const std::filesystem::path& file, const SaveFailure& failure);
 
 } // namespace korvent::reports

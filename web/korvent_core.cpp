@@ -3,6 +3,7 @@
 #include "cli/design_files.h"
 #include "cli/flags.h"
 #include "cli/help.h"
+#include "cli/informe_file.h"
 #include "designs/design_entries.h"
 #include "designs/design_file.h"
 #include "engine/catalogue.h"
@@ -103,7 +104,8 @@ val informe(const std::string& line, const std::string& format) {
                 "las tablas de sobrecargas no tienen informe de texto; se guardan con tablaCsv");
         }
         if (!run.report) {
-            return failure(cli::stoppedBeforeReportText(*run.outcome, "no se escribe el informe"));
+            return failure(
+                cli::stoppedBeforeReportText(*run.outcome, cli::kReportInforme.notWritten));
         }
         RecordedMessages messages;
         const reports::Report report = run.report(messages);
@@ -121,7 +123,8 @@ val tablaCsv(const std::string& line) {
                                   "\"");
         }
         if (!run.outcome->reachedResult()) {
-            return failure(cli::stoppedBeforeReportText(*run.outcome, "no se escriben las tablas"));
+            return failure(
+                cli::stoppedBeforeReportText(*run.outcome, cli::kTablesInforme.notWritten));
         }
         return answer(bytesOf(exports::tableCsv(*run.table)));
     });

@@ -1,5 +1,5 @@
 #include "cli/batch.h"
-#include "cli/cli.h"
+#include "cli/cli_run.h"
 #include "cli/help.h"
 #include "text_compare.h"
 
@@ -15,22 +15,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun runWithInput(const std::vector<std::string>& args, const std::string& input) {
-    std::istringstream in(input);
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = runCommand(args, out, err, in);
-    return {code, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::runCli;
 
 CliRun batch(const std::string& input) {
-    return runWithInput({"lote"}, input);
+    return runCli({"lote"}, input);
 }
 
 // A case as korvent-cli words: the calculation, then flag and value pairs.
@@ -256,7 +245,7 @@ protected:
 TEST_F(BatchFile, ReadsTheFileItNamesInsteadOfTheInput) {
     const std::filesystem::path file = folder / "casos.jsonl";
     std::ofstream(file) << batchLine(kCases[0].args) << '\n' << batchLine(kCases[3].args) << '\n';
-    const CliRun fromFile = runWithInput({"lote", file.string()}, "no es la entrada\n");
+    const CliRun fromFile = runCli({"lote", file.string()}, "no es la entrada\n");
     const CliRun fromInput =
         batch(batchLine(kCases[0].args) + '\n' + batchLine(kCases[3].args) + '\n');
     EXPECT_EQ(fromFile.code, 0);
@@ -266,13 +255,13 @@ TEST_F(BatchFile, ReadsTheFileItNamesInsteadOfTheInput) {
 
 TEST_F(BatchFile, InputThatCannotBeReadExitsWithTwo) {
     const std::string missing = (folder / "no.jsonl").string();
-    const CliRun absent = runWithInput({"lote", missing}, "");
+    const CliRun absent = runCli({"lote", missing}, "");
     EXPECT_EQ(absent.code, 2);
     EXPECT_EQ(absent.out, "");
     EXPECT_TRUE(testing::SameText(absent.err, "korvent-cli: lote: no se puede leer \"" + missing +
                                                   "\": no existe\n"));
 
-    const CliRun folderRun = runWithInput({"lote", folder.string()}, "");
+    const CliRun folderRun = runCli({"lote", folder.string()}, "");
     EXPECT_EQ(folderRun.code, 2);
     EXPECT_EQ(folderRun.out, "");
     EXPECT_TRUE(testing::SameText(folderRun.err, "korvent-cli: lote: no se puede leer \"" +
@@ -287,7 +276,7 @@ struct BatchUsage {
 class BatchUsageError : public ::testing::TestWithParam<BatchUsage> {};
 
 TEST_P(BatchUsageError, ExitsWithTwoAndPointsToTheHelp) {
-    const CliRun r = runWithInput(GetParam().args, "");
+    const CliRun r = runCli(GetParam().args, "");
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.out, "");
     EXPECT_TRUE(testing::SameText(

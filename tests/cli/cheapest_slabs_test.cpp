@@ -1,51 +1,18 @@
-#include "cli/cli.h"
+#include "cli/cli_run.h"
 #include "engine/number_reading.h"
 
-#include <array>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace korvent::cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun runCli(const std::vector<std::string>& args, const std::string& input = {}) {
-    std::ostringstream out;
-    std::ostringstream err;
-    std::istringstream in(input);
-    const int code = runCommand(args, out, err, in);
-    return {code, out.str(), err.str()};
-}
-
-// The real korvent-cli with `args`, each quoted for the shell; its standard output and exit code.
-CliRun runProgram(const std::vector<std::string>& args) {
-    std::string command = KORVENT_CLI_PATH;
-    for (const std::string& arg : args) {
-        command += " '" + arg + "'";
-    }
-    command += " 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return {-1, {}, {}};
-    }
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (const std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) {
-        output.append(buffer.data(), n);
-    }
-    const int status = pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output, {}};
-}
+using testing::CliRun;
+using testing::runCli;
+using testing::runProgram;
 
 // Four metres over one span, R60, offices, 3 kN/m², with the three prices.
 const std::vector<std::string> kFourMetresPriced{"optimo", "--luz",

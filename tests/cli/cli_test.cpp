@@ -3,7 +3,7 @@
 #include "calc/maximum_load.h"
 #include "calc/single_case.h"
 #include "calc/single_case_slab.h"
-#include "cli/cli.h"
+#include "cli/cli_run.h"
 #include "cli/state_fields.h"
 #include "reports/lost_formwork_report.h"
 #include "reports/maximum_load_report.h"
@@ -16,31 +16,18 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <set>
-#include <sstream>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
 namespace korvent::cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun runCli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = runCommand(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::runCli;
 
 // The printed object, read back by the JSON reader (which refuses text that is not JSON or not
 // UTF-8).
@@ -630,23 +617,13 @@ TEST(Cli, NoNonFiniteNumberForAnySpan) {
 }
 
 TEST(CliProgram, RunsAsACommand) {
-    const std::string command = std::string(KORVENT_CLI_PATH) +
-                                " caso --chapa 0.8 --fyap 280 --fck 25 --tramos 1 --canto 120 "
-                                "--luz 3 --fuego 30 --edificio AB --fyk 400";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    std::array<char, 4096> buffer{};
-    while (const std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) {
-        output.append(buffer.data(), n);
-    }
-    const int status = pclose(pipe);
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(Json::parse(output)["resultado"]["lblApuntalament"], "SI");
+    const CliRun r = testing::runProgram({"caso", "--chapa", "0.8", "--fyap", "280", "--fck", "25",
+                                          "--tramos", "1", "--canto", "120", "--luz", "3",
+                                          "--fuego", "30", "--edificio", "AB", "--fyk", "400"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(Json::parse(r.out)["resultado"]["lblApuntalament"], "SI");
 
-    FILE* usage = popen((std::string(KORVENT_CLI_PATH) + " 2>/dev/null").c_str(), "r");
-    ASSERT_NE(usage, nullptr);
-    EXPECT_EQ(WEXITSTATUS(pclose(usage)), 2);
+    EXPECT_EQ(testing::runProgram({}).code, 2);
 }
 
 // The case of three spans whose report has seven pictures.
@@ -664,20 +641,16 @@ TEST(CliProgram, SavesItsReportBesideUnusablePictures) {
         ASSERT_EQ(::mkfifo((pictures.path() / name).c_str(), 0644), 0);
     }
     const testing::TemporaryFolder folder;
-    std::string command =
-        "KORVENT_PICTURES='" + pictures.path().string() + "' timeout 60 " + KORVENT_CLI_PATH;
+    std::string command = "KORVENT_PICTURES=" + testing::shellQuoted(pictures.path().string()) +
+                          " timeout 60 " + KORVENT_CLI_PATH;
     for (const std::string& arg : kThreeSpans) {
         command += " " + arg;
     }
-    command += " --informe '" + (folder.path() / "informe.rtf").string() + "' 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::array<char, 4096> buffer{};
-    while (fread(buffer.data(), 1, buffer.size(), pipe) != 0) {
-    }
-    const int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    command += " --informe " + testing::shellQuoted((folder.path() / "informe.rtf").string()) +
+               " 2>/dev/null";
+    int status = -1;
+    testing::commandOutput(command, &status);
+    EXPECT_EQ(status, 0);
     EXPECT_EQ(testing::readFile(folder.path() / "informe.rtf").rfind("{\\rtf1", 0), 0u);
 }
 

@@ -1,32 +1,18 @@
-#include "cli/cli.h"
+#include "cli/cli_run.h"
 #include "reports/picture_fixtures.h"
 #include "text_compare.h"
 
-#include <array>
-#include <cstdio>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sstream>
-#include <sys/wait.h>
 
 namespace korvent::cli {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun runCli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = runCommand(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::runCli;
 
 std::vector<std::string> plus(std::vector<std::string> args,
                               std::initializer_list<std::string> more) {
@@ -294,16 +280,12 @@ TEST(CliDesign, FilesThatCannotBeOpenedGiveTheSameReasonAsTheBatch) {
 TEST(CliDesignProgram, MissingFileExitsWithTwo) {
     const testing::TemporaryFolder folder;
     const std::string file = (folder.path() / "no.korvent").string();
-    const std::string command =
-        std::string(KORVENT_CLI_PATH) + " --datos '" + file + "' 2>&1 >/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string err;
-    std::array<char, 4096> buffer{};
-    while (const std::size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) {
-        err.append(buffer.data(), n);
-    }
-    EXPECT_EQ(WEXITSTATUS(pclose(pipe)), 2);
+    int status = -1;
+    const std::string err =
+        testing::commandOutput(std::string(KORVENT_CLI_PATH) + " --datos " +
+                                   testing::shellQuoted(file) + " 2>&1 >/dev/null",
+                               &status);
+    EXPECT_EQ(status, 2);
     EXPECT_EQ(err,
               "korvent-cli: No se puede abrir el fichero de datos \"" + file + "\": no existe.\n");
 }

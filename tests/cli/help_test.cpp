@@ -1,29 +1,17 @@
-#include "cli/cli.h"
+#include "cli/cli_run.h"
 #include "cli/help.h"
 #include "text_compare.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <set>
 #include <sstream>
-#include <sys/wait.h>
 
 namespace korvent::cli {
 namespace {
 
-struct CliRun {
-    int code;
-    std::string out;
-    std::string err;
-};
-
-CliRun runCli(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = runCommand(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using testing::CliRun;
+using testing::runCli;
 
 const std::string kHelp = R"(uso:
   korvent-cli CÁLCULO [--OPCIÓN VALOR]...  un cálculo
@@ -587,15 +575,10 @@ TEST(Help, NamesTheOptionsEachCalculationTakes) {
 }
 
 TEST(Help, TheProgramAnswersHelp) {
-    FILE* pipe = popen((std::string(KORVENT_CLI_PATH) + " --help 2>&1").c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string out;
-    char buffer[4096];
-    for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        out.append(buffer, got);
-    }
-    const int status = pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    int status = -1;
+    const std::string out =
+        testing::commandOutput(std::string(KORVENT_CLI_PATH) + " --help 2>&1", &status);
+    EXPECT_EQ(status, 0);
     EXPECT_TRUE(testing::SameText(out, kHelp));
 }
 

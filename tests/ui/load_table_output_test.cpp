@@ -133,11 +133,11 @@ class LoadTableOutputTest : public QObject {
 
 private slots:
     void exportSavesTheFourTablesFromEveryForm();
-    void cancelledExportSavesNothing();
+    void cancelledOutputLeavesNothing_data();
+    void cancelledOutputLeavesNothing();
     void exportOverAReadOnlyFileKeepsIt();
     void printGoesToThePrinterTheDialogChose();
     void printsThePagesAndCopiesChosen();
-    void cancelledPrintPrintsNothing();
     void aPrinterThatRefusesIsReported();
     void footersNameTheProjectOfTheDesign_data();
     void footersNameTheProjectOfTheDesign();
@@ -169,14 +169,31 @@ void LoadTableOutputTest::exportSavesTheFourTablesFromEveryForm() {
     }
 }
 
-void LoadTableOutputTest::cancelledExportSavesNothing() {
+void LoadTableOutputTest::cancelledOutputLeavesNothing_data() {
+    QTest::addColumn<int>("table");
+    QTest::addColumn<QByteArray>("button");
+    QTest::addColumn<int>("exportsAsked");
+    QTest::addColumn<int>("printsAsked");
+    QTest::newRow("export") << 1 << QByteArray("cmdExportar") << 1 << 0;
+    QTest::newRow("print") << 3 << QByteArray("cmdImprimir") << 0 << 1;
+}
+
+// The export dialog and the print dialog cancelled: no file, no message.
+void LoadTableOutputTest::cancelledOutputLeavesNothing() {
+    QFETCH(int, table);
+    QFETCH(QByteArray, button);
+    QFETCH(int, exportsAsked);
+    QFETCH(int, printsAsked);
     Shell shell(1024, 768, programForms());
     calculateTable(shell, false);
     const korvent::testing::TemporaryFolder folder;
-    AnsweredExportDialog dialog;
-    ScopedExportDialog scope(dialog);
-    click(shell.navigator().form(kTables[1]), "cmdExportar");
-    QCOMPARE(dialog.asked, 1);
+    AnsweredExportDialog exportDialog;
+    ScopedExportDialog exportScope(exportDialog);
+    PdfFilePrintDialog printDialog;
+    ScopedPrintDialog printScope(printDialog);
+    click(shell.navigator().form(kTables[table]), button.constData());
+    QCOMPARE(exportDialog.asked, exportsAsked);
+    QCOMPARE(printDialog.asked, printsAsked);
     QCOMPARE(shell.messages.boxes, QStringList());
     QVERIFY(fs::is_empty(folder.path()));
 }
@@ -248,18 +265,6 @@ void LoadTableOutputTest::printsThePagesAndCopiesChosen() {
         const std::string footer = i % 2 == 0 ? "Página 2 de 4" : "Página 3 de 4";
         QVERIFY2(pages[i].find(footer) != std::string::npos, pages[i].c_str());
     }
-}
-
-void LoadTableOutputTest::cancelledPrintPrintsNothing() {
-    Shell shell(1024, 768, programForms());
-    calculateTable(shell, false);
-    const korvent::testing::TemporaryFolder folder;
-    PdfFilePrintDialog dialog;
-    ScopedPrintDialog scope(dialog);
-    click(shell.navigator().form(kTables[3]), "cmdImprimir");
-    QCOMPARE(dialog.asked, 1);
-    QCOMPARE(shell.messages.boxes, QStringList());
-    QVERIFY(fs::is_empty(folder.path()));
 }
 
 void LoadTableOutputTest::aPrinterThatRefusesIsReported() {

@@ -1,10 +1,10 @@
 #include "ui/load_table/load_chart_window.h"
 
 #include "engine/shown_text.h"
+#include "files/file_save.h"
 #include "print/calculation_names.h"
 #include "print/page_layout.h"
 #include "print/page_selection.h"
-#include "reports/file_save.h"
 #include "ui/shell/export_dialog.h"
 #include "ui/shell/message_box.h"
 #include "ui/shell/navigator.h"
@@ -301,11 +301,11 @@ void LoadChartWindow::saveClick() {
     }
     buffer.close();
     const std::string file = choice->file.toStdString();
-    const std::optional<reports::SaveFailure> failure = reports::saveFile(
+    const std::optional<files::SaveFailure> failure = files::saveFile(
         file, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (failure) {
         messages().show("No se ha podido guardar el gráfico en " + shownFileName(file) + ": " +
-                        reports::saveFailureReason(*failure) + ".");
+                        files::saveFailureReason(*failure) + ".");
     }
 }
 

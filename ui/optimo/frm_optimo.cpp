@@ -3,11 +3,11 @@
 #include "calc/slab_search_display.h"
 #include "designs/design_entries.h"
 #include "exports/slab_search_csv.h"
+#include "files/document_save.h"
 #include "print/calculation_names.h"
 #include "print/page_layout.h"
 #include "print/report_pdf.h"
 #include "reports/picture_folder.h"
-#include "reports/report_file.h"
 #include "reports/slab_search_report.h"
 #include "ui/cost/frm_preus_ut.h"
 #include "ui/shell/export_dialog.h"
@@ -430,7 +430,7 @@ void FrmOptimo::exportClick() {
     try {
         const std::filesystem::path file = choice->file.toStdString();
         if (choice->filter == 0) {
-            reports::saveReportContent(
+            files::saveDocument(
                 file, [this] { return exports::slabSearchCsv(searched_, result_, rowsShown()); },
                 messages());
         } else {

@@ -1,10 +1,10 @@
-#include "reports/scratch_folder.h"
+#include "files/scratch_folder.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <string>
 
-namespace korvent::reports {
+namespace korvent::files {
 
 ScratchFolder::ScratchFolder(std::string_view prefix) {
     const char* tmpdir = std::getenv("TMPDIR");
@@ -30,4 +30,4 @@ ScratchFolder::~ScratchFolder() {
     }
 }
 
-} // namespace korvent::reports
+} // namespace korvent::files

@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <unistd.h>
 
-namespace korvent::reports {
+namespace korvent::files {
 
 // An open file descriptor of the reading and saving code, closed on every path.
 class FileDescriptor {
@@ -28,4 +28,4 @@ private:
     int fd_;
 };
 
-} // namespace korvent::reports
+} // namespace korvent::files

@@ -1,4 +1,4 @@
-#include "reports/ending_signals.h"
+#include "files/ending_signals.h"
 
 #include <atomic>
 #include <climits>
@@ -9,7 +9,7 @@
 #include <pthread.h>
 #include <unistd.h>
 
-namespace korvent::reports {
+namespace korvent::files {
 namespace {
 
 volatile std::sig_atomic_t temporaryArmed = 0;
@@ -138,4 +138,4 @@ void disarmScratchFolder() {
     std::atomic_signal_fence(std::memory_order_seq_cst);
 }
 
-} // namespace korvent::reports
+} // namespace korvent::files

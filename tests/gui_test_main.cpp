@@ -1,4 +1,4 @@
-// Drawing text needs a GUI application; the tests draw off screen.
+// Drawing text, fonts and the PDF writer need a GUI application; the tests draw off screen.
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>

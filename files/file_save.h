@@ -7,7 +7,7 @@
 
 // Saving the bytes of a file the user named (a report now; any other document later) so that a
 // save that fails leaves the file as it was.
-namespace korvent::reports {
+namespace korvent::files {
 
 enum class SaveProblem {
     System,             // the system call failed with `SaveFailure::error` (an errno value)
@@ -39,4 +39,4 @@ std::optional<SaveFailure> saveFile(const std::filesystem::path& file,
 // The reason of `failure` in the program's words, e.g. "el fichero es de solo lectura".
 std::string saveFailureReason(const SaveFailure& failure);
 
-} // namespace korvent::reports
+} // namespace korvent::files

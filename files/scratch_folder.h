@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ending_signals.h"
+#include "files/ending_signals.h"
 
 #include <filesystem>
 #include <string_view>
@@ -8,7 +8,7 @@
 // A private folder for the pieces of a file being built (the spreadsheet's workbook, the PDF
 // module's runtime folder), removed with the files it holds at the end of its scope and, as the
 // save's temporary file is, when SIGHUP, SIGINT or SIGTERM end the process meanwhile.
-namespace korvent::reports {
+namespace korvent::files {
 
 class ScratchFolder {
 public:
@@ -33,4 +33,4 @@ private:
     bool armed_ = false;
 };
 
-} // namespace korvent::reports
+} // namespace korvent::files

@@ -8,7 +8,7 @@
 // SIGINT and SIGTERM remove it before the process ends. One handler serves the save's temporary
 // file (file_save) and the scratch folder a file is built in (scratch_folder); it allocates
 // nothing and calls only async-signal-safe functions.
-namespace korvent::reports {
+namespace korvent::files {
 
 inline constexpr std::array<int, 3> kEndingSignals{SIGHUP, SIGINT, SIGTERM};
 
@@ -52,4 +52,4 @@ void disarmTemporaryFile();
 bool armScratchFolder(const char* path);
 void disarmScratchFolder();
 
-} // namespace korvent::reports
+} // namespace korvent::files

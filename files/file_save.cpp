@@ -1,8 +1,8 @@
-#include "reports/file_save.h"
+#include "files/file_save.h"
 
-#include "reports/ending_signals.h"
-#include "reports/file_descriptor.h"
-#include "reports/system_reasons.h"
+#include "files/ending_signals.h"
+#include "files/file_descriptor.h"
+#include "files/system_reasons.h"
 
 #include <array>
 #include <cerrno>
@@ -15,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace korvent::reports {
+namespace korvent::files {
 namespace {
 
 namespace fs = std::filesystem;
@@ -271,4 +271,4 @@ std::string saveFailureReason(const SaveFailure& failure) {
     return systemReason(failure.error, FileAccess::Writing);
 }
 
-} // namespace korvent::reports
+} // namespace korvent::files

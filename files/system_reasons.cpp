@@ -1,9 +1,9 @@
-#include "reports/system_reasons.h"
+#include "files/system_reasons.h"
 
 #include <array>
 #include <cerrno>
 
-namespace korvent::reports {
+namespace korvent::files {
 namespace {
 
 struct SystemReason {
@@ -53,4 +53,4 @@ std::string systemReason(int error, FileAccess access) {
     return "error del sistema número " + std::to_string(error);
 }
 
-} // namespace korvent::reports
+} // namespace korvent::files

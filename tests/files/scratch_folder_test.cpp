@@ -1,6 +1,6 @@
-#include "picture_fixtures.h"
-#include "reports/scratch_folder.h"
-#include "save_fixtures.h"
+#include "files/scratch_folder.h"
+#include "reports/picture_fixtures.h"
+#include "reports/save_fixtures.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -10,7 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace korvent::reports {
+namespace korvent::files {
 namespace {
 
 namespace fs = std::filesystem;
@@ -112,4 +112,4 @@ INSTANTIATE_TEST_SUITE_P(Signals, ScratchFolderSignals,
                          });
 
 } // namespace
-} // namespace korvent::reports
+} // namespace korvent::files

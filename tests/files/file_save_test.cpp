@@ -1,6 +1,6 @@
-#include "picture_fixtures.h"
-#include "reports/file_save.h"
-#include "save_fixtures.h"
+#include "files/file_save.h"
+#include "reports/picture_fixtures.h"
+#include "reports/save_fixtures.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
@@ -11,7 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace korvent::reports {
+namespace korvent::files {
 namespace {
 
 namespace fs = std::filesystem;
@@ -336,4 +336,4 @@ TEST(FileSave, LeavesTheProgramsOwnSignalHandling) {
 }
 
 } // namespace
-} // namespace korvent::reports
+} // namespace korvent::files

@@ -5,7 +5,7 @@
 // Why the system refused to open, read or write a file, in the program's words: one table for
 // every message of the program that names such a reason (design files, batches, reports,
 // spreadsheets, standard output).
-namespace korvent::reports {
+namespace korvent::files {
 
 // What the program was doing with the file when the system refused.
 enum class FileAccess {
@@ -17,4 +17,4 @@ enum class FileAccess {
 // no existe" when writing; "error del sistema número N" for a value the table does not hold.
 std::string systemReason(int error, FileAccess access);
 
-} // namespace korvent::reports
+} // namespace korvent::files
