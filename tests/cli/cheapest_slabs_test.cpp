@@ -11,6 +11,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 using testing::CliRun;
+using testing::plus;
 using testing::runCli;
 using testing::runProgram;
 
@@ -25,12 +26,6 @@ const std::vector<std::string> kFourMetresPriced{"optimo", "--luz",
                                                  "0.95",   "--coste-hormigon",
                                                  "85"};
 
-std::vector<std::string> with(std::vector<std::string> args,
-                              std::initializer_list<std::string> more) {
-    args.insert(args.end(), more);
-    return args;
-}
-
 std::vector<std::string> keysOf(const Json& object) {
     std::vector<std::string> keys;
     for (const auto& item : object.items()) {
@@ -40,7 +35,7 @@ std::vector<std::string> keysOf(const Json& object) {
 }
 
 TEST(CheapestSlabsProgram, EverySolutionGivesTheSameLoadCheckAndCostAsCaso) {
-    const CliRun search = runProgram(with(kFourMetresPriced, {"--primeras", "4"}));
+    const CliRun search = runProgram(plus(kFourMetresPriced, {"--primeras", "4"}));
     ASSERT_EQ(search.code, 0);
     const Json j = Json::parse(search.out);
     EXPECT_EQ(j["probados"], 1680);
@@ -73,7 +68,7 @@ TEST(CheapestSlabsProgram, EverySolutionGivesTheSameLoadCheckAndCostAsCaso) {
 }
 
 TEST(CheapestSlabs, PrintsTheCountsAndEachSolutionsKeys) {
-    const CliRun r = runCli(with(kFourMetresPriced, {"--primeras", "1"}));
+    const CliRun r = runCli(plus(kFourMetresPriced, {"--primeras", "1"}));
     ASSERT_EQ(r.code, 0) << r.err;
     const Json j = Json::parse(r.out);
     EXPECT_EQ(keysOf(j), (std::vector<std::string>{"mensajes", "detenido", "foco", "probados",
@@ -126,13 +121,13 @@ TEST(CheapestSlabs, SinPuntalesStandsAloneOrTakesSiOrNo) {
                                         "1",      "--fuego",      "30",  "--edificio",
                                         "AB",     "--sobrecarga", "2"};
     EXPECT_GT(propped(runCli(base)), 0u);
-    EXPECT_EQ(propped(runCli(with(base, {"--sin-puntales"}))), 0u);
-    EXPECT_EQ(propped(runCli(with({"optimo", "--sin-puntales"},
+    EXPECT_EQ(propped(runCli(plus(base, {"--sin-puntales"}))), 0u);
+    EXPECT_EQ(propped(runCli(plus({"optimo", "--sin-puntales"},
                                   {"--luz", "2.5", "--tramos", "1", "--fuego", "30", "--edificio",
                                    "AB", "--sobrecarga", "2"}))),
               0u);
-    EXPECT_EQ(propped(runCli(with(base, {"--sin-puntales", "si"}))), 0u);
-    EXPECT_GT(propped(runCli(with(base, {"--sin-puntales", "no"}))), 0u);
+    EXPECT_EQ(propped(runCli(plus(base, {"--sin-puntales", "si"}))), 0u);
+    EXPECT_GT(propped(runCli(plus(base, {"--sin-puntales", "no"}))), 0u);
 }
 
 TEST(CheapestSlabs, NoValidDesignIsAnEmptyListAndAMessage) {

@@ -3,6 +3,8 @@
 #include "cli/cli.h"
 #include "command_output.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +17,25 @@ struct CliRun {
     std::string out;
     std::string err;
 };
+
+// `args` followed by the words `more`.
+inline std::vector<std::string> plus(std::vector<std::string> args,
+                                     std::initializer_list<std::string> more) {
+    args.insert(args.end(), more);
+    return args;
+}
+
+// `args` with `value` after `flag` in place of the value given there, or with both added when
+// `args` has no such flag.
+inline std::vector<std::string> withFlag(std::vector<std::string> args, const std::string& flag,
+                                         const std::string& value) {
+    const auto found = std::find(args.begin(), args.end(), flag);
+    if (found == args.end() || found + 1 == args.end()) {
+        return plus(std::move(args), {flag, value});
+    }
+    *(found + 1) = value;
+    return args;
+}
 
 // The tool's words after the program name run in-process, `input` being its standard input.
 inline CliRun runCli(const std::vector<std::string>& args, const std::string& input = {}) {

@@ -27,7 +27,9 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 using testing::CliRun;
+using testing::plus;
 using testing::runCli;
+using testing::withFlag;
 
 // The printed object, read back by the JSON reader (which refuses text that is not JSON or not
 // UTF-8).
@@ -97,31 +99,28 @@ TEST(Cli, PrintsOneCompactLineOfUtf8) {
 }
 
 TEST(Cli, TypedTextsPassTheKeyFilter) {
-    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
-    args[12] = "3,0m"; // --luz: the comma arrives as a point, the letter is dropped
-    const CliRun r = runCli(args);
+    // The comma arrives as a point, the letter is dropped.
+    const CliRun r = runCli(withFlag(kDeck08C25H120OneSpan3mR60, "--luz", "3,0m"));
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(printed(r)["estado"]["Llum"], 3);
     // What the filter dropped is said, with the value's control characters written out.
     EXPECT_EQ(r.err, "korvent-cli: --luz: se quitan de \"3,0m\" los caracteres \"m\", que su "
                      "casilla no admite (admite cifras, la coma y el punto)\n");
-    args[12] = "3\x1B[2J";
-    args.insert(args.end(),
-                {"--coste-chapa", "-1,5", "--coste-armadura", "0.9", "--coste-hormigon", "85"});
-    EXPECT_EQ(runCli(args).err,
-              "korvent-cli: --luz: se quitan de \"3\\x1B[2J\" los caracteres \"\\x1B[J\", que "
-              "su casilla no admite (admite cifras, la coma y el punto)\n"
-              "korvent-cli: --coste-chapa: se quitan de \"-1,5\" los caracteres \"-\", que su "
-              "casilla no admite (admite cifras, la coma y el punto)\n");
+    EXPECT_EQ(
+        runCli(plus(withFlag(kDeck08C25H120OneSpan3mR60, "--luz", "3\x1B[2J"),
+                    {"--coste-chapa", "-1,5", "--coste-armadura", "0.9", "--coste-hormigon", "85"}))
+            .err,
+        "korvent-cli: --luz: se quitan de \"3\\x1B[2J\" los caracteres \"\\x1B[J\", que "
+        "su casilla no admite (admite cifras, la coma y el punto)\n"
+        "korvent-cli: --coste-chapa: se quitan de \"-1,5\" los caracteres \"-\", que su "
+        "casilla no admite (admite cifras, la coma y el punto)\n");
 }
 
 // Bytes that are not UTF-8 in a typed value are dropped by the key filter like any other
 // key, and in the typed depth of frmQ (which has no filter) they end at the message; the
 // output stays JSON.
 TEST(Cli, TypedValuesWithBytesThatAreNotUtf8) {
-    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
-    args[12] = "3\xff\xfe\xc3";
-    const CliRun span = runCli(args);
+    const CliRun span = runCli(withFlag(kDeck08C25H120OneSpan3mR60, "--luz", "3\xff\xfe\xc3"));
     EXPECT_EQ(span.code, 0) << span.err;
     EXPECT_EQ(printed(span)["estado"]["Llum"], 3);
 
@@ -136,9 +135,8 @@ TEST(Cli, TypedValuesWithBytesThatAreNotUtf8) {
 }
 
 TEST(Cli, StopAtAMessageExitsWithOne) {
-    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
-    args[10] = "185"; // --canto typed into the box
-    const CliRun r = runCli(args);
+    // A depth typed into the box.
+    const CliRun r = runCli(withFlag(kDeck08C25H120OneSpan3mR60, "--canto", "185"));
     EXPECT_EQ(r.code, 1);
     const Json j = printed(r);
     EXPECT_EQ(keysOf(j), (std::vector<std::string>{"mensajes", "detenido", "foco", "limpieza",
@@ -151,11 +149,9 @@ TEST(Cli, StopAtAMessageExitsWithOne) {
 }
 
 TEST(Cli, CostEstimateFollowsTheSingleCase) {
-    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
-    for (const char* word :
-         {"--coste-chapa", "1,5", "--coste-armadura", "0.9", "--coste-hormigon", "85"}) {
-        args.emplace_back(word);
-    }
+    const std::vector<std::string> args =
+        plus(kDeck08C25H120OneSpan3mR60,
+             {"--coste-chapa", "1,5", "--coste-armadura", "0.9", "--coste-hormigon", "85"});
     const CliRun withPrices = runCli(args);
     EXPECT_EQ(withPrices.code, 0);
     const Json costs = printed(withPrices)["costes"];
@@ -165,8 +161,7 @@ TEST(Cli, CostEstimateFollowsTheSingleCase) {
     EXPECT_EQ(costs["MSFlexGrid1"][0], Json::array({"Material", "Cantidad", "Ud.", "Coste Unit.",
                                                     "Ud.", "Subtotal", "Ud."}));
 
-    args.back() = "0";
-    const CliRun refused = runCli(args);
+    const CliRun refused = runCli(withFlag(args, "--coste-hormigon", "0"));
     EXPECT_EQ(refused.code, 1);
     const Json refusal = printed(refused)["costes"];
     EXPECT_EQ(refusal["mensajes"],
@@ -246,9 +241,8 @@ TEST(Cli, LostFormworkDesignReachesItsResult) {
 }
 
 TEST(Cli, LostFormworkLoadBelowOneStops) {
-    std::vector<std::string> args = kLostFormwork;
-    args.back() = "0,99"; // the comma arrives as a point
-    const CliRun r = runCli(args);
+    // The comma arrives as a point.
+    const CliRun r = runCli(withFlag(kLostFormwork, "--sobrecarga", "0,99"));
     EXPECT_EQ(r.code, 1);
     const Json j = printed(r);
     EXPECT_EQ(j["mensajes"],
@@ -274,9 +268,7 @@ TEST(Cli, MaximumLoadReadsItsBoxesWithTheComma) {
 }
 
 TEST(Cli, MaximumLoadPutsTheMinimumIntoTheBox) {
-    std::vector<std::string> args = kMaximumLoad;
-    args.back() = "100";
-    const CliRun r = runCli(args);
+    const CliRun r = runCli(withFlag(kMaximumLoad, "--aneg", "100"));
     EXPECT_EQ(r.code, 1);
     const Json j = printed(r);
     EXPECT_EQ(j["mensajes"],
@@ -368,19 +360,6 @@ INSTANTIATE_TEST_SUITE_P(Files, CliReport,
                                            ReportFileCase{"informe.rtf", true},
                                            ReportFileCase{"informe", true},
                                            ReportFileCase{"informe.txt.doc", true}));
-
-TEST(Cli, StoppedCalculationWritesNoReport) {
-    const testing::TemporaryFolder folder;
-    const std::string file = (folder.path() / "informe.rtf").string();
-    std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
-    args[10] = "185"; // --canto typed into the box
-    args.insert(args.end(), {"--informe", file});
-    const CliRun r = runCli(args);
-    EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "korvent-cli: --informe: el cálculo se detuvo en el mensaje \"Altura de "
-                     "hormigón NO válida\"; no se escribe el informe\n");
-    EXPECT_FALSE(std::filesystem::exists(file));
-}
 
 TEST(Cli, ReportThatCannotBeSavedExitsWithOne) {
     const testing::TemporaryFolder folder;
@@ -506,45 +485,72 @@ std::string maximumLoadReportText() {
     return reports::writeMaximumLoadReport(state, result, messages).text;
 }
 
-TEST(Cli, LostFormworkDesignSavesItsReport) {
+struct LostFormworkReportCase {
+    const char* name;
+    const std::vector<std::string>* args;
+    const char* file;
+    const char* firstLine;
+    std::string (*report)();
+};
+
+class CliLostFormworkReport : public ::testing::TestWithParam<LostFormworkReportCase> {};
+
+TEST_P(CliLostFormworkReport, IsSavedAsTheReportWindowBuildsIt) {
     const testing::TemporaryFolder folder;
-    const std::string file = (folder.path() / "encofrado.txt").string();
-    std::vector<std::string> args = kLostFormwork;
-    args.insert(args.end(), {"--informe", file});
-    const CliRun r = runCli(args);
+    const std::string file = (folder.path() / GetParam().file).string();
+    const CliRun r = runCli(plus(*GetParam().args, {"--informe", file}));
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const std::string saved = testing::readFile(file);
-    EXPECT_EQ(saved.rfind("PERFIL VALDORA KORVENT (CASO PARTICULAR ENCOFRADO PERDIDO)", 0), 0u);
-    EXPECT_TRUE(testing::SameText(saved, lostFormworkReportText()));
+    EXPECT_EQ(saved.rfind(GetParam().firstLine, 0), 0u);
+    EXPECT_TRUE(testing::SameText(saved, GetParam().report()));
 }
 
-TEST(Cli, MaximumLoadSavesItsReport) {
-    const testing::TemporaryFolder folder;
-    const std::string file = (folder.path() / "sobrecarga.txt").string();
-    std::vector<std::string> args = kMaximumLoad;
-    args.insert(args.end(), {"--informe", file});
-    const CliRun r = runCli(args);
-    EXPECT_EQ(r.code, 0) << r.err;
-    EXPECT_EQ(r.err, "");
-    const std::string saved = testing::readFile(file);
-    EXPECT_EQ(saved.rfind("PERFIL VALDORA KORVENT (CASO SOBRECARGA MÁXIMA ENCOFRADO PERDIDO)", 0),
-              0u);
-    EXPECT_TRUE(testing::SameText(saved, maximumLoadReportText()));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Calculations, CliLostFormworkReport,
+    ::testing::Values(
+        LostFormworkReportCase{"LostFormworkDesign", &kLostFormwork, "encofrado.txt",
+                               "PERFIL VALDORA KORVENT (CASO PARTICULAR ENCOFRADO PERDIDO)",
+                               lostFormworkReportText},
+        LostFormworkReportCase{"MaximumLoad", &kMaximumLoad, "sobrecarga.txt",
+                               "PERFIL VALDORA KORVENT (CASO SOBRECARGA MÁXIMA ENCOFRADO PERDIDO)",
+                               maximumLoadReportText}),
+    [](const ::testing::TestParamInfo<LostFormworkReportCase>& p) {
+        return std::string(p.param.name);
+    });
 
-TEST(Cli, StoppedLostFormworkDesignWritesNoReport) {
+struct StoppedReportCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* file;
+    std::string err;
+};
+
+class CliStoppedReport : public ::testing::TestWithParam<StoppedReportCase> {};
+
+TEST_P(CliStoppedReport, WritesNoReport) {
     const testing::TemporaryFolder folder;
-    const std::string file = (folder.path() / "encofrado.rtf").string();
-    std::vector<std::string> args = kLostFormwork;
-    args.back() = "0,99";
-    args.insert(args.end(), {"--informe", file});
-    const CliRun r = runCli(args);
+    const std::string file = (folder.path() / GetParam().file).string();
+    const CliRun r = runCli(plus(GetParam().args, {"--informe", file}));
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.err, "korvent-cli: --informe: el cálculo se detuvo en el mensaje \"La Sobrecarga "
-                     "de Uso del forjado es inferior a 1,00 kN/m²\"; no se escribe el informe\n");
+    EXPECT_EQ(r.err, GetParam().err);
     EXPECT_FALSE(std::filesystem::exists(file));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Calculations, CliStoppedReport,
+    ::testing::Values(
+        // A depth typed into the box.
+        StoppedReportCase{"SingleCase", withFlag(kDeck08C25H120OneSpan3mR60, "--canto", "185"),
+                          "informe.rtf",
+                          "korvent-cli: --informe: el cálculo se detuvo en el mensaje \"Altura de "
+                          "hormigón NO válida\"; no se escribe el informe\n"},
+        StoppedReportCase{"LostFormworkDesign", withFlag(kLostFormwork, "--sobrecarga", "0,99"),
+                          "encofrado.rtf",
+                          "korvent-cli: --informe: el cálculo se detuvo en el mensaje \"La "
+                          "Sobrecarga de Uso del forjado es inferior a 1,00 kN/m²\"; no se "
+                          "escribe el informe\n"}),
+    [](const ::testing::TestParamInfo<StoppedReportCase>& p) { return std::string(p.param.name); });
 
 // The names of the design-state fields whose number (or an element of it) is not finite.
 struct NonFiniteFields {

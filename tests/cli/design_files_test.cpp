@@ -12,13 +12,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 using testing::CliRun;
+using testing::plus;
 using testing::runCli;
-
-std::vector<std::string> plus(std::vector<std::string> args,
-                              std::initializer_list<std::string> more) {
-    args.insert(args.end(), more);
-    return args;
-}
 
 struct RoundTrip {
     const char* name;

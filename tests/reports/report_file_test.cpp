@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -166,58 +167,87 @@ TEST(ReportFile, ReplacesAnExistingFileKeepingItsPermissions) {
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"informe.txt"});
 }
 
-TEST(ReportFile, AFolderThatIsAFileGivesTheMessage) {
-    const TemporaryFolder folder;
-    testing::writeFile(folder.path() / "datos", {'x'});
-    const fs::path file = folder.path() / "datos" / "informe.rtf";
-    RecordedMessages messages;
-    EXPECT_FALSE(
-        saveReport(threeSpanReport(), file, ReportFormat::RichText, folder.path(), messages));
-    EXPECT_EQ(messages.texts(),
-              std::vector<std::string>{"No se ha podido guardar el informe en \"" + file.string() +
-                                       "\": una parte de la ruta no es una carpeta."});
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"datos"});
-}
+struct FailedSaveCase {
+    const char* name;
+    // Makes what the save meets in `folder`; the file to save.
+    fs::path (*prepare)(const fs::path& folder);
+    bool readOnlyFolder; // the folder refuses new files
+    ReportFormat format;
+    // The whole message of the failed save of `file`.
+    std::string (*message)(const std::string& file);
+    std::vector<std::string> namesAfter; // what the folder holds afterwards
+};
 
-TEST(ReportFile, ANameTakenByAFolderGivesTheMessage) {
-    const TemporaryFolder folder;
-    fs::create_directory(folder.path() / "informe.rtf");
-    const fs::path file = folder.path() / "informe.rtf";
-    RecordedMessages messages;
-    EXPECT_FALSE(
-        saveReport(threeSpanReport(), file, ReportFormat::RichText, folder.path(), messages));
-    EXPECT_EQ(messages.texts(),
-              std::vector<std::string>{"No se ha podido guardar el informe en \"" + file.string() +
-                                       "\": ya existe una carpeta con ese nombre."});
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"informe.rtf"});
-    EXPECT_TRUE(fs::is_directory(file));
-}
+class ReportFileFailedSave : public ::testing::TestWithParam<FailedSaveCase> {};
 
-TEST(ReportFile, AMissingNameGivesTheMessage) {
-    RecordedMessages messages;
-    EXPECT_FALSE(saveReport(threeSpanReport(), "", ReportFormat::PlainText, "", messages));
-    EXPECT_EQ(messages.texts(),
-              std::vector<std::string>{
-                  "No se ha podido guardar el informe: falta el nombre del fichero."});
-}
-
-// A new file cannot be written in a folder that refuses new files; an existing one can (see
-// file_save_test.cpp).
-TEST(ReportFile, ANewFileInAReadOnlyFolderGivesTheMessage) {
+// The save fails with its message and leaves the folder, and what the name names, as they were.
+TEST_P(ReportFileFailedSave, GivesTheMessage) {
     const TemporaryFolder folder;
-    const fs::path file = folder.path() / "informe.rtf";
-    const ImmutableFolder readOnly(folder.path());
-    if (!readOnly.isSet()) {
-        GTEST_SKIP() << "this file system cannot make a folder immutable";
+    const fs::path file = GetParam().prepare(folder.path());
+    std::error_code ignored;
+    const fs::file_type before = fs::symlink_status(file, ignored).type();
+    std::optional<ImmutableFolder> readOnly;
+    if (GetParam().readOnlyFolder) {
+        readOnly.emplace(folder.path());
+        if (!readOnly->isSet()) {
+            GTEST_SKIP() << "this file system cannot make a folder immutable";
+        }
     }
     RecordedMessages messages;
-    EXPECT_FALSE(
-        saveReport(threeSpanReport(), file, ReportFormat::RichText, folder.path(), messages));
-    EXPECT_EQ(messages.texts(),
-              std::vector<std::string>{"No se ha podido guardar el informe en \"" + file.string() +
-                                       "\": no hay permiso para escribir en esa carpeta."});
-    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{});
+    EXPECT_FALSE(saveReport(threeSpanReport(), file, GetParam().format, folder.path(), messages));
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{GetParam().message(file.string())});
+    EXPECT_EQ(namesIn(folder.path()), GetParam().namesAfter);
+    EXPECT_EQ(fs::symlink_status(file, ignored).type(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ReportFileFailedSave,
+    ::testing::Values(
+        FailedSaveCase{"AFolderThatIsAFile",
+                       [](const fs::path& folder) {
+                           testing::writeFile(folder / "datos", {'x'});
+                           return folder / "datos" / "informe.rtf";
+                       },
+                       false,
+                       ReportFormat::RichText,
+                       [](const std::string& file) {
+                           return "No se ha podido guardar el informe en \"" + file +
+                                  "\": una parte de la ruta no es una carpeta.";
+                       },
+                       {"datos"}},
+        FailedSaveCase{"ANameTakenByAFolder",
+                       [](const fs::path& folder) {
+                           fs::create_directory(folder / "informe.rtf");
+                           return folder / "informe.rtf";
+                       },
+                       false,
+                       ReportFormat::RichText,
+                       [](const std::string& file) {
+                           return "No se ha podido guardar el informe en \"" + file +
+                                  "\": ya existe una carpeta con ese nombre.";
+                       },
+                       {"informe.rtf"}},
+        FailedSaveCase{"AMissingName",
+                       [](const fs::path&) { return fs::path(); },
+                       false,
+                       ReportFormat::PlainText,
+                       [](const std::string&) {
+                           return std::string(
+                               "No se ha podido guardar el informe: falta el nombre del fichero.");
+                       },
+                       {}},
+        // A new file cannot be written in a folder that refuses new files; an existing one can
+        // (see file_save_test.cpp).
+        FailedSaveCase{"ANewFileInAReadOnlyFolder",
+                       [](const fs::path& folder) { return folder / "informe.rtf"; },
+                       true,
+                       ReportFormat::RichText,
+                       [](const std::string& file) {
+                           return "No se ha podido guardar el informe en \"" + file +
+                                  "\": no hay permiso para escribir en esa carpeta.";
+                       },
+                       {}}),
+    [](const ::testing::TestParamInfo<FailedSaveCase>& p) { return std::string(p.param.name); });
 
 // Limits the size of the files this process writes, for the life of the object; a write past
 // the limit fails with EFBIG instead of raising SIGXFSZ.
