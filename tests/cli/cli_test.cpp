@@ -5,6 +5,7 @@
 #include "calc/single_case_slab.h"
 #include "cli/cli_run.h"
 #include "cli/state_fields.h"
+#include "environment_variable.h"
 #include "reports/lost_formwork_report.h"
 #include "reports/maximum_load_report.h"
 #include "reports/picture_fixtures.h"
@@ -416,29 +417,6 @@ TEST(Cli, ReadOnlyReportIsRefusedAndKept) {
     EXPECT_EQ(testing::readFile(file), "old");
 }
 
-// Sets the picture folder for the life of the object.
-class PictureFolderSetting {
-public:
-    explicit PictureFolderSetting(const std::filesystem::path& folder) {
-        if (const char* previous = std::getenv("KORVENT_PICTURES")) {
-            previous_ = previous;
-        }
-        ::setenv("KORVENT_PICTURES", folder.c_str(), 1);
-    }
-    PictureFolderSetting(const PictureFolderSetting&) = delete;
-    PictureFolderSetting& operator=(const PictureFolderSetting&) = delete;
-    ~PictureFolderSetting() {
-        if (previous_) {
-            ::setenv("KORVENT_PICTURES", previous_->c_str(), 1);
-        } else {
-            ::unsetenv("KORVENT_PICTURES");
-        }
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
-
 // Every picture of the report is a folder: the report is saved whole without them, each named,
 // and the result is printed.
 TEST(Cli, PicturesThatAreFoldersAreLeftOutAndNamed) {
@@ -453,7 +431,7 @@ TEST(Cli, PicturesThatAreFoldersAreLeftOutAndNamed) {
                     (pictures.path() / mark.fileName).string() +
                     "\" queda fuera del informe: es una carpeta\n";
     }
-    const PictureFolderSetting setting(pictures.path());
+    const testing::EnvironmentVariable setting("KORVENT_PICTURES", pictures.path().c_str());
     const std::string file = (folder.path() / "informe.rtf").string();
     std::vector<std::string> args = kDeck08C25H120OneSpan3mR60;
     args.insert(args.end(), {"--informe", file});

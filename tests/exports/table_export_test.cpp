@@ -1,3 +1,4 @@
+#include "environment_variable.h"
 #include "exports/table_csv.h"
 #include "exports/table_export.h"
 #include "reports/picture_fixtures.h"
@@ -39,33 +40,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"tablas.csv.txt", std::nullopt}, FormatCase{".csv", std::nullopt},
                       FormatCase{"tablas.pdf", std::nullopt}));
 
-// Sets TMPDIR for the life of the object.
-class TemporaryFolderSetting {
-public:
-    explicit TemporaryFolderSetting(const fs::path& folder) {
-        if (const char* previous = std::getenv("TMPDIR")) {
-            previous_ = previous;
-        }
-        ::setenv("TMPDIR", folder.c_str(), 1);
-    }
-    TemporaryFolderSetting(const TemporaryFolderSetting&) = delete;
-    TemporaryFolderSetting& operator=(const TemporaryFolderSetting&) = delete;
-    ~TemporaryFolderSetting() {
-        if (previous_) {
-            ::setenv("TMPDIR", previous_->c_str(), 1);
-        } else {
-            ::unsetenv("TMPDIR");
-        }
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
-
 TEST(TableExport, SavesBothFormatsAndLeavesNoTemporaryFolder) {
     const testing::TemporaryFolder folder;
     const testing::TemporaryFolder temporary;
-    const TemporaryFolderSetting setting(temporary.path());
+    const testing::EnvironmentVariable setting("TMPDIR", temporary.path().c_str());
     const calc::LoadTableResult result = testing::deck1Fyap350Fck30ThreeSpansR90();
     RecordedMessages messages;
     ASSERT_TRUE(
@@ -101,7 +79,7 @@ TEST(TableExport, ReadOnlyFileIsRefusedAndKept) {
 TEST(TableExport, WorkbookThatCannotBeBuiltKeepsTheOldFile) {
     const testing::TemporaryFolder folder;
     const fs::path missing = folder.path() / "sin-carpeta";
-    const TemporaryFolderSetting setting(missing);
+    const testing::EnvironmentVariable setting("TMPDIR", missing.c_str());
     const fs::path file = folder.path() / "tablas.xlsx";
     testing::writeFile(file, {'o', 'l', 'd'});
     RecordedMessages messages;

@@ -1,3 +1,4 @@
+#include "environment_variable.h"
 #include "files/scratch_folder.h"
 #include "reports/picture_fixtures.h"
 #include "reports/save_fixtures.h"
@@ -17,32 +18,9 @@ namespace fs = std::filesystem;
 using testing::namesIn;
 using testing::TemporaryFolder;
 
-// Sets TMPDIR for one test and puts the old value back afterwards.
-class TemporaryFolderVariable {
-public:
-    explicit TemporaryFolderVariable(const fs::path& folder) {
-        if (const char* old = std::getenv("TMPDIR")) {
-            old_ = old;
-        }
-        ::setenv("TMPDIR", folder.c_str(), 1);
-    }
-    TemporaryFolderVariable(const TemporaryFolderVariable&) = delete;
-    TemporaryFolderVariable& operator=(const TemporaryFolderVariable&) = delete;
-    ~TemporaryFolderVariable() {
-        if (old_.empty()) {
-            ::unsetenv("TMPDIR");
-        } else {
-            ::setenv("TMPDIR", old_.c_str(), 1);
-        }
-    }
-
-private:
-    std::string old_;
-};
-
 TEST(ScratchFolder, IsPrivateAndRemovedWithItsFiles) {
     const TemporaryFolder tmpdir;
-    const TemporaryFolderVariable variable(tmpdir.path());
+    const testing::EnvironmentVariable variable("TMPDIR", tmpdir.path().c_str());
     {
         const ScratchFolder folder("korvent-prueba-");
         ASSERT_TRUE(folder.created());
@@ -56,7 +34,7 @@ TEST(ScratchFolder, IsPrivateAndRemovedWithItsFiles) {
 }
 
 TEST(ScratchFolder, ThatCannotBeMadeSaysWhy) {
-    const TemporaryFolderVariable variable("/nonexistent/korvent");
+    const testing::EnvironmentVariable variable("TMPDIR", "/nonexistent/korvent");
     const ScratchFolder folder("korvent-prueba-");
     EXPECT_FALSE(folder.created());
     EXPECT_EQ(folder.error(), ENOENT);

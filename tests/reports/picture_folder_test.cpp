@@ -1,8 +1,8 @@
+#include "environment_variable.h"
 #include "reports/picture_folder.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <optional>
 #include <sched.h>
 #include <string>
 #include <sys/mount.h>
@@ -12,34 +12,6 @@
 
 namespace korvent {
 namespace {
-
-// Sets or clears KORVENT_PICTURES for one test and puts the old value back afterwards.
-class PictureVariable {
-public:
-    explicit PictureVariable(const char* value) {
-        if (const char* old = std::getenv(name)) {
-            old_ = old;
-        }
-        if (value != nullptr) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~PictureVariable() {
-        if (old_) {
-            setenv(name, old_->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    PictureVariable(const PictureVariable&) = delete;
-    PictureVariable& operator=(const PictureVariable&) = delete;
-
-private:
-    static constexpr const char* name = "KORVENT_PICTURES";
-    std::optional<std::string> old_;
-};
 
 struct FolderCase {
     const char* name;
@@ -51,7 +23,7 @@ class PictureFolder : public ::testing::TestWithParam<FolderCase> {};
 
 TEST_P(PictureFolder, ComesFromTheEnvironmentOrBesideTheExecutables) {
     const FolderCase& c = GetParam();
-    const PictureVariable variable(c.variable);
+    const testing::EnvironmentVariable variable("KORVENT_PICTURES", c.variable);
     const std::filesystem::path folder = pictureFolder();
     if (std::filesystem::exists(c.folder)) {
         EXPECT_TRUE(std::filesystem::equivalent(folder, c.folder)) << folder;
