@@ -7,11 +7,11 @@
 #include "ui/shell/form_names.h"
 #include "ui/shell/message_box.h"
 #include "ui/shell/navigator.h"
+#include "ui/shell/stop.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/parameter_box.h"
 #include "ui/widgets/pictures.h"
-#include "ui/widgets/stop.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -5,11 +5,11 @@
 #include "ui/optimo/frm_optimo.h"
 #include "ui/shell/form_names.h"
 #include "ui/shell/navigator.h"
+#include "ui/shell/stop.h"
 #include "ui/single_case/frm_result_cas_particular.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/enlarged_picture.h"
 #include "ui/widgets/image.h"
-#include "ui/widgets/stop.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
