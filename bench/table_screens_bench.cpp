@@ -1,7 +1,7 @@
 #include "engine/design_state.h"
 #include "engine/messages.h"
 #include "ui/load_table/load_chart_window.h"
-#include "ui/shell/forms.h"
+#include "ui/program/forms.h"
 #include "ui/shell/message_box.h"
 #include "ui/shell/navigator.h"
 

@@ -1,4 +1,5 @@
 #include "shell_fixture.h"
+#include "ui/shell/design_inputs.h"
 
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,9 +10,15 @@ using namespace korvent::ui::testing;
 
 namespace {
 
-class InputForm : public Form {
+// A stand-in for a calculation's input form: its inputs are those of no design.
+class InputForm : public Form, public DesignInputs {
 public:
     explicit InputForm(Navigator& navigator) : Form(navigator) {}
+    korvent::designs::Calculation calculation() const override {
+        return korvent::designs::Calculation::SingleCase;
+    }
+    korvent::designs::Entries designEntries() const override { return {}; }
+    void placeDesignEntries(const korvent::designs::Entries&) override {}
 };
 
 const char* const kInputForms[] = {"frmCasParticular", "frmEncofratPerdut", "frmQ", "frmTaules"};

@@ -2,9 +2,9 @@
 
 #include "engine/design_state.h"
 #include "engine/messages.h"
+#include "ui/program/forms.h"
+#include "ui/program/mdi_fons.h"
 #include "ui/shell/display_mode.h"
-#include "ui/shell/forms.h"
-#include "ui/shell/mdi_fons.h"
 #include "ui/shell/message_box.h"
 
 #include <QAbstractTextDocumentLayout>

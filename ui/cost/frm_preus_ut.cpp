@@ -5,8 +5,8 @@
 #include "ui/shell/form_names.h"
 #include "ui/shell/message_box.h"
 #include "ui/shell/navigator.h"
+#include "ui/shell/stop.h"
 #include "ui/widgets/controls.h"
-#include "ui/widgets/stop.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,6 +1,5 @@
 #include "ui/design_files/design_document.h"
 
-#include "engine/assert.h"
 #include "engine/messages.h"
 #include "ui/cost/frm_preus_ut.h"
 #include "ui/design_files/design_file_dialog.h"
@@ -76,11 +75,11 @@ DesignDocument::DesignDocument(Navigator& navigator, QWidget& frame)
 DesignInputs* DesignDocument::inputs(QString* name) const {
     for (const InputForm& form : kInputForms) {
         const QString formName = QString::fromLatin1(form.name);
-        if (auto* inputs = dynamic_cast<DesignInputs*>(navigator_.form(formName))) {
+        if (navigator_.isLoaded(formName)) {
             if (name != nullptr) {
                 *name = formName;
             }
-            return inputs;
+            return &navigator_.loadAs<DesignInputs>(formName);
         }
     }
     return nullptr;
@@ -95,9 +94,9 @@ std::optional<designs::Design> DesignDocument::design() const {
     design.calculation = form->calculation();
     design.entries = form->designEntries();
     if (design.calculation == designs::Calculation::SingleCase) {
-        if (const auto* prices =
-                dynamic_cast<FrmPreusUt*>(navigator_.form(form_name::frmPreusUt))) {
-            if (designs::Entries typed = designs::entriesOf(prices->prices()); !typed.empty()) {
+        if (navigator_.isLoaded(form_name::frmPreusUt)) {
+            const auto& prices = navigator_.loadAs<FrmPreusUt>(form_name::frmPreusUt);
+            if (designs::Entries typed = designs::entriesOf(prices.prices()); !typed.empty()) {
                 design.prices = std::move(typed);
             }
         }
@@ -160,9 +159,7 @@ bool DesignDocument::open(const QString& file) {
     }
     navigator_.hide(form_name::frmPreusUt);
     const QString formName = inputFormOf(opened.calculation);
-    auto* form = dynamic_cast<DesignInputs*>(navigator_.show(formName));
-    KORVENT_ASSERT(form != nullptr, "every calculation's input form holds design inputs");
-    form->placeDesignEntries(opened.entries);
+    navigator_.showAs<DesignInputs>(formName).placeDesignEntries(opened.entries);
     if (opened.calculation == designs::Calculation::SingleCase &&
         (opened.prices || navigator_.isLoaded(form_name::frmPreusUt))) {
         navigator_.loadAs<FrmPreusUt>(form_name::frmPreusUt)

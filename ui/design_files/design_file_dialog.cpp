@@ -43,22 +43,14 @@ private:
 };
 
 FileDialog fileDialog;
-DesignFileDialog* active = &fileDialog;
 
 } // namespace
 
 DesignFileDialog::~DesignFileDialog() = default;
 
-DesignFileDialog& designFileDialog() {
-    return *active;
-}
-
-ScopedDesignFileDialog::ScopedDesignFileDialog(DesignFileDialog& dialog) : previous_(active) {
-    active = &dialog;
-}
-
-ScopedDesignFileDialog::~ScopedDesignFileDialog() {
-    active = previous_;
+template <> DesignFileDialog*& activeSlot<DesignFileDialog>() {
+    static DesignFileDialog* slot = &fileDialog;
+    return slot;
 }
 
 } // namespace korvent::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shell/swappable.h"
+
 #include <QString>
 #include <optional>
 
@@ -18,19 +20,14 @@ public:
     virtual std::optional<QString> askSave(QWidget* parent, const QString& current) = 0;
 };
 
+template <> DesignFileDialog*& activeSlot<DesignFileDialog>();
+
 // The active dialog: the real one unless a test replaced it.
-DesignFileDialog& designFileDialog();
+inline DesignFileDialog& designFileDialog() {
+    return active<DesignFileDialog>();
+}
 
-// Makes `dialog` the active one for the lifetime of this object.
-class ScopedDesignFileDialog {
-public:
-    explicit ScopedDesignFileDialog(DesignFileDialog& dialog);
-    ~ScopedDesignFileDialog();
-    ScopedDesignFileDialog(const ScopedDesignFileDialog&) = delete;
-    ScopedDesignFileDialog& operator=(const ScopedDesignFileDialog&) = delete;
-
-private:
-    DesignFileDialog* previous_;
-};
+// Makes a dialog the active one for the lifetime of the object.
+using ScopedDesignFileDialog = ScopedSwap<DesignFileDialog>;
 
 } // namespace korvent::ui

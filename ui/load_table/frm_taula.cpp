@@ -7,6 +7,7 @@
 #include "print/load_table_pdf.h"
 #include "reports/picture_folder.h"
 #include "ui/load_table/load_chart_window.h"
+#include "ui/load_table/table_colours.h"
 #include "ui/load_table/table_copy.h"
 #include "ui/load_table/table_exports.h"
 #include "ui/shell/export_dialog.h"
@@ -38,9 +39,6 @@ namespace {
 
 using calc::TableForm;
 
-const QColor kBackground = bgrColour(0x00FFC0C0);
-const QColor kButtons = bgrColour(0x00FF8080);
-
 // Columns that are centred get the grid alignment "centre, top".
 constexpr Qt::Alignment kCentred = Qt::AlignHCenter | Qt::AlignTop;
 
@@ -55,6 +53,54 @@ struct Place {
 void put(QWidget* widget, Place p) {
     widget->setGeometry(twipsRect(p.left, p.top, p.width, p.height));
 }
+
+// Where the grids and what surrounds them stand, in twips: the form as designed, and the
+// positive reinforcement's form widened when its cells need the room.
+struct TableLayout {
+    Place title;
+    Place grid;
+    Place columnHeadings;
+    Place rowHeadings;
+    Place spansHeading;
+    Place depthsHeading;
+    Place drawing;
+    Place corner;
+    int buttonTop; // the row of "<< Atrás", "SALIR" and the buttons to the other tables
+    Place output;  // "Exportar…"; "Imprimir…" and "Gráfico" below it
+};
+constexpr TableLayout kNarrowLayout{
+    .title = {0, 0, 14205, 615},
+    .grid = {5915, 2040, 6330, 4695},
+    .columnHeadings = {5915, 1680, 6330, 375},
+    .rowHeadings = {4700, 2040, 1215, 4695},
+    .spansHeading = {4715, 1800, 1215, 255},
+    .depthsHeading = {5915, 1400, 6330, 375},
+    .drawing = {4700, 6900, 7545, 1700},
+    .corner = {120, 8400, 2565, 840},
+    .buttonTop = 8700,
+    .output = {12440, 2040, 1560, 495},
+};
+// Export and print go beside the drawing when the grid takes the width.
+constexpr TableLayout kWideLayout{
+    .title = {0, 0, 15260, 615},
+    .grid = {4050, 2040, 10600, 4695},
+    .columnHeadings = {4065, 1680, 10600, 375},
+    .rowHeadings = {2865, 2040, 1215, 4695},
+    .spansHeading = {2880, 1800, 1215, 255},
+    .depthsHeading = {4065, 1400, 10695, 375},
+    .drawing = {3292, 7000, 8400, 2040},
+    .corner = {120, 9050, 2565, 840},
+    .buttonTop = 9450,
+    .output = {12200, 7200, 1800, 495},
+};
+// The deck band over the grid, in both layouts.
+constexpr Place kBandPlace{4920, 750, 7815, 375};
+// The row of buttons, left to right: "<< Atrás", "SALIR", then those to the other tables.
+constexpr std::array<int, 4> kButtonLefts{3000, 5400, 8400, 11160};
+constexpr std::array<int, 4> kButtonWidths{1800, 1800, 2520, 2520};
+constexpr int kButtonHeight = 495;
+// From one output button to the next below it.
+constexpr int kOutputPitch = 600;
 
 // A button that leads to another table.
 struct Move {
@@ -121,6 +167,10 @@ const std::array<TableDesign, 4> kDesigns{{
      0,
      calc::kPositiveForm},
 }};
+
+const TableDesign& designOf(TableForm table) {
+    return kDesigns[static_cast<std::size_t>(table)];
+}
 
 QString formName(TableForm table) {
     return QString::fromLatin1(calc::kTableFormNames[static_cast<std::size_t>(table)]);
@@ -207,15 +257,24 @@ constexpr std::array<LegendNames, calc::kLegendRows.size()> kLegendNames{{
 } // namespace
 
 FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), table_(table) {
-    const TableDesign& design = kDesigns[static_cast<std::size_t>(table)];
-    setWindowTitle(QString::fromUtf8(design.caption));
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, kBackground);
-    colours.setColor(QPalette::Button, kButtons);
-    setPalette(colours);
+    setWindowTitle(QString::fromUtf8(designOf(table).caption));
+    fillTableColours(*this);
+    buildTitleBand();
+    buildPictures();
+    buildParameterBox();
+    buildLegendFrame();
+    buildGrids();
+    buildDrawing();
+    buildNavigationButtons();
+    buildOutputButtons();
+    placeControls(false);
+    sizeGridColumns();
+    showLegend({});
+}
 
-    title_ = label(this, "Label2", QString::fromUtf8(calc::tableTitle(table)));
+// The title over the whole width, white on the dark blue band.
+void FrmTaula::buildTitleBand() {
+    title_ = label(this, "Label2", QString::fromUtf8(calc::tableTitle(table_)));
     QFont titleFont = title_->font();
     titleFont.setBold(true);
     titleFont.setPointSize(titleFont.pointSize() + 5);
@@ -226,15 +285,21 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
     band.setColor(QPalette::Window, bgrColour(0x00800000));
     band.setColor(QPalette::WindowText, Qt::white);
     title_->setPalette(band);
+}
 
+// The deck band over the grid, the slab in the corner and the picture of the spans.
+void FrmTaula::buildPictures() {
     band_ = drawnPicture(this, "pic7",
-                         art::deckBandPicture(twipsRect(0, 0, 7815, 375).size(), kBackground));
+                         art::deckBandPicture(twipsRect(0, 0, 7815, 375).size(), kTableBackground));
     corner_ =
         drawnPicture(this, "Image4", art::compositeSlabPicture(twipsRect(0, 0, 2565, 840).size()));
     imgTrams_ = drawnPicture(this, "imgTrams", {},
                              QStringLiteral("Número de TRAMOS escogidos para el cálculo"));
     put(imgTrams_, {120, 750, 2640, 1035});
+}
 
+// The slab parameters the table was calculated for.
+void FrmTaula::buildParameterBox() {
     txtDades_ = new QPlainTextEdit(this);
     txtDades_->setObjectName(QStringLiteral("txtDades"));
     txtDades_->setToolTip(QStringLiteral("Parámetros de losa escogidos para el cálculo"));
@@ -249,7 +314,10 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
     readable.setColor(QPalette::Disabled, QPalette::Base, Qt::white);
     txtDades_->setPalette(readable);
     put(txtDades_, {120, 1920, 2640, 3360});
+}
 
+void FrmTaula::buildLegendFrame() {
+    const TableDesign& design = designOf(table_);
     // The legend of the cell colours; its last rows show only when the table has such cells.
     legend_ = frame(this, design.legend, QString::fromUtf8(calc::kLegendCaption));
     for (std::size_t row = 0; row < calc::kLegendRows.size(); ++row) {
@@ -267,7 +335,10 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
     lbl3trams_ = label(legend_, "lbl3trams", QString::fromUtf8(calc::kThreeSpansLegend));
     lbl3trams_->setWordWrap(true);
     lbl3trams_->setAlignment(Qt::AlignCenter);
+}
 
+void FrmTaula::buildGrids() {
+    const TableDesign& design = designOf(table_);
     // The headings go under the grids they head, which cover their lower edge.
     spansHeading_ = label(this, "Label1", QString::fromUtf8(calc::kSpansHeading));
     spansHeading_->setAlignment(kCentred);
@@ -280,12 +351,20 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
                  [this] { return fromUtf8(exports::tableTabText(result_, table_)); });
     rowHeadings_ = grid(this, "MSFlexGridFileres", static_cast<int>(calc::kTableRows), 1);
     columnHeadings_ = grid(this, "MSFlexGridColumnes", 1, static_cast<int>(calc::kTableColumns));
+}
 
+// The drawing of the reinforcement under the grid (the load table's is drawn here).
+void FrmTaula::buildDrawing() {
+    const TableDesign& design = designOf(table_);
     drawing_ = drawnPicture(this, design.drawing, {}, QString::fromUtf8(design.drawingToolTip));
-    if (table == calc::kLoadForm) {
+    if (table_ == calc::kLoadForm) {
         drawing_->setPixmap(art::uniformLoadPicture(twipsRect(0, 0, 7545, 1700).size()));
     }
+}
 
+// "<< Atrás", "SALIR" and the buttons that lead to the other tables.
+void FrmTaula::buildNavigationButtons() {
+    const TableDesign& design = designOf(table_);
     auto* cmdUndo =
         button(this, "cmdUndo", QStringLiteral("<< Atrás"), QStringLiteral("Pantalla Anterior"));
     auto* cmdEXIT =
@@ -303,7 +382,7 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
             return;
         }
         nav.hide(formName(table_));
-        nav.show(formName(kDesigns[static_cast<std::size_t>(table_)].back));
+        nav.show(formName(designOf(table_).back));
     });
     for (std::size_t i = 0; i < design.moveCount; ++i) {
         const Move& move = design.moves[i];
@@ -319,7 +398,10 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
         });
         buttons_.push_back(forward);
     }
+}
 
+// Export, print and, on the load table, the chart.
+void FrmTaula::buildOutputButtons() {
     cmdExportar_ = button(this, "cmdExportar", QStringLiteral("Exportar…"),
                           QStringLiteral("Guardar las cuatro tablas en un fichero"));
     connect(cmdExportar_, &QPushButton::clicked, this, &FrmTaula::exportClick);
@@ -329,7 +411,7 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
     auto* printKey = new QShortcut(QKeySequence::Print, this);
     connect(printKey, &QShortcut::activated, this, &FrmTaula::printClick);
 
-    if (table == calc::kLoadForm) {
+    if (table_ == calc::kLoadForm) {
         cmdGrafic_ = button(this, "cmdGrafic", QStringLiteral("Gráfico"),
                             QStringLiteral("Gráfico de la TABLA DE SOBRECARGAS"));
         connect(cmdGrafic_, &QPushButton::clicked, this, [this] {
@@ -342,53 +424,39 @@ FrmTaula::FrmTaula(Navigator& navigator, TableForm table) : Form(navigator), tab
             chartWindow_->activateWindow();
         });
     }
+}
 
-    placeControls(false);
+void FrmTaula::sizeGridColumns() {
     for (int c = 0; c < grid_->columnCount(); ++c) {
         grid_->setColumnWidth(c, twipsToPixels(900));
         columnHeadings_->setColumnWidth(c, twipsToPixels(900));
     }
-    showLegend({});
 }
 
 void FrmTaula::placeControls(bool wide) {
-    const TableDesign& design = kDesigns[static_cast<std::size_t>(table_)];
+    const TableLayout& layout = wide ? kWideLayout : kNarrowLayout;
     if (wide) {
         place(0, 300, 15260, 10500);
-        put(title_, {0, 0, 15260, 615});
-        put(grid_, {4050, 2040, 10600, 4695});
-        put(columnHeadings_, {4065, 1680, 10600, 375});
-        put(rowHeadings_, {2865, 2040, 1215, 4695});
-        put(spansHeading_, {2880, 1800, 1215, 255});
-        put(depthsHeading_, {4065, 1400, 10695, 375});
-        put(drawing_, {3292, 7000, 8400, 2040});
-        put(corner_, {120, 9050, 2565, 840});
     } else {
-        place(570, 705, 14205, design.height);
-        put(title_, {0, 0, 14205, 615});
-        put(grid_, {5915, 2040, 6330, 4695});
-        put(columnHeadings_, {5915, 1680, 6330, 375});
-        put(rowHeadings_, {4700, 2040, 1215, 4695});
-        put(spansHeading_, {4715, 1800, 1215, 255});
-        put(depthsHeading_, {5915, 1400, 6330, 375});
-        put(drawing_, {4700, 6900, 7545, 1700});
-        put(corner_, {120, 8400, 2565, 840});
+        place(570, 705, 14205, designOf(table_).height);
     }
-    put(band_, {4920, 750, 7815, 375});
-    const int buttonTop = wide ? 9450 : 8700;
-    const std::array<Place, 4> buttonPlaces{{{3000, buttonTop, 1800, 495},
-                                             {5400, buttonTop, 1800, 495},
-                                             {8400, buttonTop, 2520, 495},
-                                             {11160, buttonTop, 2520, 495}}};
+    put(title_, layout.title);
+    put(grid_, layout.grid);
+    put(columnHeadings_, layout.columnHeadings);
+    put(rowHeadings_, layout.rowHeadings);
+    put(spansHeading_, layout.spansHeading);
+    put(depthsHeading_, layout.depthsHeading);
+    put(drawing_, layout.drawing);
+    put(corner_, layout.corner);
+    put(band_, kBandPlace);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        put(buttons_[i], buttonPlaces[i]);
+        put(buttons_[i], {kButtonLefts[i], layout.buttonTop, kButtonWidths[i], kButtonHeight});
     }
-    // Export and print beside the grid, or beside the drawing when the grid takes the width.
-    const Place output = wide ? Place{12200, 7200, 1800, 495} : Place{12440, 2040, 1560, 495};
+    const Place& output = layout.output;
     put(cmdExportar_, output);
-    put(cmdImprimir_, {output.left, output.top + 600, output.width, output.height});
+    put(cmdImprimir_, {output.left, output.top + kOutputPitch, output.width, output.height});
     if (cmdGrafic_ != nullptr) {
-        put(cmdGrafic_, {output.left, output.top + 1200, output.width, output.height});
+        put(cmdGrafic_, {output.left, output.top + 2 * kOutputPitch, output.width, output.height});
     }
     fitRows(*grid_);
     fitRows(*rowHeadings_);

@@ -32,6 +32,17 @@ public:
     void showTable(const calc::LoadTableResult& result);
 
 private:
+    // The builders of the constructor, in the order the controls are made (the tab order, and
+    // the headings under the grids that cover their lower edge).
+    void buildTitleBand();
+    void buildPictures();
+    void buildParameterBox();
+    void buildLegendFrame();
+    void buildGrids();
+    void buildDrawing();
+    void buildNavigationButtons();
+    void buildOutputButtons();
+    void sizeGridColumns();
     void placeControls(bool wide);
     void showLegend(const calc::TableLegend& shown);
     void showCell(int row, int column, const calc::TableCell& cell);

@@ -4,10 +4,10 @@
 #include "ui/load_table/frm_taula.h"
 #include "ui/shell/form_names.h"
 #include "ui/shell/navigator.h"
+#include "ui/shell/stop.h"
 #include "ui/shell/twips.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/image.h"
-#include "ui/widgets/stop.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -5,6 +5,7 @@
 #include "print/calculation_names.h"
 #include "print/page_layout.h"
 #include "print/page_selection.h"
+#include "ui/load_table/table_colours.h"
 #include "ui/shell/export_dialog.h"
 #include "ui/shell/message_box.h"
 #include "ui/shell/navigator.h"
@@ -40,8 +41,6 @@
 namespace korvent::ui {
 namespace {
 
-const QColor kBackground = bgrColour(0x00FFC0C0);
-const QColor kButtons = bgrColour(0x00FF8080);
 const QColor kOneProp = bgrColour(0x0000FFFF);
 
 // One colour per depth, 120 to 180 mm, told apart on screen and in black-and-white print by
@@ -89,24 +88,14 @@ const calc::ChartPoint* pointAt(QChart& chart, const std::vector<const calc::Cha
     return nearest;
 }
 
-} // namespace
-
-LoadChartWindow::LoadChartWindow(calc::LoadChart chart, const Navigator& navigator, QWidget* parent)
-    : QDialog(parent), chart_(std::move(chart)), navigator_(navigator) {
-    setObjectName(QStringLiteral("frmGrafic"));
-    setWindowTitle(QStringLiteral("GRÁFICO DE LA TABLA DE SOBRECARGAS"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, kBackground);
-    colours.setColor(QPalette::Button, kButtons);
-    setPalette(colours);
-
+// The chart with its title (the table's title, its parameters, the depths without values) and
+// its numbers written as in Spain.
+QChart* titledChart(const calc::LoadChart& chart) {
     auto* plot = new QChart;
     QString title = QStringLiteral("<b>%1</b><br><span style=\"font-size:9pt; white-space:pre\">%2")
-                        .arg(escaped(chart_.title), escaped(chart_.subtitle));
-    if (!chart_.note.empty()) {
-        title += QStringLiteral("<br>") + escaped(chart_.note);
+                        .arg(escaped(chart.title), escaped(chart.subtitle));
+    if (!chart.note.empty()) {
+        title += QStringLiteral("<br>") + escaped(chart.note);
     }
     plot->setTitle(title + QStringLiteral("</span>"));
     QFont titleFont = plot->titleFont();
@@ -115,29 +104,62 @@ LoadChartWindow::LoadChartWindow(calc::LoadChart chart, const Navigator& navigat
     plot->setLocalizeNumbers(true);
     plot->setLocale(QLocale(QLocale::Spanish, QLocale::Spain));
     plot->legend()->setAlignment(Qt::AlignRight);
+    return plot;
+}
 
-    // Span axis: the spans of the table's rows, written as its row headings.
+// Span axis: the spans of the table's rows, written as its row headings; load axis up to the
+// largest load.
+void addAxes(QChart& plot, const calc::LoadChart& chart) {
     auto* spans = new QCategoryAxis;
-    spans->setTitleText(fromUtf8(chart_.spanAxis));
+    spans->setTitleText(fromUtf8(chart.spanAxis));
     spans->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     spans->setRange(1.9, 5.1);
     spans->setStartValue(1.9);
-    for (const calc::SpanTick& tick : chart_.spanTicks) {
+    for (const calc::SpanTick& tick : chart.spanTicks) {
         spans->append(fromUtf8(tick.label), tick.span);
     }
     auto* loads = new QValueAxis;
-    loads->setTitleText(fromUtf8(chart_.loadAxis));
-    loads->setRange(0.0, std::max(1.0, largestLoad(chart_) * 1.05));
+    loads->setTitleText(fromUtf8(chart.loadAxis));
+    loads->setRange(0.0, std::max(1.0, largestLoad(chart) * 1.05));
     loads->applyNiceNumbers();
     loads->setLabelFormat(QStringLiteral("%.0f"));
-    plot->addAxis(spans, Qt::AlignBottom);
-    plot->addAxis(loads, Qt::AlignLeft);
+    plot.addAxis(spans, Qt::AlignBottom);
+    plot.addAxis(loads, Qt::AlignLeft);
+}
 
-    const auto attach = [&](QXYSeries* series) {
-        plot->addSeries(series);
-        series->attachAxis(spans);
-        series->attachAxis(loads);
-    };
+// Adds `series` to `plot` on its two axes.
+void attach(QChart& plot, QXYSeries* series) {
+    plot.addSeries(series);
+    series->attachAxis(plot.axes(Qt::Horizontal).front());
+    series->attachAxis(plot.axes(Qt::Vertical).front());
+}
+
+} // namespace
+
+LoadChartWindow::LoadChartWindow(calc::LoadChart chart, const Navigator& navigator, QWidget* parent)
+    : QDialog(parent), chart_(std::move(chart)), navigator_(navigator) {
+    setObjectName(QStringLiteral("frmGrafic"));
+    setWindowTitle(QStringLiteral("GRÁFICO DE LA TABLA DE SOBRECARGAS"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    fillTableColours(*this);
+
+    QChart* plot = titledChart(chart_);
+    addAxes(*plot, chart_);
+    addDepthLines(plot);
+    addProppedPoints(plot);
+    buildView(plot);
+    QHBoxLayout* buttons = buildButtonRow();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(view_, 1);
+    layout->addLayout(buttons);
+    resize(kWindowSize);
+    // Centred on the program's frame, which fills the 1024 × 768 screen.
+    if (parent != nullptr) {
+        move(parent->window()->geometry().center() - rect().center());
+    }
+}
+
+void LoadChartWindow::addDepthLines(QChart* plot) {
     for (std::size_t c = 0; c < chart_.series.size(); ++c) {
         const calc::ChartSeries& depth = chart_.series[c];
         QPen pen(kDepthColours[c]);
@@ -163,7 +185,7 @@ LoadChartWindow::LoadChartWindow(calc::LoadChart chart, const Navigator& navigat
                 line->append(depth.points[i].span, depth.points[i].load);
                 run.push_back(&depth.points[i]);
             }
-            attach(line);
+            attach(*plot, line);
             plot->legend()->markers(line).front()->setVisible(!named);
             named = true;
             connect(line, &QXYSeries::hovered, this,
@@ -173,8 +195,10 @@ LoadChartWindow::LoadChartWindow(calc::LoadChart chart, const Navigator& navigat
             first = last + 1;
         }
     }
+}
 
-    // The cells that need a prop, drawn over their lines as the table draws them: yellow.
+// The cells that need a prop, drawn over their lines as the table draws them: yellow.
+void LoadChartWindow::addProppedPoints(QChart* plot) {
     auto* propped = new QScatterSeries;
     propped->setName(fromUtf8(chart_.proppedName));
     propped->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
@@ -190,17 +214,22 @@ LoadChartWindow::LoadChartWindow(calc::LoadChart chart, const Navigator& navigat
             }
         }
     }
-    attach(propped);
+    attach(*plot, propped);
     connect(propped, &QXYSeries::hovered, this,
             [this, plot, proppedPoints](const QPointF& at, bool inside) {
                 showPoint(inside ? pointAt(*plot, proppedPoints, at) : nullptr);
             });
+}
 
+void LoadChartWindow::buildView(QChart* plot) {
     view_ = new QChartView(plot, this);
     view_->setObjectName(QStringLiteral("chartView"));
     view_->setRenderHint(QPainter::Antialiasing);
     view_->viewport()->installEventFilter(this);
+}
 
+// "Guardar Gráfico como", "Imprimir…" and "Cerrar", at the right under the chart.
+QHBoxLayout* LoadChartWindow::buildButtonRow() {
     auto* cmdGuardar = button(this, "cmdGuardar", QStringLiteral("Guardar Gráfico como"),
                               QStringLiteral("Guardar el gráfico como imagen PNG o documento PDF"));
     auto* cmdImprimir = button(this, "cmdImprimir", QStringLiteral("Imprimir…"),
@@ -220,14 +249,7 @@ LoadChartWindow::LoadChartWindow(calc::LoadChart chart, const Navigator& navigat
         b->setMinimumWidth(180);
         buttons->addWidget(b);
     }
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(view_, 1);
-    layout->addLayout(buttons);
-    resize(kWindowSize);
-    // Centred on the program's frame, which fills the 1024 × 768 screen.
-    if (parent != nullptr) {
-        move(parent->window()->geometry().center() - rect().center());
-    }
+    return buttons;
 }
 
 void LoadChartWindow::showPoint(const calc::ChartPoint* point) {

@@ -5,7 +5,9 @@
 #include <QDialog>
 #include <QString>
 
+class QChart;
 class QChartView;
+class QHBoxLayout;
 class QPainter;
 class QPushButton;
 class QRectF;
@@ -32,6 +34,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The builders of the constructor: the lines of the depths, the propped points over them,
+    // the view with the chart, the row of buttons.
+    void addDepthLines(QChart* plot);
+    void addProppedPoints(QChart* plot);
+    void buildView(QChart* plot);
+    QHBoxLayout* buildButtonRow();
     // Shows the text of `point` beside the pointer; none hides it.
     void showPoint(const calc::ChartPoint* point);
     void saveClick();

@@ -7,11 +7,11 @@
 #include "ui/shell/form_names.h"
 #include "ui/shell/message_box.h"
 #include "ui/shell/navigator.h"
+#include "ui/shell/stop.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/image.h"
 #include "ui/widgets/parameter_box.h"
 #include "ui/widgets/pictures.h"
-#include "ui/widgets/stop.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -40,14 +40,64 @@ void addRow(QGridLayout* grid, int row, int column, const QString& caption, QWid
 const QString kExit = QStringLiteral("SALIR");
 const QString kExitToolTip = QStringLiteral("FINALIZAR PROGRAMA");
 
+// The frames of an input form, made by its builders.
+struct Frames {
+    QGroupBox* fraXapa;
+    QGroupBox* fraPaviment;
+    QGroupBox* fraEdifici;
+    QGroupBox* fraLlosa;
+    QGroupBox* fraDeform;
+    QGroupBox* fraCoeficients;
+    QHBoxLayout* buttons;
+};
+
+// Lays the frames out on `form`: sheet, floor finish and category on the left, the slab and the
+// deflection ratio in the middle, the coefficients and the picture of the sheet (made here,
+// after the frames) below. Returns the row of the deflection ratio, where the form's own frame
+// goes.
+QHBoxLayout* arrangeFrames(QWidget& form, const Frames& frames) {
+    auto* leftColumn = new QVBoxLayout;
+    leftColumn->addWidget(frames.fraXapa);
+    leftColumn->addWidget(frames.fraPaviment);
+    leftColumn->addWidget(frames.fraEdifici);
+    leftColumn->addStretch();
+    auto* ownRow = new QHBoxLayout;
+    ownRow->addWidget(frames.fraDeform);
+    auto* middleColumn = new QVBoxLayout;
+    middleColumn->addWidget(frames.fraLlosa);
+    middleColumn->addLayout(ownRow);
+    middleColumn->addStretch();
+    auto* pictures = new QHBoxLayout;
+    pictures->addWidget(frames.fraCoeficients);
+    pictures->addStretch();
+    pictures->addWidget(picture(&form, "imgXapa", QStringLiteral("Xapa.bmp")), 0, Qt::AlignBottom);
+
+    auto* grid = new QGridLayout(&form);
+    grid->addLayout(leftColumn, 0, 0);
+    grid->addLayout(middleColumn, 0, 1);
+    grid->setRowStretch(0, 1);
+    grid->addLayout(pictures, 1, 0, 1, 2);
+    grid->addLayout(frames.buttons, 2, 0, 1, 2);
+    return ownRow;
+}
+
 } // namespace
 
 LostFormworkInputForm::LostFormworkInputForm(Navigator& navigator, Design design)
     : Form(navigator), design_(std::move(design)) {
     setWindowTitle(design_.caption);
-    const DecimalKey key = design_.decimalKey;
+    Frames frames;
+    frames.fraXapa = buildSheetFrame();
+    frames.fraPaviment = buildFloorFinishFrame();
+    frames.fraEdifici = buildBuildingFrame();
+    frames.fraLlosa = buildSlabFrame();
+    frames.fraDeform = buildDeflectionFrame();
+    frames.fraCoeficients = buildCoefficientsFrame();
+    frames.buttons = buildButtonRow();
+    ownRow_ = arrangeFrames(*this, frames);
+}
 
-    // Sheet.
+QGroupBox* LostFormworkInputForm::buildSheetFrame() {
     QGroupBox* fraXapa = frame(this, "fraXapa", QStringLiteral("Características de Chapa"),
                                QStringLiteral("Escoger parámetros de la Chapa VALDORA KORVENT"));
     slab_.cboEspesorXapa = dropDownList(fraXapa, "cboEspesorXapa", catalogueItems(kSheets));
@@ -55,23 +105,32 @@ LostFormworkInputForm::LostFormworkInputForm(Navigator& navigator, Design design
     auto* xapaLayout = new QGridLayout(fraXapa);
     addRow(xapaLayout, 0, 0, QStringLiteral("Espesor bruto (tp)"), slab_.cboEspesorXapa);
     addRow(xapaLayout, 1, 0, QStringLiteral("Límite elástico (fyap)"), slab_.cboFyap);
+    return fraXapa;
+}
 
-    // Floor finish.
+QGroupBox* LostFormworkInputForm::buildFloorFinishFrame() {
     QGroupBox* fraPaviment =
         frame(this, "fraPaviment", QStringLiteral("Características del Pavimento"));
-    slab_.txtPAV = numericBox(fraPaviment, "txtPAV", 4, key);
+    slab_.txtPAV = numericBox(fraPaviment, "txtPAV", 4, design_.decimalKey);
     addRow(new QGridLayout(fraPaviment), 0, 0, QStringLiteral("Peso Propio del Pavimento"),
            slab_.txtPAV, QStringLiteral("kN/m²"));
+    return fraPaviment;
+}
 
-    // Building category.
+// The building category.
+QGroupBox* LostFormworkInputForm::buildBuildingFrame() {
     QGroupBox* fraEdifici =
         frame(this, "fraEdifici", QStringLiteral("Tipo de Edificio según ENV 1991-1"));
     const CategoryOptions categories = categoryOptions(fraEdifici);
     slab_.optAB = categories.optAB;
     slab_.optCD = categories.optCD;
     slab_.optE = categories.optE;
+    return fraEdifici;
+}
 
-    // Slab.
+// The spans, span, depth, concrete, fire class and steel grade.
+QGroupBox* LostFormworkInputForm::buildSlabFrame() {
+    const DecimalKey key = design_.decimalKey;
     QGroupBox* fraLlosa = frame(this, "fraLlosa", QStringLiteral("Características de Losa"),
                                 QStringLiteral("Escoger Tipología de LOSA"));
     QGroupBox* fraTrams = frame(fraLlosa, "fraTrams", QStringLiteral("Número de Tramos"));
@@ -102,10 +161,13 @@ LostFormworkInputForm::LostFormworkInputForm(Navigator& navigator, Design design
     addRow(llosaLayout, 1, 3, QStringLiteral("Resistencia al Fuego"), slab_.cboFoc);
     addRow(llosaLayout, 2, 3, QStringLiteral("Acero de armar (fyk)"), slab_.cboFyk);
     llosaLayout->setColumnMinimumWidth(2, 30);
+    return fraLlosa;
+}
 
-    // Admissible deflection L / X.
+// The admissible deflection L / X.
+QGroupBox* LostFormworkInputForm::buildDeflectionFrame() {
     QGroupBox* fraDeform = frame(this, "fraDeform", QStringLiteral("Flecha admisible"));
-    txtDeform_ = numericBox(fraDeform, "txtDeform", 4, key);
+    txtDeform_ = numericBox(fraDeform, "txtDeform", 4, design_.decimalKey);
     txtDeform_->setToolTip(QStringLiteral("Ratio de flecha"));
     txtDeform_->setAlignment(Qt::AlignCenter);
     auto* numerator = new QLabel(QStringLiteral("L"), fraDeform);
@@ -118,8 +180,11 @@ LostFormworkInputForm::LostFormworkInputForm(Navigator& navigator, Design design
     deformLayout->addWidget(numerator, 0, 1);
     deformLayout->addWidget(fractionBar, 1, 1);
     deformLayout->addWidget(txtDeform_, 2, 1);
+    return fraDeform;
+}
 
-    // Load factors and admissible deflections used by the calculation.
+// The load factors and admissible deflections the calculation uses.
+QGroupBox* LostFormworkInputForm::buildCoefficientsFrame() {
     QGroupBox* fraCoeficients =
         frame(this, "fraCoeficients", QStringLiteral("Coeficientes ponderación/flechas máximas"),
               QStringLiteral("Coeficientes de ponderación y flechas admisibles utilizadas en los "
@@ -132,7 +197,11 @@ LostFormworkInputForm::LostFormworkInputForm(Navigator& navigator, Design design
     auto* coeficientsLayout = new QVBoxLayout(fraCoeficients);
     coeficientsLayout->addWidget(picture(fraCoeficients, "Picture1", QStringLiteral("CoefEP.bmp")));
     coeficientsLayout->addWidget(txtFire);
+    return fraCoeficients;
+}
 
+// "<< Atrás", "SALIR" and ">> OK >>".
+QHBoxLayout* LostFormworkInputForm::buildButtonRow() {
     auto* cmdUndo = backButton(this);
     auto* cmdEXIT = button(this, "cmdEXIT", kExit, kExitToolTip);
     auto* cmdOK = button(this, "cmdOK", QStringLiteral(">> OK >>"));
@@ -147,29 +216,7 @@ LostFormworkInputForm::LostFormworkInputForm(Navigator& navigator, Design design
         this->navigator().show(form_name::frmDecidir);
     });
     connect(cmdEXIT, &QPushButton::clicked, this, [this] { this->navigator().endProgram(); });
-
-    auto* leftColumn = new QVBoxLayout;
-    leftColumn->addWidget(fraXapa);
-    leftColumn->addWidget(fraPaviment);
-    leftColumn->addWidget(fraEdifici);
-    leftColumn->addStretch();
-    ownRow_ = new QHBoxLayout;
-    ownRow_->addWidget(fraDeform);
-    auto* middleColumn = new QVBoxLayout;
-    middleColumn->addWidget(fraLlosa);
-    middleColumn->addLayout(ownRow_);
-    middleColumn->addStretch();
-    auto* pictures = new QHBoxLayout;
-    pictures->addWidget(fraCoeficients);
-    pictures->addStretch();
-    pictures->addWidget(picture(this, "imgXapa", QStringLiteral("Xapa.bmp")), 0, Qt::AlignBottom);
-
-    auto* grid = new QGridLayout(this);
-    grid->addLayout(leftColumn, 0, 0);
-    grid->addLayout(middleColumn, 0, 1);
-    grid->setRowStretch(0, 1);
-    grid->addLayout(pictures, 1, 0, 1, 2);
-    grid->addLayout(buttonRow(cmdUndo, cmdEXIT, cmdOK), 2, 0, 1, 2);
+    return buttonRow(cmdUndo, cmdEXIT, cmdOK);
 }
 
 void LostFormworkInputForm::addOwnFrame(QGroupBox* frame) {

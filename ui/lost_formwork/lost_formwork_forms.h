@@ -51,6 +51,14 @@ protected:
     DecimalKey decimalKey() const { return design_.decimalKey; }
 
 private:
+    // The builders of the constructor, in the order the controls are made (the tab order).
+    QGroupBox* buildSheetFrame();
+    QGroupBox* buildFloorFinishFrame();
+    QGroupBox* buildBuildingFrame();
+    QGroupBox* buildSlabFrame();
+    QGroupBox* buildDeflectionFrame();
+    QGroupBox* buildCoefficientsFrame();
+    QHBoxLayout* buildButtonRow();
     // The calculation of the OK button with the form's controls.
     virtual calc::LostFormworkResult calculate() = 0;
     // Shows the messages of `result`; after a stop cleans up and focuses, else fills the result

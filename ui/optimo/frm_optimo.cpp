@@ -10,13 +10,13 @@
 #include "reports/picture_folder.h"
 #include "reports/slab_search_report.h"
 #include "ui/cost/frm_preus_ut.h"
+#include "ui/shell/design_inputs.h"
 #include "ui/shell/export_dialog.h"
 #include "ui/shell/form_names.h"
 #include "ui/shell/message_box.h"
 #include "ui/shell/navigator.h"
 #include "ui/shell/print_dialog.h"
-#include "ui/single_case/frm_cas_particular.h"
-#include "ui/widgets/stop.h"
+#include "ui/shell/stop.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -399,8 +399,9 @@ void FrmOptimo::openRow(int row) {
     const calc::SlabDesign& design =
         result_.designs[static_cast<std::size_t>(first->data(kDesignRole).toULongLong())];
     Navigator& nav = navigator();
-    auto& single = nav.loadAs<FrmCasParticular>(form_name::frmCasParticular);
-    single.placeDesignEntries(designs::entriesOf(design.form));
+    // The single case's input form, through the inputs every input form holds.
+    nav.loadAs<DesignInputs>(form_name::frmCasParticular)
+        .placeDesignEntries(designs::entriesOf(design.form));
     if (searched_.prices) {
         nav.loadAs<FrmPreusUt>(form_name::frmPreusUt).placePrices(*searched_.prices);
     }

@@ -43,22 +43,14 @@ public:
 };
 
 FileExportDialog fileExportDialog;
-ExportDialog* active = &fileExportDialog;
 
 } // namespace
 
 ExportDialog::~ExportDialog() = default;
 
-ExportDialog& exportDialog() {
-    return *active;
-}
-
-ScopedExportDialog::ScopedExportDialog(ExportDialog& dialog) : previous_(active) {
-    active = &dialog;
-}
-
-ScopedExportDialog::~ScopedExportDialog() {
-    active = previous_;
+template <> ExportDialog*& activeSlot<ExportDialog>() {
+    static ExportDialog* slot = &fileExportDialog;
+    return slot;
 }
 
 } // namespace korvent::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shell/swappable.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -24,19 +26,14 @@ public:
                                             const QStringList& filters) = 0;
 };
 
+template <> ExportDialog*& activeSlot<ExportDialog>();
+
 // The active dialog: the real one unless a test replaced it.
-ExportDialog& exportDialog();
+inline ExportDialog& exportDialog() {
+    return active<ExportDialog>();
+}
 
-// Makes `dialog` the active one for the lifetime of this object.
-class ScopedExportDialog {
-public:
-    explicit ScopedExportDialog(ExportDialog& dialog);
-    ~ScopedExportDialog();
-    ScopedExportDialog(const ScopedExportDialog&) = delete;
-    ScopedExportDialog& operator=(const ScopedExportDialog&) = delete;
-
-private:
-    ExportDialog* previous_;
-};
+// Makes a dialog the active one for the lifetime of the object.
+using ScopedExportDialog = ScopedSwap<ExportDialog>;
 
 } // namespace korvent::ui

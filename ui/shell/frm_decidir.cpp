@@ -1,5 +1,6 @@
 #include "ui/shell/frm_decidir.h"
 
+#include "print/calculation_names.h"
 #include "ui/shell/form_names.h"
 #include "ui/shell/message_box.h"
 #include "ui/shell/navigator.h"
@@ -38,9 +39,10 @@ FrmDecidir::FrmDecidir(Navigator& navigator) : Form(navigator) {
 
     auto* frame1 = new QGroupBox(QStringLiteral("Escoger tipo de Cálculo"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    optCasParticular_ = option(frame1, "optCasParticular", QStringLiteral("CASO PARTICULAR"),
-                               QStringLiteral("Cálculo de una Losa particular"));
-    optTaules_ = option(frame1, "optTaules", QStringLiteral("TABLA DE SOBRECARGAS"),
+    optCasParticular_ =
+        option(frame1, "optCasParticular", QString::fromUtf8(print::kSingleCaseCalculation),
+               QStringLiteral("Cálculo de una Losa particular"));
+    optTaules_ = option(frame1, "optTaules", QString::fromUtf8(print::kLoadTableCalculation),
                         QStringLiteral("Cálculo de TABLAS"));
     optEncofratPerdut_ =
         option(frame1, "optEncofratPerdut", QStringLiteral("CÁLCULO ARMADURAS"),
@@ -75,10 +77,10 @@ void FrmDecidir::cmdContinuarClick() {
         const char* calculation;
     };
     const Choice choices[] = {
-        {optCasParticular_, form_name::frmCasParticular, "CASO PARTICULAR"},
-        {optEncofratPerdut_, form_name::frmEncofratPerdut, "ENCOFRADO PERDIDO, CÁLCULO ARMADURAS"},
-        {optQ_, form_name::frmQ, "ENCOFRADO PERDIDO, CÁLCULO SOBRECARGA MÁXIMA"},
-        {optTaules_, form_name::frmTaules, "TABLA DE SOBRECARGAS"},
+        {optCasParticular_, form_name::frmCasParticular, print::kSingleCaseCalculation},
+        {optEncofratPerdut_, form_name::frmEncofratPerdut, print::kLostFormworkCalculation},
+        {optQ_, form_name::frmQ, print::kMaximumLoadCalculation},
+        {optTaules_, form_name::frmTaules, print::kLoadTableCalculation},
     };
     for (const Choice& choice : choices) {
         if (!choice.option->isChecked()) {

@@ -23,22 +23,14 @@ private:
 };
 
 SystemPrintDialog systemPrintDialog;
-PrintDialog* active = &systemPrintDialog;
 
 } // namespace
 
 PrintDialog::~PrintDialog() = default;
 
-PrintDialog& printDialog() {
-    return *active;
-}
-
-ScopedPrintDialog::ScopedPrintDialog(PrintDialog& dialog) : previous_(active) {
-    active = &dialog;
-}
-
-ScopedPrintDialog::~ScopedPrintDialog() {
-    active = previous_;
+template <> PrintDialog*& activeSlot<PrintDialog>() {
+    static PrintDialog* slot = &systemPrintDialog;
+    return slot;
 }
 
 } // namespace korvent::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shell/swappable.h"
+
 class QPrinter;
 class QWidget;
 
@@ -15,19 +17,14 @@ public:
     virtual bool ask(QPrinter& printer, int pageCount, QWidget* parent) = 0;
 };
 
+template <> PrintDialog*& activeSlot<PrintDialog>();
+
 // The active dialog: the real one unless a test replaced it.
-PrintDialog& printDialog();
+inline PrintDialog& printDialog() {
+    return active<PrintDialog>();
+}
 
-// Makes `dialog` the active one for the lifetime of this object.
-class ScopedPrintDialog {
-public:
-    explicit ScopedPrintDialog(PrintDialog& dialog);
-    ~ScopedPrintDialog();
-    ScopedPrintDialog(const ScopedPrintDialog&) = delete;
-    ScopedPrintDialog& operator=(const ScopedPrintDialog&) = delete;
-
-private:
-    PrintDialog* previous_;
-};
+// Makes a dialog the active one for the lifetime of the object.
+using ScopedPrintDialog = ScopedSwap<PrintDialog>;
 
 } // namespace korvent::ui

@@ -33,22 +33,14 @@ public:
 };
 
 FileSaveDialog fileSaveDialog;
-SaveDialog* active = &fileSaveDialog;
 
 } // namespace
 
 SaveDialog::~SaveDialog() = default;
 
-SaveDialog& saveDialog() {
-    return *active;
-}
-
-ScopedSaveDialog::ScopedSaveDialog(SaveDialog& dialog) : previous_(active) {
-    active = &dialog;
-}
-
-ScopedSaveDialog::~ScopedSaveDialog() {
-    active = previous_;
+template <> SaveDialog*& activeSlot<SaveDialog>() {
+    static SaveDialog* slot = &fileSaveDialog;
+    return slot;
 }
 
 } // namespace korvent::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shell/swappable.h"
+
 #include <QString>
 #include <optional>
 
@@ -25,19 +27,14 @@ public:
     virtual std::optional<SaveChoice> ask(QWidget* parent) = 0;
 };
 
+template <> SaveDialog*& activeSlot<SaveDialog>();
+
 // The active dialog: the real one unless a test replaced it.
-SaveDialog& saveDialog();
+inline SaveDialog& saveDialog() {
+    return active<SaveDialog>();
+}
 
-// Makes `dialog` the active one for the lifetime of this object.
-class ScopedSaveDialog {
-public:
-    explicit ScopedSaveDialog(SaveDialog& dialog);
-    ~ScopedSaveDialog();
-    ScopedSaveDialog(const ScopedSaveDialog&) = delete;
-    ScopedSaveDialog& operator=(const ScopedSaveDialog&) = delete;
-
-private:
-    SaveDialog* previous_;
-};
+// Makes a dialog the active one for the lifetime of the object.
+using ScopedSaveDialog = ScopedSwap<SaveDialog>;
 
 } // namespace korvent::ui

@@ -5,11 +5,11 @@
 #include "ui/optimo/frm_optimo.h"
 #include "ui/shell/form_names.h"
 #include "ui/shell/navigator.h"
+#include "ui/shell/stop.h"
 #include "ui/single_case/frm_result_cas_particular.h"
 #include "ui/widgets/controls.h"
 #include "ui/widgets/enlarged_picture.h"
 #include "ui/widgets/image.h"
-#include "ui/widgets/stop.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -29,26 +29,79 @@ constexpr int kSketchHeight = 70;
 constexpr int kCoefficientsHeight = 118;
 const QString kCoefficientsFile = QStringLiteral("Coef.bmp");
 
+// The frames of the form, made by its builders, and where they go on its grid.
+struct Frames {
+    QLabel* title;
+    QGroupBox* fraXapa;
+    QGroupBox* fraAssaig;
+    QGroupBox* fraLlosa;
+    QGroupBox* fraPaviment;
+    QGroupBox* fraEdifici;
+    QGroupBox* fraCoeficients;
+    QHBoxLayout* buttons;
+};
+
+// Lays the frames out on `form`; the pictures of the slab and of the sheet are made here, after
+// the frames, as they stand beside them.
+void arrangeFrames(QWidget& form, const Frames& frames) {
+    auto* grid = new QGridLayout(&form);
+    grid->addWidget(frames.title, 0, 0, 1, 3);
+    grid->addWidget(frames.fraXapa, 1, 0);
+    grid->addWidget(frames.fraAssaig, 1, 1);
+    grid->addWidget(picture(&form, "imgLlosa", QStringLiteral("Losa.bmp"),
+                            QStringLiteral("Croquis de la LOSA MIXTA"), 110),
+                    1, 2);
+    grid->addWidget(frames.fraLlosa, 2, 0, 1, 3);
+    auto* pavimentColumn = new QVBoxLayout;
+    pavimentColumn->addWidget(frames.fraPaviment);
+    pavimentColumn->addWidget(picture(&form, "imgXapa", QStringLiteral("Xapa.bmp"), {}, 90));
+    grid->addLayout(pavimentColumn, 3, 0);
+    grid->addWidget(frames.fraEdifici, 3, 1);
+    grid->addWidget(frames.fraCoeficients, 3, 2);
+    grid->addLayout(frames.buttons, 4, 0, 1, 3);
+    grid->setColumnStretch(0, 3);
+    grid->setColumnStretch(1, 4);
+    grid->setColumnStretch(2, 3);
+}
+
 } // namespace
 
 FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
     place(335, 0, 14610, 11115);
     setWindowTitle(QStringLiteral("CASO PARTICULAR: Parámetros de Losa"));
-    QLabel* title = titleLabel(this, QStringLiteral("CÁLCULO DE UN CASO PARTICULAR"));
+    Frames frames;
+    frames.title = titleLabel(this, QStringLiteral("CÁLCULO DE UN CASO PARTICULAR"));
+    frames.fraXapa = buildSheetFrame();
+    frames.fraAssaig = buildShearBondFrame();
+    frames.fraLlosa = buildSlabFrame();
+    frames.fraPaviment = buildFloorFinishFrame();
+    frames.fraEdifici = buildBuildingFrame();
+    frames.fraCoeficients = buildCoefficientsFrame();
+    frames.buttons = buildButtonRow();
+    arrangeFrames(*this, frames);
+}
 
+QGroupBox* FrmCasParticular::buildSheetFrame() {
     const SheetLists sheet =
         sheetFrame(this, QStringLiteral("Escoger parámetros de la Chapa VALDORA KORVENT"),
                    "fraEspesor", FrameMargins::Tight);
     slab_.cboEspesorXapa = sheet.cboEspesorXapa;
     slab_.cboFyap = sheet.cboFyap;
 
-    // Shear-bond test parameters, shown and not editable.
+    return sheet.fraXapa;
+}
+
+// The shear-bond test parameters, shown and not editable.
+QGroupBox* FrmCasParticular::buildShearBondFrame() {
     const ShearBondBoxes shearBond = shearBondFrame(this, "fraAssaig");
     QGroupBox* fraAssaig = shearBond.frame;
     txtM_ = shearBond.txtM;
     txtK_ = shearBond.txtK;
+    return fraAssaig;
+}
 
-    // Slab.
+// The span, spans, concrete, depth, fire class and steel grade.
+QGroupBox* FrmCasParticular::buildSlabFrame() {
     QGroupBox* fraLlosa = frame(this, "fraLlosa", QStringLiteral("Características de Losa"),
                                 QStringLiteral("Escoger Tipología de LOSA"));
     slab_.txtLlum = numericBox(fraLlosa, "txtLlum", 5, DecimalKey::ToPoint);
@@ -90,8 +143,10 @@ FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
     llosaLayout->setColumnStretch(0, 1);
     llosaLayout->setColumnStretch(1, 1);
     llosaLayout->setColumnStretch(2, 2);
+    return fraLlosa;
+}
 
-    // Floor finish.
+QGroupBox* FrmCasParticular::buildFloorFinishFrame() {
     QGroupBox* fraPaviment =
         frame(this, "fraPaviment", QStringLiteral("Características del Pavimento"));
     slab_.txtPAV = numericBox(fraPaviment, "txtPAV", 4, DecimalKey::ToPoint);
@@ -100,8 +155,11 @@ FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
     pavimentLayout->addWidget(
         controlFrame(fraPaviment, "fraPAV", QStringLiteral("Peso Propio del Pavimento"),
                      slab_.txtPAV, FrameMargins::Tight, QStringLiteral("kN/m²")));
+    return fraPaviment;
+}
 
-    // Building category.
+// The building category.
+QGroupBox* FrmCasParticular::buildBuildingFrame() {
     QGroupBox* fraEdifici =
         frame(this, "fraEdifici", QStringLiteral("Características del Edificio"));
     QGroupBox* fraH3 =
@@ -111,8 +169,11 @@ FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
     slab_.optCD = categories.optCD;
     slab_.optE = categories.optE;
     (new QVBoxLayout(fraEdifici))->addWidget(fraH3);
+    return fraEdifici;
+}
 
-    // Load factors and admissible deflections used by the calculation.
+// The load factors and admissible deflections the calculation uses.
+QGroupBox* FrmCasParticular::buildCoefficientsFrame() {
     QGroupBox* fraCoeficients =
         frame(this, "fraCoeficients", QStringLiteral("Coeficientes ponderación/flechas máximas"),
               QStringLiteral("Coeficientes de ponderación y flechas admisibles utilizadas en los "
@@ -130,7 +191,11 @@ FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
     auto* coeficientsLayout = new QVBoxLayout(fraCoeficients);
     coeficientsLayout->addWidget(coefficients);
     coeficientsLayout->addWidget(txtFire);
+    return fraCoeficients;
+}
 
+// "<< Atrás", "Buscar la más económica…", "SALIR" and ">>> OK >>>".
+QHBoxLayout* FrmCasParticular::buildButtonRow() {
     auto* cmdUndo = backButton(this);
     auto* cmdExit =
         button(this, "cmdExit", QStringLiteral("SALIR"), QStringLiteral("FINALIZAR EL PROGRAMA"));
@@ -159,27 +224,9 @@ FrmCasParticular::FrmCasParticular(Navigator& navigator) : Form(navigator) {
         nav.hide(form_name::frmCasParticular);
         nav.show(form_name::frmOptimo);
     });
-
-    auto* grid = new QGridLayout(this);
-    grid->addWidget(title, 0, 0, 1, 3);
-    grid->addWidget(sheet.fraXapa, 1, 0);
-    grid->addWidget(fraAssaig, 1, 1);
-    grid->addWidget(picture(this, "imgLlosa", QStringLiteral("Losa.bmp"),
-                            QStringLiteral("Croquis de la LOSA MIXTA"), 110),
-                    1, 2);
-    grid->addWidget(fraLlosa, 2, 0, 1, 3);
-    auto* pavimentColumn = new QVBoxLayout;
-    pavimentColumn->addWidget(fraPaviment);
-    pavimentColumn->addWidget(picture(this, "imgXapa", QStringLiteral("Xapa.bmp"), {}, 90));
-    grid->addLayout(pavimentColumn, 3, 0);
-    grid->addWidget(fraEdifici, 3, 1);
-    grid->addWidget(fraCoeficients, 3, 2);
     QHBoxLayout* buttons = buttonRow(cmdUndo, cmdExit, cmdOK);
     buttons->insertWidget(1, cmdOptimo);
-    grid->addLayout(buttons, 4, 0, 1, 3);
-    grid->setColumnStretch(0, 3);
-    grid->setColumnStretch(1, 4);
-    grid->setColumnStretch(2, 3);
+    return buttons;
 }
 
 calc::SingleCaseForm FrmCasParticular::inputs() const {

@@ -5,6 +5,9 @@
 #include "ui/shell/form.h"
 #include "ui/widgets/controls.h"
 
+class QGroupBox;
+class QHBoxLayout;
+
 namespace korvent::ui {
 
 // The input form of the single case.
@@ -22,6 +25,14 @@ public:
     void placeDesignEntries(const designs::Entries& entries) override;
 
 private:
+    // The builders of the constructor, in the order the controls are made (the tab order).
+    QGroupBox* buildSheetFrame();
+    QGroupBox* buildShearBondFrame();
+    QGroupBox* buildSlabFrame();
+    QGroupBox* buildFloorFinishFrame();
+    QGroupBox* buildBuildingFrame();
+    QGroupBox* buildCoefficientsFrame();
+    QHBoxLayout* buildButtonRow();
     void cmdOKClick();
 
     SlabControls slab_;

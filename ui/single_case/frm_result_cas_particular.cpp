@@ -24,18 +24,36 @@ namespace korvent::ui {
 FrmResultCasParticular::FrmResultCasParticular(Navigator& navigator) : Form(navigator) {
     place(705, 540, 7620, 9630);
     setWindowTitle(QStringLiteral("Resultados: Prestaciones de Losa"));
+    QLabel* title = titleLabel();
+    createCaptions();
+    QGroupBox* fraDades = buildParameterFrame();
+    QHBoxLayout* negativeRow = buildNegativeRow();
+    QGroupBox* fraApos = buildPositiveFrame();
+    QHBoxLayout* buttons = buildButtonRow();
+    arrangeFrames(title, fraDades, negativeRow, fraApos, buttons);
+}
+
+QLabel* FrmResultCasParticular::titleLabel() {
     auto* title = label(this, "lblTitol", QStringLiteral("RESULTADOS PARA EL CASO PARTICULAR"));
     QFont titleFont = title->font();
     titleFont.setBold(true);
     titleFont.setPointSize(titleFont.pointSize() + 4);
     title->setFont(titleFont);
     title->setAlignment(Qt::AlignCenter);
+    return title;
+}
 
+// The labels that show the results, by control name, before the frames that hold them.
+void FrmResultCasParticular::createCaptions() {
     for (const char* name :
          {"lblQmàx", "lblAneg", "lblApuntalament", "lblG", "lblFallida", "lblVolum", "lblEF",
           "lblApos", "lblDpos", "lblAposCentral", "lblDposCentral"}) {
         captions_[name] = label(this, name, {});
     }
+}
+
+// The slab parameters of the case.
+QGroupBox* FrmResultCasParticular::buildParameterFrame() {
     QGroupBox* fraDades = frame(this, "fraDades", QStringLiteral("Parámetros de Losa"));
     txtDades_ = new ParameterBox(fraDades);
     txtDades_->setObjectName(QStringLiteral("txtDades"));
@@ -45,6 +63,11 @@ FrmResultCasParticular::FrmResultCasParticular(Navigator& navigator) : Form(navi
     dadesLayout->setContentsMargins(2, 2, 2, 2);
     dadesLayout->addWidget(txtDades_);
 
+    return fraDades;
+}
+
+// The negative reinforcement with the button to the table of meshes beside it.
+QHBoxLayout* FrmResultCasParticular::buildNegativeRow() {
     auto* cmdMalles = button(this, "cmdMalles", QStringLiteral("?"),
                              QStringLiteral("Ver Tabla de Mallas de Negativos"));
     QGroupBox* fraAneg =
@@ -52,6 +75,15 @@ FrmResultCasParticular::FrmResultCasParticular(Navigator& navigator) : Form(navi
                     QStringLiteral("Es necesario disponerla en toda la superficie de la losa"),
                     captions_["lblAneg"], QStringLiteral("mm²/m"));
 
+    connect(cmdMalles, &QPushButton::clicked, this,
+            [this] { this->navigator().show(form_name::frmMalles); });
+    auto* negativeRow = new QHBoxLayout;
+    negativeRow->addWidget(fraAneg, 1);
+    negativeRow->addWidget(cmdMalles);
+    return negativeRow;
+}
+
+QGroupBox* FrmResultCasParticular::buildPositiveFrame() {
     // Bottom reinforcement for fire: end (or only) span, then the central spans.
     QGroupBox* fraApos = frame(this, "fraApos", QStringLiteral("Armadura de Positivos (Apos)"),
                                QStringLiteral("Armadura de Positivos para Resistencia al fuego"));
@@ -87,7 +119,11 @@ FrmResultCasParticular::FrmResultCasParticular(Navigator& navigator) : Form(navi
                        QStringLiteral("Croquis Posición de la Armadura de Positivos"));
     imgApos_->setAlignment(Qt::AlignCenter);
     aposLayout->addWidget(imgApos_, 2, 0, 1, 9);
+    return fraApos;
+}
 
+// "<< Atrás", "SALIR", "COSTE ($)" and "Informe" along the bottom.
+QHBoxLayout* FrmResultCasParticular::buildButtonRow() {
     auto* cmdUndo =
         button(this, "cmdUndo", QStringLiteral("<< Atrás"), QStringLiteral("Pantalla Anterior"));
     auto* cmdExit =
@@ -109,10 +145,19 @@ FrmResultCasParticular::FrmResultCasParticular(Navigator& navigator) : Form(navi
         this->navigator().unload(form_name::frmCostos);
         this->navigator().show(form_name::frmPreusUt);
     });
-    connect(cmdMalles, &QPushButton::clicked, this,
-            [this] { this->navigator().show(form_name::frmMalles); });
     connect(cmdInforme, &QPushButton::clicked, this, &FrmResultCasParticular::cmdInformeClick);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdUndo);
+    buttons->addWidget(cmdExit);
+    buttons->addWidget(cmdCost);
+    buttons->addWidget(cmdInforme);
+    return buttons;
+}
 
+// The grid of the form, the frames of the single results made in their places.
+void FrmResultCasParticular::arrangeFrames(QLabel* title, QGroupBox* fraDades,
+                                           QHBoxLayout* negativeRow, QGroupBox* fraApos,
+                                           QHBoxLayout* buttons) {
     auto* grid = new QGridLayout(this);
     grid->addWidget(title, 0, 0, 1, 2);
     grid->addWidget(fraDades, 1, 0, 1, 2);
@@ -122,9 +167,6 @@ FrmResultCasParticular::FrmResultCasParticular(Navigator& navigator) : Form(navi
                                    "falso techo, tabiqueria y el resto de elementos auxiliares"),
                     captions_["lblQmàx"], QStringLiteral("kN/m²")),
         2, 0);
-    auto* negativeRow = new QHBoxLayout;
-    negativeRow->addWidget(fraAneg, 1);
-    negativeRow->addWidget(cmdMalles);
     grid->addLayout(negativeRow, 2, 1);
     grid->addWidget(resultFrame(this, QStringLiteral("Apuntalamiento"),
                                 QStringLiteral("Necesidad de puntales"),
@@ -144,11 +186,6 @@ FrmResultCasParticular::FrmResultCasParticular(Navigator& navigator) : Form(navi
                                 captions_["lblVolum"], QStringLiteral("m³/m²")),
                     4, 1);
     grid->addWidget(fraApos, 5, 0, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdUndo);
-    buttons->addWidget(cmdExit);
-    buttons->addWidget(cmdCost);
-    buttons->addWidget(cmdInforme);
     grid->addLayout(buttons, 6, 0, 1, 2);
 }
 

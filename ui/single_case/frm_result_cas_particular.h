@@ -5,6 +5,8 @@
 
 #include <map>
 
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 
@@ -23,6 +25,15 @@ public:
     void showResult(const calc::SingleCaseResult& result);
 
 private:
+    // The builders of the constructor, in the order the controls are made (the tab order).
+    QLabel* titleLabel();
+    void createCaptions();
+    QGroupBox* buildParameterFrame();
+    QHBoxLayout* buildNegativeRow();
+    QGroupBox* buildPositiveFrame();
+    QHBoxLayout* buildButtonRow();
+    void arrangeFrames(QLabel* title, QGroupBox* fraDades, QHBoxLayout* negativeRow,
+                       QGroupBox* fraApos, QHBoxLayout* buttons);
     void setCentralRowVisible(bool visible);
     void cmdInformeClick();
 

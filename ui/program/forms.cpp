@@ -1,4 +1,4 @@
-#include "ui/shell/forms.h"
+#include "ui/program/forms.h"
 
 #include "ui/cost/frm_costos.h"
 #include "ui/cost/frm_preus_ut.h"

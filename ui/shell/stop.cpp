@@ -1,4 +1,4 @@
-#include "ui/widgets/stop.h"
+#include "ui/shell/stop.h"
 
 #include "ui/shell/message_box.h"
 

@@ -1,4 +1,4 @@
-#include "ui/shell/mdi_fons.h"
+#include "ui/program/mdi_fons.h"
 
 #include "art/form_drawings.h"
 #include "designs/design_file.h"
