@@ -3,6 +3,7 @@
 #include "cli/calculation_run.h"
 #include "cli/flags.h"
 #include "cli/json.h"
+#include "cli/json_writer.h"
 #include "engine/shown_text.h"
 
 #include <algorithm>
@@ -157,18 +158,37 @@ std::string readCall(std::string_view line, std::vector<std::string>& args) {
     return {};
 }
 
-void writeError(std::size_t line, const std::string& error, std::ostream& out) {
-    out << jsonText(Json{{"linea", line}, {"error", error}}) << '\n';
+// Writes `answer`, the text of one output line without its line end, and its line end.
+void writeAnswer(std::string& answer, std::ostream& out) {
+    answer += '\n';
+    out.write(answer.data(), static_cast<std::streamsize>(answer.size()));
 }
 
-// One input line: its calculation in-process, or its error line.
-void answerLine(std::size_t line, std::string_view text, std::vector<std::string>& args,
+// {"linea": N, "error": "..."} into `answer`, emptied first.
+void writeError(std::size_t line, const std::string& error, std::string& answer,
                 std::ostream& out) {
+    answer.clear();
+    JsonWriter json(answer);
+    json.beginObject();
+    json.key("linea");
+    json.whole(static_cast<std::int64_t>(line));
+    json.key("error");
+    json.text(error);
+    json.endObject();
+    writeAnswer(answer, out);
+}
+
+// One input line: its calculation in-process, or its error line. `answer` is the text of the
+// output line, kept between lines so that its memory serves them all.
+void answerLine(std::size_t line, std::string_view text, std::vector<std::string>& args,
+                std::string& answer, std::ostream& out) {
     std::string error = readCall(text, args);
     if (error.empty()) {
         try {
+            answer.clear();
             // "informe" is refused above, so the line's run saves no file.
-            out << jsonText(runCalculationInMemory(args, Json{{"linea", line}}).object) << '\n';
+            runCalculationInMemory(args, answer, line);
+            writeAnswer(answer, out);
             return;
         } catch (const UsageError& usage) {
             error = usage.what();
@@ -176,7 +196,7 @@ void answerLine(std::size_t line, std::string_view text, std::vector<std::string
             error = std::string("error inesperado del programa: ") + failure.what();
         }
     }
-    writeError(line, error, out);
+    writeError(line, error, answer, out);
 }
 
 } // namespace
@@ -189,6 +209,7 @@ bool answerBatchLines(std::istream& in, std::ostream& out) {
     // One buffer for every line: a line up to the limit and the terminating zero.
     std::string buffer(kMaxBatchLineBytes + 1, '\0');
     std::vector<std::string> args;
+    std::string answer;
     for (std::size_t line = 1;; ++line) {
         in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         const auto got = static_cast<std::size_t>(in.gcount());
@@ -208,11 +229,11 @@ bool answerBatchLines(std::istream& in, std::ostream& out) {
             writeError(line,
                        "línea demasiado larga: pasa de " + std::to_string(kMaxBatchLineBytes) +
                            " bytes",
-                       out);
+                       answer, out);
         } else {
             // gcount counts the newline that ended the line; the last line may have none.
             const std::size_t length = in.eof() ? got : got - 1;
-            answerLine(line, std::string_view(buffer.data(), length), args, out);
+            answerLine(line, std::string_view(buffer.data(), length), args, answer, out);
         }
         // Output the system refuses ends the batch: the lines after it would be lost too.
         if (in.eof() || !out) {

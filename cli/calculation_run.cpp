@@ -64,17 +64,24 @@ std::optional<calc::PriceForm> prices(const Flags& flags) {
     return designs::priceForm(*given);
 }
 
-void writeCosts(Json& object, const calc::CostResult& cost) {
-    Json costs = Json::object();
-    writeOutcomeKeys(costs, cost.outcome);
+void writeCosts(JsonWriter& json, const calc::CostResult& cost) {
+    json.key("costes");
+    json.beginObject();
+    writeOutcomeKeys(json, cost.outcome);
     if (cost.outcome.reachedResult()) {
-        costs["MSFlexGrid1"] = cost.table.grid;
-        costs["MSFlexGrid2"] = cost.table.total;
+        json.key("MSFlexGrid1");
+        json.beginArray();
+        for (const auto& row : cost.table.grid) {
+            json.texts(row);
+        }
+        json.endArray();
+        json.key("MSFlexGrid2");
+        json.texts(cost.table.total);
     }
-    object["costes"] = std::move(costs);
+    json.endObject();
 }
 
-CalculationRun runSingleCase(const std::vector<std::string>& args, Json& json,
+CalculationRun runSingleCase(const std::vector<std::string>& args, JsonWriter& json,
                              InformeCheck checkInforme) {
     const Flags flags = readFlags(args, kCompositeFlags, "caso", checkInforme);
     const calc::SingleCaseForm form =
@@ -89,9 +96,11 @@ CalculationRun runSingleCase(const std::vector<std::string>& args, Json& json,
         cost = calc::estimateCost(*priceForm, *state);
     }
     writeOutcomeKeys(json, result->outcome);
-    json["estado"] = designStateJson(*state);
+    json.key("estado");
+    writeDesignState(json, *state);
     writeCaptions(json, result->outcome, "imgApos");
-    json["filaCentralVisible"] = result->centralRowVisible;
+    json.key("filaCentralVisible");
+    json.boolean(result->centralRowVisible);
     if (cost) {
         writeCosts(json, *cost);
     }
@@ -122,46 +131,59 @@ const char* cellStateName(calc::CellState state) {
     return "vacia";
 }
 
-void writeTable(Json& object, const calc::LoadTableResult& table) {
-    Json captions = Json::object();
+void writeTable(JsonWriter& json, const calc::LoadTableResult& table) {
+    json.key("resultado");
+    json.beginObject();
     for (std::size_t form = 0; form < calc::kTableFormNames.size(); ++form) {
-        captions[calc::kTableFormNames[form]] = table.captions[form];
+        json.key(calc::kTableFormNames[form]);
+        json.text(table.captions[form]);
     }
-    captions["txtDades"] = table.parameters;
-    captions["MSFlexGridFileres"] = table.rowHeadings;
-    captions["MSFlexGridColumnes"] = table.columnHeadings;
-    captions["imgTrams"] = table.spansPicture;
-    captions["imgAneg"] = table.reinforcementPictures[0];
-    captions["imgPositius"] = table.reinforcementPictures[1];
-    captions["imgPosició"] = table.reinforcementPictures[2];
-    captions["disposicionAncha"] = table.wideLayout;
-    object["resultado"] = std::move(captions);
+    json.key("txtDades");
+    json.text(table.parameters);
+    json.key("MSFlexGridFileres");
+    json.texts(table.rowHeadings);
+    json.key("MSFlexGridColumnes");
+    json.texts(table.columnHeadings);
+    json.key("imgTrams");
+    json.text(table.spansPicture);
+    json.key("imgAneg");
+    json.text(table.reinforcementPictures[0]);
+    json.key("imgPositius");
+    json.text(table.reinforcementPictures[1]);
+    json.key("imgPosició");
+    json.text(table.reinforcementPictures[2]);
+    json.key("disposicionAncha");
+    json.boolean(table.wideLayout);
+    json.endObject();
 
-    // Key by key into a reserved object, rather than from an initializer list (a temporary array
-    // per key) or by operator[] (a search per key): a batch of tables spends much of its time on
-    // these 112 cells.
-    Json rows = Json::array();
+    json.key("celdas");
+    json.beginArray();
     for (const auto& row : table.cells) {
-        Json cells = Json::array();
+        json.beginArray();
         for (const calc::TableCell& cell : row) {
-            Json entry = Json::object();
-            entry.get_ref<Json::object_t&>().reserve(6);
-            appendNewKey(entry, "estado", cellStateName(cell.state));
-            appendNewKey(entry, "frmResultSobreQ", cell.load);
-            appendNewKey(entry, "frmArmNeg", cell.negative);
-            appendNewKey(entry, "frmPositius", cell.positive);
-            appendNewKey(entry, "frmApos", cell.diameter);
+            json.beginObject();
+            json.key("estado");
+            json.text(cellStateName(cell.state));
+            json.key("frmResultSobreQ");
+            json.text(cell.load);
+            json.key("frmArmNeg");
+            json.text(cell.negative);
+            json.key("frmPositius");
+            json.text(cell.positive);
+            json.key("frmApos");
+            json.text(cell.diameter);
             if (cell.check) {
-                appendNewKey(entry, "criterio", calc::checkName(*cell.check));
+                json.key("criterio");
+                json.text(calc::checkName(*cell.check));
             }
-            cells.push_back(std::move(entry));
+            json.endObject();
         }
-        rows.push_back(std::move(cells));
+        json.endArray();
     }
-    object["celdas"] = std::move(rows);
+    json.endArray();
 }
 
-CalculationRun runLoadTable(const std::vector<std::string>& args, Json& json,
+CalculationRun runLoadTable(const std::vector<std::string>& args, JsonWriter& json,
                             InformeCheck checkInforme) {
     const Flags flags = readFlags(
         args, {"chapa", "fyap", "fck", "tramos", "fuego", "fyk", "informe"}, "tabla", checkInforme);
@@ -172,7 +194,8 @@ CalculationRun runLoadTable(const std::vector<std::string>& args, Json& json,
     auto table =
         std::make_shared<const calc::LoadTableResult>(calc::calculateLoadTable(form, state));
     writeOutcomeKeys(json, table->outcome);
-    json["estado"] = designStateJson(state);
+    json.key("estado");
+    writeDesignState(json, state);
     writeTable(json, *table);
     CalculationRun run;
     run.exitCode = exitCode(table->outcome);
@@ -198,9 +221,10 @@ CalculationRun lostFormworkRun(std::shared_ptr<const DesignState> state,
                                std::shared_ptr<const calc::LostFormworkResult> result,
                                const Flags& flags, designs::Calculation kind,
                                ReportWriter<calc::LostFormworkResult> writeReportText,
-                               const char* calculation, Json& json) {
+                               const char* calculation, JsonWriter& json) {
     writeOutcomeKeys(json, result->outcome);
-    json["estado"] = designStateJson(*state);
+    json.key("estado");
+    writeDesignState(json, *state);
     writeCaptions(json, result->outcome, "imgApos");
     CalculationRun run;
     run.exitCode = exitCode(result->outcome);
@@ -212,7 +236,7 @@ CalculationRun lostFormworkRun(std::shared_ptr<const DesignState> state,
     return run;
 }
 
-CalculationRun runLostFormwork(const std::vector<std::string>& args, Json& json,
+CalculationRun runLostFormwork(const std::vector<std::string>& args, JsonWriter& json,
                                InformeCheck checkInforme) {
     const Flags flags =
         readFlags(args, withFlags(kLostFormworkFlags, {"sobrecarga"}), "encofrado", checkInforme);
@@ -225,7 +249,7 @@ CalculationRun runLostFormwork(const std::vector<std::string>& args, Json& json,
                            reports::writeLostFormworkReport, print::kLostFormworkCalculation, json);
 }
 
-CalculationRun runMaximumLoad(const std::vector<std::string>& args, Json& json,
+CalculationRun runMaximumLoad(const std::vector<std::string>& args, JsonWriter& json,
                               InformeCheck checkInforme) {
     const Flags flags = readFlags(args, withFlags(kLostFormworkFlags, {"diametro", "aneg"}),
                                   "sobrecarga", checkInforme);
@@ -238,7 +262,7 @@ CalculationRun runMaximumLoad(const std::vector<std::string>& args, Json& json,
                            reports::writeMaximumLoadReport, print::kMaximumLoadCalculation, json);
 }
 
-using Subcommand = CalculationRun (*)(const std::vector<std::string>&, Json&, InformeCheck);
+using Subcommand = CalculationRun (*)(const std::vector<std::string>&, JsonWriter&, InformeCheck);
 
 const std::map<std::string, Subcommand>& subcommands() {
     static const std::map<std::string, Subcommand> table{
@@ -251,8 +275,8 @@ const std::map<std::string, Subcommand>& subcommands() {
 
 } // namespace
 
-CalculationRun runCalculationInMemory(const std::vector<std::string>& args, Json leading,
-                                      InformeCheck checkInforme) {
+CalculationRun runCalculationInMemory(const std::vector<std::string>& args, std::string& object,
+                                      std::optional<std::size_t> line, InformeCheck checkInforme) {
     if (args.empty()) {
         throw UsageError("falta el tipo de cálculo");
     }
@@ -260,8 +284,14 @@ CalculationRun runCalculationInMemory(const std::vector<std::string>& args, Json
     if (found == subcommands().end()) {
         throw UsageError("tipo de cálculo desconocido: " + shownText(args.front()));
     }
-    CalculationRun run = found->second({args.begin() + 1, args.end()}, leading, checkInforme);
-    run.object = std::move(leading);
+    JsonWriter json(object);
+    json.beginObject();
+    if (line) {
+        json.key("linea");
+        json.whole(static_cast<std::int64_t>(*line));
+    }
+    CalculationRun run = found->second({args.begin() + 1, args.end()}, json, checkInforme);
+    json.endObject();
     return run;
 }
 

@@ -79,16 +79,16 @@ bool writeInforme(const CalculationRun& run, std::ostream& err) {
 
 // Runs the subcommand named by the first argument with the flags after it, as a single run.
 int runSubcommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    return runCalculation(args, Json::object(), out, err);
+    return runCalculation(args, out, err);
 }
 
 } // namespace
 
-int runCalculation(const std::vector<std::string>& args, Json leading, std::ostream& out,
-                   std::ostream& err) {
-    const CalculationRun run = runCalculationInMemory(args, std::move(leading), checkInformeName);
+int runCalculation(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string object;
+    const CalculationRun run = runCalculationInMemory(args, object, std::nullopt, checkInformeName);
     err << run.droppedCharacters;
-    out << jsonText(run.object) << '\n';
+    out << object << '\n';
     return writeInforme(run, err) ? run.exitCode : 1;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "cli/json.h"
-
 #include <iostream>
 #include <string>
 #include <vector>
@@ -24,9 +22,8 @@ inline constexpr const char* kUsage =
 int runCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                std::istream& in = std::cin);
 
-// One calculation in-process, `args` being its name and flags: prints its object, with the keys
-// of `leading` first, and returns its exit code. Throws UsageError for words that are off.
-int runCalculation(const std::vector<std::string>& args, Json leading, std::ostream& out,
-                   std::ostream& err);
+// One calculation in-process, `args` being its name and flags: prints its object and returns its
+// exit code. Throws UsageError for words that are off.
+int runCalculation(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 } // namespace korvent::cli

@@ -96,8 +96,8 @@ val informe(const std::string& line, const std::string& format) {
             throw cli::UsageError("formato de informe desconocido: " + format +
                                   " (admite txt, rtf)");
         }
-        const cli::CalculationRun run =
-            cli::runCalculationInMemory(callOf(line), cli::Json::object());
+        std::string object;
+        const cli::CalculationRun run = cli::runCalculationInMemory(callOf(line), object);
         if (run.table) {
             throw cli::UsageError(
                 "las tablas de sobrecargas no tienen informe de texto; se guardan con tablaCsv");
@@ -115,7 +115,8 @@ val informe(const std::string& line, const std::string& format) {
 val tablaCsv(const std::string& line) {
     return answered([&] {
         const std::vector<std::string> args = callOf(line);
-        const cli::CalculationRun run = cli::runCalculationInMemory(args, cli::Json::object());
+        std::string object;
+        const cli::CalculationRun run = cli::runCalculationInMemory(args, object);
         if (!run.table) {
             throw cli::UsageError("tablaCsv es para el cálculo \"tabla\", no \"" + args.front() +
                                   "\"");
@@ -147,7 +148,8 @@ val guardarDatos(const std::string& line) {
     return answered([&] {
         const std::vector<std::string> args = callOf(line);
         // The calculation refuses the words that are off, as before --guardar-datos saves.
-        cli::runCalculationInMemory(args, cli::Json::object());
+        std::string object;
+        cli::runCalculationInMemory(args, object);
         return answer(bytesOf(designs::designFileText(cli::designOfArgs(args))));
     });
 }
