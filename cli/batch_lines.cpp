@@ -93,6 +93,73 @@ private:
     }
 };
 
+// Reads `line` when it is a flat object of plain texts, printable ASCII without escapes, as
+// programs write their calls: its keys with their texts in order, the same fields the JSON
+// reader gives for it, in a single pass. False, with `fields` left to be cleared, for any other
+// line, which the JSON reader reads (and tells what is wrong with it).
+bool readPlainObject(std::string_view line, std::vector<Field>& fields) {
+    std::size_t at = 0;
+    const auto skipSpace = [&line, &at] {
+        while (at < line.size() &&
+               (line[at] == ' ' || line[at] == '\t' || line[at] == '\r' || line[at] == '\n')) {
+            ++at;
+        }
+    };
+    const auto next = [&line, &at](char mark) {
+        if (at < line.size() && line[at] == mark) {
+            ++at;
+            return true;
+        }
+        return false;
+    };
+    const auto plainText = [&line, &at, &next](std::string& text) {
+        if (!next('"')) {
+            return false;
+        }
+        const std::size_t start = at;
+        for (; at < line.size() && line[at] != '"'; ++at) {
+            const auto byte = static_cast<unsigned char>(line[at]);
+            if (byte < 0x20 || byte >= 0x80 || byte == '\\') {
+                return false;
+            }
+        }
+        text.assign(line.data() + start, at - start);
+        return next('"');
+    };
+    skipSpace();
+    if (!next('{')) {
+        return false;
+    }
+    skipSpace();
+    if (!next('}')) {
+        for (;;) {
+            Field field;
+            if (!plainText(field.key)) {
+                return false;
+            }
+            skipSpace();
+            if (!next(':')) {
+                return false;
+            }
+            skipSpace();
+            if (!plainText(field.text)) {
+                return false;
+            }
+            fields.push_back(std::move(field));
+            skipSpace();
+            if (next('}')) {
+                break;
+            }
+            if (!next(',')) {
+                return false;
+            }
+            skipSpace();
+        }
+    }
+    skipSpace();
+    return at == line.size();
+}
+
 // Why `line` is not a call, empty when it is; `args` then holds the words of its single run:
 // the calculation, then "--key" and value for every other key, in the line's order.
 std::string readCall(std::string_view line, std::vector<std::string>& args) {
@@ -100,14 +167,17 @@ std::string readCall(std::string_view line, std::vector<std::string>& args) {
         return "línea vacía; se espera un objeto JSON";
     }
     LineReader reader;
-    if (!Json::sax_parse(line.begin(), line.end(), &reader)) {
-        if (reader.errorByte > line.size()) {
-            return "no es JSON válido: la línea se acaba antes de cerrar lo que abre";
+    if (!readPlainObject(line, reader.fields)) {
+        reader.fields.clear();
+        if (!Json::sax_parse(line.begin(), line.end(), &reader)) {
+            if (reader.errorByte > line.size()) {
+                return "no es JSON válido: la línea se acaba antes de cerrar lo que abre";
+            }
+            return "no es JSON válido: error en el byte " + std::to_string(reader.errorByte);
         }
-        return "no es JSON válido: error en el byte " + std::to_string(reader.errorByte);
-    }
-    if (reader.lineKind) {
-        return std::string("se espera un objeto JSON y la línea es ") + reader.lineKind;
+        if (reader.lineKind) {
+            return std::string("se espera un objeto JSON y la línea es ") + reader.lineKind;
+        }
     }
     const std::vector<Field>& fields = reader.fields;
     const auto named = [&fields](const std::string& key) {

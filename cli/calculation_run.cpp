@@ -185,8 +185,9 @@ void writeTable(JsonWriter& json, const calc::LoadTableResult& table) {
 
 CalculationRun runLoadTable(const std::vector<std::string>& args, JsonWriter& json,
                             InformeCheck checkInforme) {
-    const Flags flags = readFlags(
-        args, {"chapa", "fyap", "fck", "tramos", "fuego", "fyk", "informe"}, "tabla", checkInforme);
+    static const std::set<std::string> known{"chapa", "fyap", "fck",    "tramos",
+                                             "fuego", "fyk",  "informe"};
+    const Flags flags = readFlags(args, known, "tabla", checkInforme);
     const calc::LoadTableForm form =
         formOf(flags, designs::Calculation::LoadTable, designs::loadTableForm);
 
@@ -238,8 +239,8 @@ CalculationRun lostFormworkRun(std::shared_ptr<const DesignState> state,
 
 CalculationRun runLostFormwork(const std::vector<std::string>& args, JsonWriter& json,
                                InformeCheck checkInforme) {
-    const Flags flags =
-        readFlags(args, withFlags(kLostFormworkFlags, {"sobrecarga"}), "encofrado", checkInforme);
+    static const std::set<std::string> known = withFlags(kLostFormworkFlags, {"sobrecarga"});
+    const Flags flags = readFlags(args, known, "encofrado", checkInforme);
     const calc::LostFormworkForm form =
         formOf(flags, designs::Calculation::LostFormwork, designs::lostFormworkForm);
     auto state = std::make_shared<DesignState>();
@@ -251,8 +252,8 @@ CalculationRun runLostFormwork(const std::vector<std::string>& args, JsonWriter&
 
 CalculationRun runMaximumLoad(const std::vector<std::string>& args, JsonWriter& json,
                               InformeCheck checkInforme) {
-    const Flags flags = readFlags(args, withFlags(kLostFormworkFlags, {"diametro", "aneg"}),
-                                  "sobrecarga", checkInforme);
+    static const std::set<std::string> known = withFlags(kLostFormworkFlags, {"diametro", "aneg"});
+    const Flags flags = readFlags(args, known, "sobrecarga", checkInforme);
     const calc::MaximumLoadForm form =
         formOf(flags, designs::Calculation::MaximumLoad, designs::maximumLoadForm);
     auto state = std::make_shared<DesignState>();

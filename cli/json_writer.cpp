@@ -1,6 +1,8 @@
 #include "cli/json_writer.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <fast_float/fast_float.h>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -10,6 +12,16 @@ namespace {
 
 // 2^63: every whole double below it converts to a 64-bit integer exactly.
 constexpr double kWholeLimit = 9223372036854775808.0;
+
+// Whether a byte goes into a JSON string as it is, whatever follows: printable ASCII other than
+// the quotation mark and the backslash.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (std::size_t byte = 0x20; byte < 0x80; ++byte) {
+        plain[byte] = byte != '"' && byte != '\\';
+    }
+    return plain;
+}();
 
 bool isContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
@@ -90,63 +102,107 @@ void appendEscape(std::string& out, unsigned char byte) {
 
 } // namespace
 
-void JsonWriter::separate() {
-    if (afterValue_) {
-        out_ += ',';
+char* JsonWriter::room(std::size_t count) {
+    const std::size_t size = out_.size();
+    out_.resize(size + count);
+    return out_.data() + size;
+}
+
+void JsonWriter::punctuation(char mark, bool separated) {
+    const bool comma = separated && afterValue_;
+    char* at = room(comma ? 2 : 1);
+    if (comma) {
+        *at++ = ',';
     }
+    *at = mark;
 }
 
 void JsonWriter::beginObject() {
-    separate();
-    out_ += '{';
+    punctuation('{', true);
     afterValue_ = false;
 }
 
 void JsonWriter::endObject() {
-    out_ += '}';
+    punctuation('}', false);
     afterValue_ = true;
 }
 
 void JsonWriter::beginArray() {
-    separate();
-    out_ += '[';
+    punctuation('[', true);
     afterValue_ = false;
 }
 
 void JsonWriter::endArray() {
-    out_ += ']';
+    punctuation(']', false);
     afterValue_ = true;
 }
 
 void JsonWriter::key(std::string_view name) {
-    text(name);
-    out_ += ':';
+    quoted(name, true);
     afterValue_ = false;
 }
 
 void JsonWriter::text(std::string_view value) {
-    separate();
+    quoted(value, false);
     afterValue_ = true;
-    if (!isUtf8(value)) {
+}
+
+void JsonWriter::quoted(std::string_view value, bool isKey) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(value.data());
+    std::size_t plain = 0; // the bytes up to here are printable ASCII, written as they are
+    while (plain < value.size() && kPlainBytes[bytes[plain]]) {
+        ++plain;
+    }
+    const bool comma = afterValue_;
+    if (plain == value.size()) {
+        // Most texts: the comma, the quoted bytes and the colon of a key in one step.
+        char* at = room(value.size() + (comma ? 3 : 2) + (isKey ? 1 : 0));
+        if (comma) {
+            *at++ = ',';
+        }
+        *at++ = '"';
+        std::memcpy(at, value.data(), value.size());
+        at += value.size();
+        *at++ = '"';
+        if (isKey) {
+            *at = ':';
+        }
+        return;
+    }
+    if (comma) {
+        out_ += ',';
+    }
+    if (!isUtf8(value.substr(plain))) {
         // Rare: nlohmann-json's own replacement of the bytes that are not UTF-8.
         out_ += nlohmann::json(std::string(value))
                     .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        return;
-    }
-    out_ += '"';
-    const char* plain = value.data(); // the first byte not yet written
-    const char* const end = value.data() + value.size();
-    for (const char* at = plain; at != end; ++at) {
-        const auto byte = static_cast<unsigned char>(*at);
-        if (byte >= 0x20 && byte != '"' && byte != '\\') {
-            continue;
+    } else {
+        out_ += '"';
+        std::size_t from = 0; // the first byte not yet written
+        for (std::size_t at = plain; at < value.size(); ++at) {
+            if (bytes[at] >= 0x20 && bytes[at] != '"' && bytes[at] != '\\') {
+                continue;
+            }
+            out_.append(value.data() + from, at - from);
+            appendEscape(out_, bytes[at]);
+            from = at + 1;
         }
-        out_.append(plain, at);
-        appendEscape(out_, byte);
-        plain = at + 1;
+        out_.append(value.data() + from, value.size() - from);
+        out_ += '"';
     }
-    out_.append(plain, end);
-    out_ += '"';
+    if (isKey) {
+        out_ += ':';
+    }
+}
+
+void JsonWriter::literal(std::string_view text) {
+    const bool comma = afterValue_;
+    char* at = room(text.size() + (comma ? 1 : 0));
+    if (comma) {
+        *at++ = ',';
+    }
+    std::memcpy(at, text.data(), text.size());
+    afterValue_ = true;
 }
 
 void JsonWriter::texts(std::span<const std::string> values) {
@@ -167,14 +223,12 @@ void JsonWriter::number(double value) {
         whole(static_cast<std::int64_t>(value));
         return;
     }
-    separate();
-    afterValue_ = true;
     // nlohmann-json's shortest round-trip text (Grisu2, with its own choice of the exponent
     // form), which is what the tool has always written: {fmt}'s differs in the last digit of
     // some numbers and writes fractions above 10^15 without the exponent.
     char buffer[64];
     const char* written = nlohmann::detail::to_chars(buffer, buffer + sizeof buffer, value);
-    out_.append(buffer, static_cast<std::size_t>(written - buffer));
+    literal({buffer, static_cast<std::size_t>(written - buffer)});
 }
 
 void JsonWriter::number(float value) {
@@ -191,22 +245,16 @@ void JsonWriter::number(float value) {
 }
 
 void JsonWriter::whole(std::int64_t value) {
-    separate();
-    afterValue_ = true;
     const fmt::format_int digits(value);
-    out_.append(digits.data(), digits.size());
+    literal({digits.data(), digits.size()});
 }
 
 void JsonWriter::boolean(bool value) {
-    separate();
-    afterValue_ = true;
-    out_ += value ? "true" : "false";
+    literal(value ? "true" : "false");
 }
 
 void JsonWriter::null() {
-    separate();
-    afterValue_ = true;
-    out_ += "null";
+    literal("null");
 }
 
 } // namespace korvent::cli

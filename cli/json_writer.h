@@ -42,7 +42,15 @@ private:
     std::string& out_;
     bool afterValue_ = false; // a value stands before the next one: write the comma
 
-    void separate();
+    // `count` more bytes at the end of the output, to be written through the pointer: one step
+    // instead of a call per character.
+    char* room(std::size_t count);
+    // A bracket, after the comma when `separated` (an opening one) and a value stands before.
+    void punctuation(char mark, bool separated);
+    // `value` as a JSON string after the comma it needs, followed by ':' for a key.
+    void quoted(std::string_view value, bool isKey);
+    // A number, true, false or null as `text` spells it, after the comma it needs.
+    void literal(std::string_view text);
 };
 
 } // namespace korvent::cli
