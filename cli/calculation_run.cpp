@@ -56,6 +56,15 @@ std::function<reports::Report(Messages&)> reportOf(std::shared_ptr<const DesignS
     };
 }
 
+// The tool's lines on the characters the key filter drops from the typed flags, written when
+// asked: a batch line, whose typed values are refused before, never asks.
+std::function<std::string()> droppedCharactersOf(designs::Calculation calculation,
+                                                 std::shared_ptr<const Flags> flags) {
+    return [calculation, flags = std::move(flags)] {
+        return droppedCharactersText(calculation, *flags);
+    };
+}
+
 std::optional<calc::PriceForm> prices(const Flags& flags) {
     const auto given = pricesOf(flags);
     if (!given) {
@@ -83,10 +92,11 @@ void writeCosts(JsonWriter& json, const calc::CostResult& cost) {
 
 CalculationRun runSingleCase(const std::vector<std::string>& args, JsonWriter& json,
                              InformeCheck checkInforme) {
-    const Flags flags = readFlags(args, kCompositeFlags, "caso", checkInforme);
+    const auto flags =
+        std::make_shared<const Flags>(readFlags(args, kCompositeFlags, "caso", checkInforme));
     const calc::SingleCaseForm form =
-        formOf(flags, designs::Calculation::SingleCase, designs::singleCaseForm);
-    const auto priceForm = prices(flags);
+        formOf(*flags, designs::Calculation::SingleCase, designs::singleCaseForm);
+    const auto priceForm = prices(*flags);
 
     auto state = std::make_shared<DesignState>();
     const auto result =
@@ -108,8 +118,8 @@ CalculationRun runSingleCase(const std::vector<std::string>& args, JsonWriter& j
     run.exitCode = cost && result->outcome.reachedResult() ? exitCode(cost->outcome)
                                                            : exitCode(result->outcome);
     run.outcome = {result, &result->outcome};
-    run.informe = flags.get("informe");
-    run.droppedCharacters = droppedCharactersText(designs::Calculation::SingleCase, flags);
+    run.informe = flags->get("informe");
+    run.droppedCharacters = droppedCharactersOf(designs::Calculation::SingleCase, flags);
     run.calculationName = print::kSingleCaseCalculation;
     run.report = reportOf<calc::SingleCaseResult>(state, result, reports::writeSingleCaseReport);
     return run;
@@ -220,7 +230,7 @@ std::set<std::string> withFlags(std::set<std::string> flags,
 // The object and report of the lost-formwork calculation `kind`.
 CalculationRun lostFormworkRun(std::shared_ptr<const DesignState> state,
                                std::shared_ptr<const calc::LostFormworkResult> result,
-                               const Flags& flags, designs::Calculation kind,
+                               std::shared_ptr<const Flags> flags, designs::Calculation kind,
                                ReportWriter<calc::LostFormworkResult> writeReportText,
                                const char* calculation, JsonWriter& json) {
     writeOutcomeKeys(json, result->outcome);
@@ -230,8 +240,8 @@ CalculationRun lostFormworkRun(std::shared_ptr<const DesignState> state,
     CalculationRun run;
     run.exitCode = exitCode(result->outcome);
     run.outcome = {result, &result->outcome};
-    run.informe = flags.get("informe");
-    run.droppedCharacters = droppedCharactersText(kind, flags);
+    run.informe = flags->get("informe");
+    run.droppedCharacters = droppedCharactersOf(kind, std::move(flags));
     run.calculationName = calculation;
     run.report = reportOf<calc::LostFormworkResult>(state, result, writeReportText);
     return run;
@@ -240,27 +250,29 @@ CalculationRun lostFormworkRun(std::shared_ptr<const DesignState> state,
 CalculationRun runLostFormwork(const std::vector<std::string>& args, JsonWriter& json,
                                InformeCheck checkInforme) {
     static const std::set<std::string> known = withFlags(kLostFormworkFlags, {"sobrecarga"});
-    const Flags flags = readFlags(args, known, "encofrado", checkInforme);
+    auto flags = std::make_shared<const Flags>(readFlags(args, known, "encofrado", checkInforme));
     const calc::LostFormworkForm form =
-        formOf(flags, designs::Calculation::LostFormwork, designs::lostFormworkForm);
+        formOf(*flags, designs::Calculation::LostFormwork, designs::lostFormworkForm);
     auto state = std::make_shared<DesignState>();
     auto result =
         std::make_shared<const calc::LostFormworkResult>(calc::calculateLostFormwork(form, *state));
-    return lostFormworkRun(state, std::move(result), flags, designs::Calculation::LostFormwork,
-                           reports::writeLostFormworkReport, print::kLostFormworkCalculation, json);
+    return lostFormworkRun(state, std::move(result), std::move(flags),
+                           designs::Calculation::LostFormwork, reports::writeLostFormworkReport,
+                           print::kLostFormworkCalculation, json);
 }
 
 CalculationRun runMaximumLoad(const std::vector<std::string>& args, JsonWriter& json,
                               InformeCheck checkInforme) {
     static const std::set<std::string> known = withFlags(kLostFormworkFlags, {"diametro", "aneg"});
-    const Flags flags = readFlags(args, known, "sobrecarga", checkInforme);
+    auto flags = std::make_shared<const Flags>(readFlags(args, known, "sobrecarga", checkInforme));
     const calc::MaximumLoadForm form =
-        formOf(flags, designs::Calculation::MaximumLoad, designs::maximumLoadForm);
+        formOf(*flags, designs::Calculation::MaximumLoad, designs::maximumLoadForm);
     auto state = std::make_shared<DesignState>();
     auto result =
         std::make_shared<const calc::LostFormworkResult>(calc::calculateMaximumLoad(form, *state));
-    return lostFormworkRun(state, std::move(result), flags, designs::Calculation::MaximumLoad,
-                           reports::writeMaximumLoadReport, print::kMaximumLoadCalculation, json);
+    return lostFormworkRun(state, std::move(result), std::move(flags),
+                           designs::Calculation::MaximumLoad, reports::writeMaximumLoadReport,
+                           print::kMaximumLoadCalculation, json);
 }
 
 using Subcommand = CalculationRun (*)(const std::vector<std::string>&, JsonWriter&, InformeCheck);

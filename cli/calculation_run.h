@@ -27,8 +27,9 @@ struct CalculationRun {
     // shown through the argument; empty for tabla.
     std::function<reports::Report(Messages&)> report;
     std::shared_ptr<const calc::LoadTableResult> table; // tabla's tables
-    // The tool's lines on the characters the forms' key filter dropped from the typed flags.
-    std::string droppedCharacters;
+    // The tool's lines on the characters the forms' key filter dropped from the typed flags;
+    // empty for optimo and tabla.
+    std::function<std::string()> droppedCharacters;
 };
 
 // Checks the value of --informe of `calculation` ("caso", "tabla", ...) as soon as the flags are

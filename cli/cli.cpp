@@ -87,7 +87,9 @@ int runSubcommand(const std::vector<std::string>& args, std::ostream& out, std::
 int runCalculation(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string object;
     const CalculationRun run = runCalculationInMemory(args, object, std::nullopt, checkInformeName);
-    err << run.droppedCharacters;
+    if (run.droppedCharacters) {
+        err << run.droppedCharacters();
+    }
     out << object << '\n';
     return writeInforme(run, err) ? run.exitCode : 1;
 }
