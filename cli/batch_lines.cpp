@@ -3,6 +3,7 @@
 #include "cli/calculation_run.h"
 #include "cli/flags.h"
 #include "cli/json.h"
+#include "cli/json_writer.h"
 #include "engine/shown_text.h"
 
 #include <algorithm>
@@ -92,6 +93,73 @@ private:
     }
 };
 
+// Reads `line` when it is a flat object of plain texts, printable ASCII without escapes, as
+// programs write their calls: its keys with their texts in order, the same fields the JSON
+// reader gives for it, in a single pass. False, with `fields` left to be cleared, for any other
+// line, which the JSON reader reads (and tells what is wrong with it).
+bool readPlainObject(std::string_view line, std::vector<Field>& fields) {
+    std::size_t at = 0;
+    const auto skipSpace = [&line, &at] {
+        while (at < line.size() &&
+               (line[at] == ' ' || line[at] == '\t' || line[at] == '\r' || line[at] == '\n')) {
+            ++at;
+        }
+    };
+    const auto next = [&line, &at](char mark) {
+        if (at < line.size() && line[at] == mark) {
+            ++at;
+            return true;
+        }
+        return false;
+    };
+    const auto plainText = [&line, &at, &next](std::string& text) {
+        if (!next('"')) {
+            return false;
+        }
+        const std::size_t start = at;
+        for (; at < line.size() && line[at] != '"'; ++at) {
+            const auto byte = static_cast<unsigned char>(line[at]);
+            if (byte < 0x20 || byte >= 0x80 || byte == '\\') {
+                return false;
+            }
+        }
+        text.assign(line.data() + start, at - start);
+        return next('"');
+    };
+    skipSpace();
+    if (!next('{')) {
+        return false;
+    }
+    skipSpace();
+    if (!next('}')) {
+        for (;;) {
+            Field field;
+            if (!plainText(field.key)) {
+                return false;
+            }
+            skipSpace();
+            if (!next(':')) {
+                return false;
+            }
+            skipSpace();
+            if (!plainText(field.text)) {
+                return false;
+            }
+            fields.push_back(std::move(field));
+            skipSpace();
+            if (next('}')) {
+                break;
+            }
+            if (!next(',')) {
+                return false;
+            }
+            skipSpace();
+        }
+    }
+    skipSpace();
+    return at == line.size();
+}
+
 // Why `line` is not a call, empty when it is; `args` then holds the words of its single run:
 // the calculation, then "--key" and value for every other key, in the line's order.
 std::string readCall(std::string_view line, std::vector<std::string>& args) {
@@ -99,14 +167,17 @@ std::string readCall(std::string_view line, std::vector<std::string>& args) {
         return "línea vacía; se espera un objeto JSON";
     }
     LineReader reader;
-    if (!Json::sax_parse(line.begin(), line.end(), &reader)) {
-        if (reader.errorByte > line.size()) {
-            return "no es JSON válido: la línea se acaba antes de cerrar lo que abre";
+    if (!readPlainObject(line, reader.fields)) {
+        reader.fields.clear();
+        if (!Json::sax_parse(line.begin(), line.end(), &reader)) {
+            if (reader.errorByte > line.size()) {
+                return "no es JSON válido: la línea se acaba antes de cerrar lo que abre";
+            }
+            return "no es JSON válido: error en el byte " + std::to_string(reader.errorByte);
         }
-        return "no es JSON válido: error en el byte " + std::to_string(reader.errorByte);
-    }
-    if (reader.lineKind) {
-        return std::string("se espera un objeto JSON y la línea es ") + reader.lineKind;
+        if (reader.lineKind) {
+            return std::string("se espera un objeto JSON y la línea es ") + reader.lineKind;
+        }
     }
     const std::vector<Field>& fields = reader.fields;
     const auto named = [&fields](const std::string& key) {
@@ -157,18 +228,37 @@ std::string readCall(std::string_view line, std::vector<std::string>& args) {
     return {};
 }
 
-void writeError(std::size_t line, const std::string& error, std::ostream& out) {
-    out << jsonText(Json{{"linea", line}, {"error", error}}) << '\n';
+// Writes `answer`, the text of one output line without its line end, and its line end.
+void writeAnswer(std::string& answer, std::ostream& out) {
+    answer += '\n';
+    out.write(answer.data(), static_cast<std::streamsize>(answer.size()));
 }
 
-// One input line: its calculation in-process, or its error line.
-void answerLine(std::size_t line, std::string_view text, std::vector<std::string>& args,
+// {"linea": N, "error": "..."} into `answer`, emptied first.
+void writeError(std::size_t line, const std::string& error, std::string& answer,
                 std::ostream& out) {
+    answer.clear();
+    JsonWriter json(answer);
+    json.beginObject();
+    json.key("linea");
+    json.whole(static_cast<std::int64_t>(line));
+    json.key("error");
+    json.text(error);
+    json.endObject();
+    writeAnswer(answer, out);
+}
+
+// One input line: its calculation in-process, or its error line. `answer` is the text of the
+// output line, kept between lines so that its memory serves them all.
+void answerLine(std::size_t line, std::string_view text, std::vector<std::string>& args,
+                std::string& answer, std::ostream& out) {
     std::string error = readCall(text, args);
     if (error.empty()) {
         try {
+            answer.clear();
             // "informe" is refused above, so the line's run saves no file.
-            out << jsonText(runCalculationInMemory(args, Json{{"linea", line}}).object) << '\n';
+            runCalculationInMemory(args, answer, line);
+            writeAnswer(answer, out);
             return;
         } catch (const UsageError& usage) {
             error = usage.what();
@@ -176,7 +266,7 @@ void answerLine(std::size_t line, std::string_view text, std::vector<std::string
             error = std::string("error inesperado del programa: ") + failure.what();
         }
     }
-    writeError(line, error, out);
+    writeError(line, error, answer, out);
 }
 
 } // namespace
@@ -189,6 +279,7 @@ bool answerBatchLines(std::istream& in, std::ostream& out) {
     // One buffer for every line: a line up to the limit and the terminating zero.
     std::string buffer(kMaxBatchLineBytes + 1, '\0');
     std::vector<std::string> args;
+    std::string answer;
     for (std::size_t line = 1;; ++line) {
         in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         const auto got = static_cast<std::size_t>(in.gcount());
@@ -208,11 +299,11 @@ bool answerBatchLines(std::istream& in, std::ostream& out) {
             writeError(line,
                        "línea demasiado larga: pasa de " + std::to_string(kMaxBatchLineBytes) +
                            " bytes",
-                       out);
+                       answer, out);
         } else {
             // gcount counts the newline that ended the line; the last line may have none.
             const std::size_t length = in.eof() ? got : got - 1;
-            answerLine(line, std::string_view(buffer.data(), length), args, out);
+            answerLine(line, std::string_view(buffer.data(), length), args, answer, out);
         }
         // Output the system refuses ends the batch: the lines after it would be lost too.
         if (in.eof() || !out) {

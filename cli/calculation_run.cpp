@@ -56,6 +56,15 @@ std::function<reports::Report(Messages&)> reportOf(std::shared_ptr<const DesignS
     };
 }
 
+// The tool's lines on the characters the key filter drops from the typed flags, written when
+// asked: a batch line, whose typed values are refused before, never asks.
+std::function<std::string()> droppedCharactersOf(designs::Calculation calculation,
+                                                 std::shared_ptr<const Flags> flags) {
+    return [calculation, flags = std::move(flags)] {
+        return droppedCharactersText(calculation, *flags);
+    };
+}
+
 std::optional<calc::PriceForm> prices(const Flags& flags) {
     const auto given = pricesOf(flags);
     if (!given) {
@@ -64,22 +73,30 @@ std::optional<calc::PriceForm> prices(const Flags& flags) {
     return designs::priceForm(*given);
 }
 
-void writeCosts(Json& object, const calc::CostResult& cost) {
-    Json costs = Json::object();
-    writeOutcomeKeys(costs, cost.outcome);
+void writeCosts(JsonWriter& json, const calc::CostResult& cost) {
+    json.key("costes");
+    json.beginObject();
+    writeOutcomeKeys(json, cost.outcome);
     if (cost.outcome.reachedResult()) {
-        costs["MSFlexGrid1"] = cost.table.grid;
-        costs["MSFlexGrid2"] = cost.table.total;
+        json.key("MSFlexGrid1");
+        json.beginArray();
+        for (const auto& row : cost.table.grid) {
+            json.texts(row);
+        }
+        json.endArray();
+        json.key("MSFlexGrid2");
+        json.texts(cost.table.total);
     }
-    object["costes"] = std::move(costs);
+    json.endObject();
 }
 
-CalculationRun runSingleCase(const std::vector<std::string>& args, Json& json,
+CalculationRun runSingleCase(const std::vector<std::string>& args, JsonWriter& json,
                              InformeCheck checkInforme) {
-    const Flags flags = readFlags(args, kCompositeFlags, "caso", checkInforme);
+    const auto flags =
+        std::make_shared<const Flags>(readFlags(args, kCompositeFlags, "caso", checkInforme));
     const calc::SingleCaseForm form =
-        formOf(flags, designs::Calculation::SingleCase, designs::singleCaseForm);
-    const auto priceForm = prices(flags);
+        formOf(*flags, designs::Calculation::SingleCase, designs::singleCaseForm);
+    const auto priceForm = prices(*flags);
 
     auto state = std::make_shared<DesignState>();
     const auto result =
@@ -89,9 +106,11 @@ CalculationRun runSingleCase(const std::vector<std::string>& args, Json& json,
         cost = calc::estimateCost(*priceForm, *state);
     }
     writeOutcomeKeys(json, result->outcome);
-    json["estado"] = designStateJson(*state);
+    json.key("estado");
+    writeDesignState(json, *state);
     writeCaptions(json, result->outcome, "imgApos");
-    json["filaCentralVisible"] = result->centralRowVisible;
+    json.key("filaCentralVisible");
+    json.boolean(result->centralRowVisible);
     if (cost) {
         writeCosts(json, *cost);
     }
@@ -99,8 +118,8 @@ CalculationRun runSingleCase(const std::vector<std::string>& args, Json& json,
     run.exitCode = cost && result->outcome.reachedResult() ? exitCode(cost->outcome)
                                                            : exitCode(result->outcome);
     run.outcome = {result, &result->outcome};
-    run.informe = flags.get("informe");
-    run.droppedCharacters = droppedCharactersText(designs::Calculation::SingleCase, flags);
+    run.informe = flags->get("informe");
+    run.droppedCharacters = droppedCharactersOf(designs::Calculation::SingleCase, flags);
     run.calculationName = print::kSingleCaseCalculation;
     run.report = reportOf<calc::SingleCaseResult>(state, result, reports::writeSingleCaseReport);
     return run;
@@ -122,49 +141,63 @@ const char* cellStateName(calc::CellState state) {
     return "vacia";
 }
 
-void writeTable(Json& object, const calc::LoadTableResult& table) {
-    Json captions = Json::object();
+void writeTable(JsonWriter& json, const calc::LoadTableResult& table) {
+    json.key("resultado");
+    json.beginObject();
     for (std::size_t form = 0; form < calc::kTableFormNames.size(); ++form) {
-        captions[calc::kTableFormNames[form]] = table.captions[form];
+        json.key(calc::kTableFormNames[form]);
+        json.text(table.captions[form]);
     }
-    captions["txtDades"] = table.parameters;
-    captions["MSFlexGridFileres"] = table.rowHeadings;
-    captions["MSFlexGridColumnes"] = table.columnHeadings;
-    captions["imgTrams"] = table.spansPicture;
-    captions["imgAneg"] = table.reinforcementPictures[0];
-    captions["imgPositius"] = table.reinforcementPictures[1];
-    captions["imgPosició"] = table.reinforcementPictures[2];
-    captions["disposicionAncha"] = table.wideLayout;
-    object["resultado"] = std::move(captions);
+    json.key("txtDades");
+    json.text(table.parameters);
+    json.key("MSFlexGridFileres");
+    json.texts(table.rowHeadings);
+    json.key("MSFlexGridColumnes");
+    json.texts(table.columnHeadings);
+    json.key("imgTrams");
+    json.text(table.spansPicture);
+    json.key("imgAneg");
+    json.text(table.reinforcementPictures[0]);
+    json.key("imgPositius");
+    json.text(table.reinforcementPictures[1]);
+    json.key("imgPosició");
+    json.text(table.reinforcementPictures[2]);
+    json.key("disposicionAncha");
+    json.boolean(table.wideLayout);
+    json.endObject();
 
-    // Key by key into a reserved object, rather than from an initializer list (a temporary array
-    // per key) or by operator[] (a search per key): a batch of tables spends much of its time on
-    // these 112 cells.
-    Json rows = Json::array();
+    json.key("celdas");
+    json.beginArray();
     for (const auto& row : table.cells) {
-        Json cells = Json::array();
+        json.beginArray();
         for (const calc::TableCell& cell : row) {
-            Json entry = Json::object();
-            entry.get_ref<Json::object_t&>().reserve(6);
-            appendNewKey(entry, "estado", cellStateName(cell.state));
-            appendNewKey(entry, "frmResultSobreQ", cell.load);
-            appendNewKey(entry, "frmArmNeg", cell.negative);
-            appendNewKey(entry, "frmPositius", cell.positive);
-            appendNewKey(entry, "frmApos", cell.diameter);
+            json.beginObject();
+            json.key("estado");
+            json.text(cellStateName(cell.state));
+            json.key("frmResultSobreQ");
+            json.text(cell.load);
+            json.key("frmArmNeg");
+            json.text(cell.negative);
+            json.key("frmPositius");
+            json.text(cell.positive);
+            json.key("frmApos");
+            json.text(cell.diameter);
             if (cell.check) {
-                appendNewKey(entry, "criterio", calc::checkName(*cell.check));
+                json.key("criterio");
+                json.text(calc::checkName(*cell.check));
             }
-            cells.push_back(std::move(entry));
+            json.endObject();
         }
-        rows.push_back(std::move(cells));
+        json.endArray();
     }
-    object["celdas"] = std::move(rows);
+    json.endArray();
 }
 
-CalculationRun runLoadTable(const std::vector<std::string>& args, Json& json,
+CalculationRun runLoadTable(const std::vector<std::string>& args, JsonWriter& json,
                             InformeCheck checkInforme) {
-    const Flags flags = readFlags(
-        args, {"chapa", "fyap", "fck", "tramos", "fuego", "fyk", "informe"}, "tabla", checkInforme);
+    static const std::set<std::string> known{"chapa", "fyap", "fck",    "tramos",
+                                             "fuego", "fyk",  "informe"};
+    const Flags flags = readFlags(args, known, "tabla", checkInforme);
     const calc::LoadTableForm form =
         formOf(flags, designs::Calculation::LoadTable, designs::loadTableForm);
 
@@ -172,7 +205,8 @@ CalculationRun runLoadTable(const std::vector<std::string>& args, Json& json,
     auto table =
         std::make_shared<const calc::LoadTableResult>(calc::calculateLoadTable(form, state));
     writeOutcomeKeys(json, table->outcome);
-    json["estado"] = designStateJson(state);
+    json.key("estado");
+    writeDesignState(json, state);
     writeTable(json, *table);
     CalculationRun run;
     run.exitCode = exitCode(table->outcome);
@@ -196,49 +230,52 @@ std::set<std::string> withFlags(std::set<std::string> flags,
 // The object and report of the lost-formwork calculation `kind`.
 CalculationRun lostFormworkRun(std::shared_ptr<const DesignState> state,
                                std::shared_ptr<const calc::LostFormworkResult> result,
-                               const Flags& flags, designs::Calculation kind,
+                               std::shared_ptr<const Flags> flags, designs::Calculation kind,
                                ReportWriter<calc::LostFormworkResult> writeReportText,
-                               const char* calculation, Json& json) {
+                               const char* calculation, JsonWriter& json) {
     writeOutcomeKeys(json, result->outcome);
-    json["estado"] = designStateJson(*state);
+    json.key("estado");
+    writeDesignState(json, *state);
     writeCaptions(json, result->outcome, "imgApos");
     CalculationRun run;
     run.exitCode = exitCode(result->outcome);
     run.outcome = {result, &result->outcome};
-    run.informe = flags.get("informe");
-    run.droppedCharacters = droppedCharactersText(kind, flags);
+    run.informe = flags->get("informe");
+    run.droppedCharacters = droppedCharactersOf(kind, std::move(flags));
     run.calculationName = calculation;
     run.report = reportOf<calc::LostFormworkResult>(state, result, writeReportText);
     return run;
 }
 
-CalculationRun runLostFormwork(const std::vector<std::string>& args, Json& json,
+CalculationRun runLostFormwork(const std::vector<std::string>& args, JsonWriter& json,
                                InformeCheck checkInforme) {
-    const Flags flags =
-        readFlags(args, withFlags(kLostFormworkFlags, {"sobrecarga"}), "encofrado", checkInforme);
+    static const std::set<std::string> known = withFlags(kLostFormworkFlags, {"sobrecarga"});
+    auto flags = std::make_shared<const Flags>(readFlags(args, known, "encofrado", checkInforme));
     const calc::LostFormworkForm form =
-        formOf(flags, designs::Calculation::LostFormwork, designs::lostFormworkForm);
+        formOf(*flags, designs::Calculation::LostFormwork, designs::lostFormworkForm);
     auto state = std::make_shared<DesignState>();
     auto result =
         std::make_shared<const calc::LostFormworkResult>(calc::calculateLostFormwork(form, *state));
-    return lostFormworkRun(state, std::move(result), flags, designs::Calculation::LostFormwork,
-                           reports::writeLostFormworkReport, print::kLostFormworkCalculation, json);
+    return lostFormworkRun(state, std::move(result), std::move(flags),
+                           designs::Calculation::LostFormwork, reports::writeLostFormworkReport,
+                           print::kLostFormworkCalculation, json);
 }
 
-CalculationRun runMaximumLoad(const std::vector<std::string>& args, Json& json,
+CalculationRun runMaximumLoad(const std::vector<std::string>& args, JsonWriter& json,
                               InformeCheck checkInforme) {
-    const Flags flags = readFlags(args, withFlags(kLostFormworkFlags, {"diametro", "aneg"}),
-                                  "sobrecarga", checkInforme);
+    static const std::set<std::string> known = withFlags(kLostFormworkFlags, {"diametro", "aneg"});
+    auto flags = std::make_shared<const Flags>(readFlags(args, known, "sobrecarga", checkInforme));
     const calc::MaximumLoadForm form =
-        formOf(flags, designs::Calculation::MaximumLoad, designs::maximumLoadForm);
+        formOf(*flags, designs::Calculation::MaximumLoad, designs::maximumLoadForm);
     auto state = std::make_shared<DesignState>();
     auto result =
         std::make_shared<const calc::LostFormworkResult>(calc::calculateMaximumLoad(form, *state));
-    return lostFormworkRun(state, std::move(result), flags, designs::Calculation::MaximumLoad,
-                           reports::writeMaximumLoadReport, print::kMaximumLoadCalculation, json);
+    return lostFormworkRun(state, std::move(result), std::move(flags),
+                           designs::Calculation::MaximumLoad, reports::writeMaximumLoadReport,
+                           print::kMaximumLoadCalculation, json);
 }
 
-using Subcommand = CalculationRun (*)(const std::vector<std::string>&, Json&, InformeCheck);
+using Subcommand = CalculationRun (*)(const std::vector<std::string>&, JsonWriter&, InformeCheck);
 
 const std::map<std::string, Subcommand>& subcommands() {
     static const std::map<std::string, Subcommand> table{
@@ -251,8 +288,8 @@ const std::map<std::string, Subcommand>& subcommands() {
 
 } // namespace
 
-CalculationRun runCalculationInMemory(const std::vector<std::string>& args, Json leading,
-                                      InformeCheck checkInforme) {
+CalculationRun runCalculationInMemory(const std::vector<std::string>& args, std::string& object,
+                                      std::optional<std::size_t> line, InformeCheck checkInforme) {
     if (args.empty()) {
         throw UsageError("falta el tipo de cálculo");
     }
@@ -260,8 +297,14 @@ CalculationRun runCalculationInMemory(const std::vector<std::string>& args, Json
     if (found == subcommands().end()) {
         throw UsageError("tipo de cálculo desconocido: " + shownText(args.front()));
     }
-    CalculationRun run = found->second({args.begin() + 1, args.end()}, leading, checkInforme);
-    run.object = std::move(leading);
+    JsonWriter json(object);
+    json.beginObject();
+    if (line) {
+        json.key("linea");
+        json.whole(static_cast<std::int64_t>(*line));
+    }
+    CalculationRun run = found->second({args.begin() + 1, args.end()}, json, checkInforme);
+    json.endObject();
     return run;
 }
 

@@ -2,10 +2,11 @@
 
 #include "calc/load_table.h"
 #include "calc/outcome.h"
-#include "cli/json.h"
+#include "cli/json_writer.h"
 #include "engine/messages.h"
 #include "reports/report.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,7 +19,6 @@
 namespace korvent::cli {
 
 struct CalculationRun {
-    Json object;      // what the tool prints, the keys of `leading` first
     int exitCode = 0; // 0 when the calculation reached its result, 1 when it stopped
     std::shared_ptr<const calc::Outcome> outcome; // of the calculation, not of its cost estimate
     std::optional<std::string> informe;           // the value of --informe
@@ -27,17 +27,21 @@ struct CalculationRun {
     // shown through the argument; empty for tabla.
     std::function<reports::Report(Messages&)> report;
     std::shared_ptr<const calc::LoadTableResult> table; // tabla's tables
-    // The tool's lines on the characters the forms' key filter dropped from the typed flags.
-    std::string droppedCharacters;
+    // The tool's lines on the characters the forms' key filter dropped from the typed flags;
+    // empty for optimo and tabla.
+    std::function<std::string()> droppedCharacters;
 };
 
 // Checks the value of --informe of `calculation` ("caso", "tabla", ...) as soon as the flags are
 // read, before anything is calculated; throws UsageError.
 using InformeCheck = void (*)(const std::string& calculation, const std::string& file);
 
-// Runs the calculation `args` name (its name, then its flags) with the keys of `leading` first
-// in its object. Throws UsageError for words that are off.
-CalculationRun runCalculationInMemory(const std::vector<std::string>& args, Json leading,
+// Runs the calculation `args` name (its name, then its flags) and appends the object the tool
+// prints for it to `object` (compact JSON, no line end), led by "linea": `line` when a batch
+// line is given. Throws UsageError for words that are off, leaving part of an object in
+// `object`.
+CalculationRun runCalculationInMemory(const std::vector<std::string>& args, std::string& object,
+                                      std::optional<std::size_t> line = std::nullopt,
                                       InformeCheck checkInforme = nullptr);
 
 // The text of korvent-cli's complaint when the calculation stopped before the report that

@@ -74,72 +74,108 @@ calc::SlabSearchForm searchFormOf(const Flags& flags) {
 }
 
 // The caso flags that give the design again, with the prices when the search had them.
-Json entriesJson(const calc::SlabDesign& design, const calc::SlabSearchForm& search) {
-    Json entries = Json::object();
+void writeEntries(JsonWriter& json, const calc::SlabDesign& design,
+                  const calc::SlabSearchForm& search) {
+    json.beginObject();
     for (const auto& [name, value] : designs::entriesOf(design.form)) {
-        entries[name] = value;
+        json.key(name);
+        json.text(value);
     }
     if (search.prices) {
         const designs::Entries prices = designs::entriesOf(*search.prices);
         for (const auto& [flag, name] : kPriceFlags) {
             if (const auto found = prices.find(std::string(name)); found != prices.end()) {
-                entries[std::string(flag)] = found->second;
+                json.key(flag);
+                json.text(found->second);
             }
         }
     }
-    return entries;
+    json.endObject();
 }
 
-Json reinforcementJson(const calc::SlabReinforcement& bars) {
-    Json json = {{"Aneg", jsonNumber(bars.Aneg)},
-                 {"Apos", jsonNumber(bars.Apos)},
-                 {"diametroApos", bars.Dpos}};
+void writeReinforcement(JsonWriter& json, const calc::SlabReinforcement& bars) {
+    json.beginObject();
+    json.key("Aneg");
+    json.number(bars.Aneg);
+    json.key("Apos");
+    json.number(bars.Apos);
+    json.key("diametroApos");
+    json.whole(bars.Dpos);
     if (bars.centralRow) {
-        json["AposCentral"] = jsonNumber(bars.AposCentral);
-        json["diametroAposCentral"] = bars.DposCentral;
+        json.key("AposCentral");
+        json.number(bars.AposCentral);
+        json.key("diametroAposCentral");
+        json.whole(bars.DposCentral);
     }
-    return json;
+    json.endObject();
 }
 
-Json designJson(const calc::SlabDesign& design, const calc::SlabSearchForm& search) {
-    return {{"entradas", entriesJson(design, search)},
-            {"Qadm", jsonNumber(design.Qadm)},
-            {"reserva", jsonNumber(design.reserve)},
-            {"criterio", calc::checkName(design.check)},
-            {"puntal", design.propped},
-            {"peso", jsonNumber(design.G)},
-            {"coste", design.cost ? jsonNumber(*design.cost) : Json(nullptr)},
-            {"armadura", reinforcementJson(design.reinforcement)},
-            {"cantidades",
-             {{"chapa", jsonNumber(design.quantities.sheet)},
-              {"armadura", jsonNumber(design.quantities.reinforcement)},
-              {"hormigon", jsonNumber(design.quantities.concrete)}}},
-            {"mensajes", design.messages}};
+void writeDesign(JsonWriter& json, const calc::SlabDesign& design,
+                 const calc::SlabSearchForm& search) {
+    json.beginObject();
+    json.key("entradas");
+    writeEntries(json, design, search);
+    json.key("Qadm");
+    json.number(design.Qadm);
+    json.key("reserva");
+    json.number(design.reserve);
+    json.key("criterio");
+    json.text(calc::checkName(design.check));
+    json.key("puntal");
+    json.boolean(design.propped);
+    json.key("peso");
+    json.number(design.G);
+    json.key("coste");
+    if (design.cost) {
+        json.number(*design.cost);
+    } else {
+        json.null();
+    }
+    json.key("armadura");
+    writeReinforcement(json, design.reinforcement);
+    json.key("cantidades");
+    json.beginObject();
+    json.key("chapa");
+    json.number(design.quantities.sheet);
+    json.key("armadura");
+    json.number(design.quantities.reinforcement);
+    json.key("hormigon");
+    json.number(design.quantities.concrete);
+    json.endObject();
+    json.key("mensajes");
+    json.texts(design.messages);
+    json.endObject();
 }
 
 } // namespace
 
-CalculationRun runCheapestSlabs(const std::vector<std::string>& args, Json& json, InformeCheck) {
+CalculationRun runCheapestSlabs(const std::vector<std::string>& args, JsonWriter& json,
+                                InformeCheck) {
     const Flags flags(flagPairs(args), knownFlags());
     const std::optional<std::size_t> first = firstCount(flags);
     const calc::SlabSearchForm search = searchFormOf(flags);
     const calc::SlabSearchResult result = calc::cheapestSlabs(search);
 
     writeOutcomeKeys(json, result.outcome);
-    json["probados"] = result.tried;
-    json["validos"] = result.designs.size();
-    Json leftOut = Json::object();
+    json.key("probados");
+    json.whole(static_cast<std::int64_t>(result.tried));
+    json.key("validos");
+    json.whole(static_cast<std::int64_t>(result.designs.size()));
+    json.key("descartes");
+    json.beginObject();
     for (const auto& [reason, count] : result.leftOut) {
-        leftOut[reason] = count;
+        json.key(reason);
+        json.whole(static_cast<std::int64_t>(count));
     }
-    json["descartes"] = std::move(leftOut);
-    Json solutions = Json::array();
+    json.endObject();
+    json.key("soluciones");
+    json.beginArray();
     const std::size_t shown =
         std::min(result.designs.size(), first.value_or(result.designs.size()));
     for (std::size_t i = 0; i < shown; ++i) {
-        solutions.push_back(designJson(result.designs[i], search));
+        writeDesign(json, result.designs[i], search);
     }
-    json["soluciones"] = std::move(solutions);
+    json.endArray();
     CalculationRun run;
     run.exitCode = result.outcome.reachedResult() ? 0 : 1;
     run.outcome = std::make_shared<const calc::Outcome>(result.outcome);

@@ -73,9 +73,12 @@ bool writeInforme(const CalculationRun& run, const designs::Project& project, st
 // its object and returns its exit code.
 int runSubcommand(const std::vector<std::string>& args, const designs::Project& project,
                   std::ostream& out, std::ostream& err) {
-    const CalculationRun run = runCalculationInMemory(args, Json::object(), checkInformeName);
-    err << run.droppedCharacters;
-    out << jsonText(run.object) << '\n';
+    std::string object;
+    const CalculationRun run = runCalculationInMemory(args, object, std::nullopt, checkInformeName);
+    if (run.droppedCharacters) {
+        err << run.droppedCharacters();
+    }
+    out << object << '\n';
     return writeInforme(run, project, err) ? run.exitCode : 1;
 }
 

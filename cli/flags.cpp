@@ -52,13 +52,8 @@ std::optional<designs::Entries> pricesOf(const Flags& flags) {
 
 std::vector<designs::FilteredEntry>
 filteredFlags(designs::Calculation calculation, const std::map<std::string, std::string>& values) {
-    designs::Entries entries;
-    for (const std::string& name : designs::entryNames(calculation)) {
-        if (const auto found = values.find(name); found != values.end()) {
-            entries[name] = found->second;
-        }
-    }
-    std::vector<designs::FilteredEntry> filtered = designs::filteredEntries(calculation, entries);
+    // The entries of the calculation are the flags of the same names; the others are passed over.
+    std::vector<designs::FilteredEntry> filtered = designs::filteredEntries(calculation, values);
     designs::Entries prices;
     for (const auto& [flag, name] : kPriceFlags) {
         if (const auto found = values.find(std::string(flag)); found != values.end()) {

@@ -1,30 +1,63 @@
 #include "cli/outcome_json.h"
 
-namespace korvent::cli {
+#include <algorithm>
 
-void writeOutcomeKeys(Json& object, const calc::Outcome& outcome) {
-    object["mensajes"] = outcome.messages;
-    object["detenido"] = outcome.stop.has_value();
-    object["foco"] =
-        outcome.stop && !outcome.stop->focus.empty() ? Json(outcome.stop->focus) : Json(nullptr);
-    if (outcome.stop) {
-        Json texts = Json::object();
-        for (const auto& [control, text] : outcome.stop->setTexts) {
-            texts[control] = text;
+namespace korvent::cli {
+namespace {
+
+// The boxes the stop sets, each once where it is first named, with the text it is set to last.
+void writeSetTexts(JsonWriter& json,
+                   const std::vector<std::pair<std::string, std::string>>& setTexts) {
+    json.beginObject();
+    for (auto entry = setTexts.begin(); entry != setTexts.end(); ++entry) {
+        const auto sameBox = [&entry](const auto& other) { return other.first == entry->first; };
+        if (std::find_if(setTexts.begin(), entry, sameBox) != entry) {
+            continue;
         }
-        object["limpieza"] = {{"textos", texts}, {"listas", outcome.stop->clearedLists}};
+        const auto last = std::find_if(setTexts.rbegin(), setTexts.rend(), sameBox);
+        json.key(entry->first);
+        json.text(last->second);
+    }
+    json.endObject();
+}
+
+} // namespace
+
+void writeOutcomeKeys(JsonWriter& json, const calc::Outcome& outcome) {
+    json.key("mensajes");
+    json.texts(outcome.messages);
+    json.key("detenido");
+    json.boolean(outcome.stop.has_value());
+    json.key("foco");
+    if (outcome.stop && !outcome.stop->focus.empty()) {
+        json.text(outcome.stop->focus);
+    } else {
+        json.null();
+    }
+    if (outcome.stop) {
+        json.key("limpieza");
+        json.beginObject();
+        json.key("textos");
+        writeSetTexts(json, outcome.stop->setTexts);
+        json.key("listas");
+        json.texts(outcome.stop->clearedLists);
+        json.endObject();
     }
 }
 
-void writeCaptions(Json& object, const calc::Outcome& outcome, const char* pictureControl) {
-    Json captions = Json::object();
+void writeCaptions(JsonWriter& json, const calc::Outcome& outcome, const char* pictureControl) {
+    const bool picture = !outcome.picture.empty();
+    json.key("resultado");
+    json.beginObject();
     for (const auto& [control, caption] : outcome.captions) {
-        captions[control] = caption;
+        json.key(control);
+        json.text(picture && control == pictureControl ? outcome.picture : caption);
     }
-    if (!outcome.picture.empty()) {
-        captions[pictureControl] = outcome.picture;
+    if (picture && !outcome.captions.contains(pictureControl)) {
+        json.key(pictureControl);
+        json.text(outcome.picture);
     }
-    object["resultado"] = std::move(captions);
+    json.endObject();
 }
 
 } // namespace korvent::cli

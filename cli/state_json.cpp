@@ -5,57 +5,62 @@
 namespace korvent::cli {
 namespace {
 
-Json fieldJson(double number) {
-    return jsonNumber(number);
+void writeField(JsonWriter& json, double number) {
+    json.number(number);
 }
 
-Json fieldJson(float number) {
-    return jsonNumber(number);
+void writeField(JsonWriter& json, float number) {
+    json.number(number);
 }
 
-Json fieldJson(std::int16_t number) {
-    return number;
+void writeField(JsonWriter& json, std::int16_t number) {
+    json.whole(number);
 }
 
-Json fieldJson(std::int32_t number) {
-    return number;
+void writeField(JsonWriter& json, std::int32_t number) {
+    json.whole(number);
 }
 
-Json fieldJson(const std::string& text) {
-    return text;
+void writeField(JsonWriter& json, const std::string& text) {
+    json.text(text);
 }
 
-Json fieldJson(const std::optional<bool>& flag) {
-    return flag ? Json(*flag) : Json(nullptr);
+void writeField(JsonWriter& json, const std::optional<bool>& flag) {
+    if (flag) {
+        json.boolean(*flag);
+    } else {
+        json.null();
+    }
 }
 
-template <class Num> Json fieldJson(const Slot<Num>& slot) {
+template <class Num> void writeField(JsonWriter& json, const Slot<Num>& slot) {
     if (slot.isEmpty()) {
-        return nullptr;
+        json.null();
+    } else if (slot.holdsText()) {
+        json.text(slot.text());
+    } else {
+        writeField(json, slot.value());
     }
-    return slot.holdsText() ? Json(slot.text()) : fieldJson(slot.value());
 }
 
-template <class Num, std::size_t Size> Json fieldJson(const std::array<Num, Size>& numbers) {
-    Json array = Json::array();
+template <class Num, std::size_t Size>
+void writeField(JsonWriter& json, const std::array<Num, Size>& numbers) {
+    json.beginArray();
     for (const Num number : numbers) {
-        array.push_back(fieldJson(number));
+        writeField(json, number);
     }
-    return array;
+    json.endArray();
 }
 
 } // namespace
 
-Json designStateJson(const DesignState& state) {
-    Json object = Json::object();
-    // The field names are distinct: each is appended without a search.
-    std::size_t count = 0;
-    forEachStateField(state, [&count](const char*, const auto&) { ++count; });
-    object.get_ref<Json::object_t&>().reserve(count);
-    forEachStateField(state, [&object](const char* name, const auto& field) {
-        appendNewKey(object, name, fieldJson(field));
+void writeDesignState(JsonWriter& json, const DesignState& state) {
+    json.beginObject();
+    forEachStateField(state, [&json](const char* name, const auto& field) {
+        json.key(name);
+        writeField(json, field);
     });
-    return object;
+    json.endObject();
 }
 
 } // namespace korvent::cli

@@ -4,6 +4,7 @@
 #include "cli/flags.h"
 #include "cli/help.h"
 #include "cli/informe_file.h"
+#include "cli/json.h"
 #include "designs/design_entries.h"
 #include "designs/design_file.h"
 #include "engine/catalogue.h"
@@ -16,7 +17,9 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 #include <exception>
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <variant>
 
 // korvent-core.mjs: the calculations of korvent-cli for the browser. Each call answers
@@ -66,12 +69,53 @@ std::vector<std::string> callOf(const std::string& line) {
     return args;
 }
 
+// An output stream's bytes appended to a string, which grows by doubling (a string stream zeroes
+// its whole buffer at every growth).
+class StringOutput : public std::streambuf {
+public:
+    explicit StringOutput(std::string& text) : text_(text) {}
+
+protected:
+    std::streamsize xsputn(const char* bytes, std::streamsize count) override {
+        text_.append(bytes, static_cast<std::size_t>(count));
+        return count;
+    }
+    int_type overflow(int_type byte) override {
+        if (!traits_type::eq_int_type(byte, traits_type::eof())) {
+            text_ += traits_type::to_char_type(byte);
+        }
+        return traits_type::not_eof(byte);
+    }
+
+private:
+    std::string& text_;
+};
+
+// The largest answer whose memory the next call of lote reuses, bytes.
+constexpr std::size_t kKeptAnswerBytes = 1 << 20;
+
+// The bytes of the last answer of lote, kept until the next call: the answer is a view of them,
+// which korvent_core_api.js decodes as UTF-8 at once (embind's own string conversion looks at
+// every byte in JavaScript first).
+std::string& loteAnswer() {
+    static std::string bytes;
+    return bytes;
+}
+
 val lote(const std::string& text) {
     return answered([&] {
+        std::string& bytes = loteAnswer();
+        // The memory of a large batch's answer goes back; a small one's serves the next call.
+        if (bytes.capacity() > kKeptAnswerBytes) {
+            std::string().swap(bytes);
+        }
+        bytes.clear();
         std::istringstream in(text);
-        std::ostringstream out;
+        StringOutput buffer(bytes);
+        std::ostream out(&buffer);
         cli::answerBatchLines(in, out);
-        return answer(val(out.str()));
+        return answer(val(emscripten::typed_memory_view(
+            bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()))));
     });
 }
 
@@ -97,8 +141,8 @@ val informe(const std::string& line, const std::string& format) {
             throw cli::UsageError("formato de informe desconocido: " + format +
                                   " (admite txt, rtf)");
         }
-        const cli::CalculationRun run =
-            cli::runCalculationInMemory(callOf(line), cli::Json::object());
+        std::string object;
+        const cli::CalculationRun run = cli::runCalculationInMemory(callOf(line), object);
         if (run.table) {
             throw cli::UsageError(
                 "las tablas de sobrecargas no tienen informe de texto; se guardan con tablaCsv");
@@ -117,7 +161,8 @@ val informe(const std::string& line, const std::string& format) {
 val tablaCsv(const std::string& line) {
     return answered([&] {
         const std::vector<std::string> args = callOf(line);
-        const cli::CalculationRun run = cli::runCalculationInMemory(args, cli::Json::object());
+        std::string object;
+        const cli::CalculationRun run = cli::runCalculationInMemory(args, object);
         if (!run.table) {
             throw cli::UsageError("tablaCsv es para el cálculo \"tabla\", no \"" + args.front() +
                                   "\"");
@@ -150,7 +195,8 @@ val guardarDatos(const std::string& line) {
     return answered([&] {
         const std::vector<std::string> args = callOf(line);
         // The calculation refuses the words that are off, as before --guardar-datos saves.
-        cli::runCalculationInMemory(args, cli::Json::object());
+        std::string object;
+        cli::runCalculationInMemory(args, object);
         return answer(bytesOf(designs::designFileText(cli::designOfArgs(args))));
     });
 }

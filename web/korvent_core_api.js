@@ -31,7 +31,10 @@ function korventText(text) {
 }
 
 Module['KorventError'] = KorventError;
-Module['lote'] = (text) => korventCall('_lote', [korventText(text)]);
+// The answer of lote, UTF-8 bytes in the module's memory, as text.
+const korventUtf8 = new TextDecoder();
+
+Module['lote'] = (text) => korventUtf8.decode(korventCall('_lote', [korventText(text)]));
 Module['informe'] = (line, formato) => korventCall('_informe', [String(line), String(formato)]);
 Module['tablaCsv'] = (line) => korventCall('_tablaCsv', [String(line)]);
 Module['leerDatos'] = (text, nombre = 'datos.korvent') =>

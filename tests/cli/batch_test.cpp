@@ -145,6 +145,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"NotJson", "{calculo", batchError("no es JSON válido: error en el byte 2")},
         BadLine{"CutShort", R"({"calculo": "caso")",
                 batchError("no es JSON válido: la línea se acaba antes de cerrar lo que abre")},
+        // The "}" after the comma, byte 20; the "x" after the object, byte 21; the tab inside the
+        // text, byte 30: where the reader stops, also on a line of plain texts.
+        BadLine{"CommaBeforeTheEnd", R"({"calculo": "caso",})",
+                batchError("no es JSON válido: error en el byte 20")},
+        BadLine{"TextAfterTheObject", R"({"calculo": "caso"} x)",
+                batchError("no es JSON válido: error en el byte 21")},
+        BadLine{"TabInsideAText", "{\"calculo\": \"caso\", \"luz\": \"3\t\"}",
+                batchError("no es JSON válido: error en el byte 30")},
+        // "l\u0075z" is "luz" once read.
+        BadLine{"EscapedKey", R"({"calculo": "caso", "l\u0075z": "3", "luz": "4"})",
+                batchError(R"(clave repetida: \"luz\")")},
         BadLine{"List", R"(["caso", "--chapa", "0.8"])",
                 batchError("se espera un objeto JSON y la línea es una lista")},
         BadLine{"Text", R"("caso")", batchError("se espera un objeto JSON y la línea es un texto")},
