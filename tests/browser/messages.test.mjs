@@ -39,10 +39,17 @@ async function shownStop(page) {
   };
 }
 
+// The page leaves an empty box or a list with no choice out of its line, as korvent-cli reads an
+// omitted flag.
 function cliStop(call) {
-  const answer = JSON.parse(cli(argsOf(call)).stdout.toString('utf8'));
+  const given = Object.fromEntries(Object.entries(call).filter(([, value]) => value !== ''));
+  const answer = JSON.parse(cli(argsOf(given)).stdout.toString('utf8'));
   const outcome = answer.detenido ? answer : answer.costes;
-  return { messages: [...answer.mensajes, ...(answer.costes?.mensajes ?? [])], outcome };
+  return {
+    messages: [...answer.mensajes, ...(answer.costes?.mensajes ?? [])],
+    outcome,
+    costStop: !answer.detenido,
+  };
 }
 
 const moreStops = [
@@ -69,13 +76,15 @@ test('the messages and the marked control of every stop, from a link', async () 
     const flag = flagOfControl[expected.outcome.foco] ?? null;
     const message = expected.outcome.mensajes.at(-1);
     assert.deepEqual(shown.marked, flag ? [{ flag, message }] : [], routeOf(call));
-    assert.equal(await page.$('.resultado-calculo'), null, routeOf(call));
+    // A stop of the cost estimate comes after the slab's results, as on the desktop.
+    assert.equal((await page.$('.resultado-calculo')) !== null, expected.costStop, routeOf(call));
+    assert.equal(await page.$('.costes'), null, routeOf(call));
   }
   await page.close();
 });
 
 test('Enter, as the desktop\'s OK, puts the focus on the marked control', async () => {
-  const { page } = await openPage(browser, routeOf({ ...singleCase, luz: '40' }));
+  const { page } = await openPage(browser, routeOf({ ...singleCase, luz: '0' }));
   await page.click('[name="pavimento"]');
   await page.keyboard.press('Enter');
   await settled(page);

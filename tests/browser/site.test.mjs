@@ -37,22 +37,24 @@ test('from file://, only the site\'s own files are asked for, and nothing leaves
   await page.close();
 });
 
-test('the policy allows only the site\'s own files and no text run as script', async () => {
+test('the policy allows only the site\'s own files and no script written into the page', async () => {
   const { page } = await openPage(browser);
   const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
   assert.match(policy, /default-src 'none'/);
   assert.match(policy, /script-src 'self' 'wasm-unsafe-eval';/);
   assert.doesNotMatch(policy, /unsafe-inline|'unsafe-eval'|https?:|data:/);
-  assert.equal(
-    await page.evaluate(() => {
-      try {
-        return new Function('return "evaluado"')();
-      } catch {
-        return 'rechazado';
-      }
-    }),
-    'rechazado',
+  // A script written into the page is refused, and the page is told so.
+  const refused = await page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        document.addEventListener('securitypolicyviolation', (event) => resolve(event.violatedDirective), { once: true });
+        const script = document.createElement('script');
+        script.textContent = 'document.title = "evaluado"';
+        document.head.append(script);
+      }),
   );
+  assert.equal(refused, 'script-src-elem');
+  assert.notEqual(await page.title(), 'evaluado');
   assert.equal(await page.getAttribute('html', 'lang'), 'es');
   await page.close();
 });

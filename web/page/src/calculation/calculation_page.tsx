@@ -62,6 +62,9 @@ export function CalculationPage(props: CalculationPageProps) {
 
   const [calculatedLine, setCalculatedLine] = useState(line);
   const answer = useMemo(() => calculate(korvent, calculatedLine), [korvent, calculatedLine]);
+  // Counts the submissions (Enter, "Calcular"), so that one without a change still leads the
+  // focus to the marked control.
+  const [submissions, setSubmissions] = useState(0);
   const focusPending = useRef(false);
   const formRef = useRef<HTMLFormElement>(null);
 
@@ -89,7 +92,7 @@ export function CalculationPage(props: CalculationPageProps) {
     if (stop?.flag && formRef.current) {
       firstControl(formRef.current, stop.flag)?.focus();
     }
-  });
+  }, [submissions, calculatedLine, line, stop?.flag]);
 
   const onValue = (name: string, value: string) => {
     props.onEntradas({ ...props.entradas, [name]: value }, order);
@@ -98,6 +101,7 @@ export function CalculationPage(props: CalculationPageProps) {
     event.preventDefault();
     focusPending.current = true;
     setCalculatedLine(line);
+    setSubmissions((count) => count + 1);
   };
 
   const markOf = (flag: string): Mark | undefined =>
