@@ -16,7 +16,7 @@ import { SingleCaseResult } from '../single_case/result';
 import { Messages } from './messages';
 
 export interface CalculationPageProps {
-  korvent: KorventCore;
+  korvent: KorventCore | null; // null while the core loads
   catalogue: Catalogue;
   calculo: Calculo;
   entradas: Entradas;
@@ -61,7 +61,7 @@ export function CalculationPage(props: CalculationPageProps) {
   const line = loteLine(calculo, orderedInputs(order, props.entradas));
 
   const [calculatedLine, setCalculatedLine] = useState(line);
-  const answer = useMemo(() => calculate(korvent, calculatedLine), [korvent, calculatedLine]);
+  const answer = useMemo(() => (korvent ? calculate(korvent, calculatedLine) : null), [korvent, calculatedLine]);
   // Counts the submissions (Enter, "Calcular"), so that one without a change still leads the
   // focus to the marked control.
   const [submissions, setSubmissions] = useState(0);
@@ -83,7 +83,7 @@ export function CalculationPage(props: CalculationPageProps) {
   }, [calculo, props.entradas, line]);
   useEffect(() => () => setShownDesign(null), []);
 
-  const stop = isError(answer) ? null : stopOfAnswer(answer);
+  const stop = !answer || isError(answer) ? null : stopOfAnswer(answer);
   useEffect(() => {
     if (!focusPending.current || calculatedLine !== line) {
       return;
@@ -108,7 +108,7 @@ export function CalculationPage(props: CalculationPageProps) {
     stop && stop.flag === flag
       ? { message: stop.message, pending: (props.entradas[flag] ?? '') === '' }
       : undefined;
-  const reached = !isError(answer) && !answer.detenido;
+  const reached = answer !== null && !isError(answer) && !answer.detenido;
 
   return (
     <div class="calculo" data-calculo={calculo}>
@@ -147,9 +147,10 @@ export function CalculationPage(props: CalculationPageProps) {
       </form>
       <section class="resultados" aria-labelledby="titulo-resultados">
         <h2 id="titulo-resultados">Resultados</h2>
-        <Messages answer={answer} stop={stop} />
+        {answer ? <Messages answer={answer} stop={stop} /> : <p class="cargando">Cargando el cálculo…</p>}
         {reached && <ResultOf calculo={calculo} answer={answer} />}
         {reached &&
+          korvent &&
           resultPanelsOf(calculo).map((Panel, index) => (
             <Panel key={index} korvent={korvent} calculo={calculo} line={calculatedLine} answer={answer} />
           ))}

@@ -4,15 +4,31 @@
 import { useEffect, useState } from 'preact/hooks';
 
 import type { Catalogue } from '../core/catalogue';
-import { type Calculo, calculos, type Entradas, type KorventCore } from '../core/core';
+import { type Calculo, calculos, core, type Entradas, type KorventCore } from '../core/core';
 import { CalculationPage } from '../calculation/calculation_page';
 import { headerActionList, setOpenHandler } from '../extensions';
 import { formularios } from '../form/layouts';
 import { formatRoute, parseRoute, type Route } from '../routes/route';
 import { StartPage } from './start_page';
 
-export function App({ korvent, catalogue }: { korvent: KorventCore; catalogue: Catalogue }) {
+// The core once it is loaded, or null until then; a core that cannot load leaves its reason.
+function useCore(): { korvent: KorventCore | null; fault: string | null } {
+  const [state, setState] = useState<{ korvent: KorventCore | null; fault: string | null }>({
+    korvent: null,
+    fault: null,
+  });
+  useEffect(() => {
+    core().then(
+      (korvent) => setState({ korvent, fault: null }),
+      (fault: unknown) => setState({ korvent: null, fault: fault instanceof Error ? fault.message : String(fault) }),
+    );
+  }, []);
+  return state;
+}
+
+export function App({ catalogue }: { catalogue: Catalogue }) {
   const [route, setRoute] = useState<Route>(() => parseRoute(location.hash));
+  const { korvent, fault } = useCore();
 
   useEffect(() => {
     const follow = () => setRoute(parseRoute(location.hash));
@@ -63,6 +79,7 @@ export function App({ korvent, catalogue }: { korvent: KorventCore; catalogue: C
         </div>
       </header>
       <main id="contenido" tabIndex={-1}>
+        {fault && <p class="fallo">No se pudo cargar el cálculo: {fault}</p>}
         {route.calculo ? (
           <CalculationPage
             key={route.calculo}

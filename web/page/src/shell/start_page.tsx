@@ -5,7 +5,7 @@ import { calculos, type KorventCore } from '../core/core';
 import { startPanelList } from '../extensions';
 import { formularios } from '../form/layouts';
 
-export function StartPage({ korvent, catalogue }: { korvent: KorventCore; catalogue: Catalogue }) {
+export function StartPage({ korvent, catalogue }: { korvent: KorventCore | null; catalogue: Catalogue }) {
   return (
     <div class="inicio">
       <h1>VALDORA KORVENT</h1>
