@@ -139,6 +139,13 @@ export function CalculationPage(props: CalculationPageProps) {
             })}
           </fieldset>
         ))}
+        <details class="coeficientes">
+          <summary>Coeficientes ponderación/flechas máximas</summary>
+          <img
+            src={`pictures/${layout.coeficientes}`}
+            alt="Coeficientes de ponderación y flechas admisibles utilizadas en los cálculos"
+          />
+        </details>
         <div class="botones">
           <button type="submit" class="principal">
             Calcular

@@ -28,6 +28,7 @@ export interface Formulario {
   resumen: string;
   teclas: DecimalKey;
   grupos: Grupo[];
+  coeficientes: string; // the picture of the partial factors and admissible deflections used
 }
 
 const chapa: Grupo = {
@@ -87,6 +88,7 @@ export const formularios: Record<Calculo, Formulario> = {
     nombreCorto: 'CASO PARTICULAR',
     resumen: 'Losa mixta: sobrecarga máxima, apuntalamiento, armaduras y coste por m².',
     teclas: 'punto',
+    coeficientes: 'Coef.png',
     grupos: [
       chapa,
       {
@@ -119,6 +121,7 @@ export const formularios: Record<Calculo, Formulario> = {
     nombreCorto: 'TABLA DE SOBRECARGAS',
     resumen: 'Tablas de sobrecarga y armaduras para luces de 2 a 5 m y cantos de 120 a 180 mm.',
     teclas: 'punto',
+    coeficientes: 'Coef.png',
     grupos: [
       chapa,
       {
@@ -138,6 +141,7 @@ export const formularios: Record<Calculo, Formulario> = {
     nombreCorto: 'ENCOFRADO PERDIDO',
     resumen: 'La chapa como encofrado perdido: armaduras de los nervios para una sobrecarga dada.',
     teclas: 'punto',
+    coeficientes: 'CoefEP.png',
     grupos: [
       chapaEncofrado,
       losaEncofrado,
@@ -156,6 +160,7 @@ export const formularios: Record<Calculo, Formulario> = {
     nombreCorto: 'SOBRECARGA MÁXIMA',
     resumen: 'La chapa como encofrado perdido: sobrecarga máxima con las armaduras dadas.',
     teclas: 'coma',
+    coeficientes: 'CoefEP.png',
     grupos: [
       chapaEncofrado,
       losaEncofrado,
