@@ -30,7 +30,7 @@ async function assertShownAsCli(page, call, required) {
   for (const campo of required) {
     assert.ok(campo in shown, `${campo} shown`);
   }
-  assert.deepEqual(await page.$$eval('.mensajes li', (items) => items.map((i) => i.textContent)), [
+  assert.deepEqual(await page.$$eval('[data-mensaje]', (items) => items.map((i) => i.textContent)), [
     ...cliAnswer(call).mensajes,
   ]);
 }

@@ -32,7 +32,7 @@ function routeOf(call) {
 async function shownStop(page) {
   await settled(page);
   return {
-    messages: await page.$$eval('.mensajes li', (items) => items.map((i) => i.textContent)),
+    messages: await page.$$eval('[data-mensaje]', (items) => items.map((i) => i.textContent)),
     marked: await page.$$eval('.campo.marcado, .campo.pendiente', (fields) =>
       fields.map((f) => ({ flag: f.dataset.campoDe, message: f.querySelector('.mensaje-campo')?.textContent })),
     ),
@@ -109,6 +109,14 @@ test('a link value that no list holds gets the core\'s error line', async () => 
   await settled(page);
   const line = JSON.stringify(call);
   const error = JSON.parse(cli(['lote'], { input: line + '\n' }).stdout.toString('utf8')).error;
-  assert.deepEqual(await page.$$eval('.mensajes li', (items) => items.map((i) => i.textContent)), [error]);
+  assert.deepEqual(await page.$$eval('[data-mensaje]', (items) => items.map((i) => i.textContent)), [error]);
+  await page.close();
+});
+
+test('a stop\'s message leads to its control', async () => {
+  const { page } = await openPage(browser, routeOf({ ...lostFormwork, flecha: '100' }));
+  await settled(page);
+  await page.click('.ir-al-campo');
+  assert.equal(await page.evaluate(() => document.activeElement?.getAttribute('name')), 'flecha');
   await page.close();
 });

@@ -154,7 +154,16 @@ export function CalculationPage(props: CalculationPageProps) {
       </form>
       <section class="resultados" aria-labelledby="titulo-resultados">
         <h2 id="titulo-resultados">Resultados</h2>
-        {answer ? <Messages answer={answer} stop={stop} /> : <p class="cargando">Cargando el cálculo…</p>}
+        {answer ? <Messages
+            answer={answer}
+            stop={stop}
+            pending={stop?.flag ? (props.entradas[stop.flag] ?? '') === '' : false}
+            onGoToMarked={() => {
+              if (stop?.flag && formRef.current) {
+                firstControl(formRef.current, stop.flag)?.focus();
+              }
+            }}
+          /> : <p class="cargando">Cargando el cálculo…</p>}
         {reached && <ResultOf calculo={calculo} answer={answer} />}
         {reached &&
           korvent &&

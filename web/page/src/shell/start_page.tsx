@@ -28,7 +28,7 @@ export function StartPage({ korvent, catalogue }: { korvent: KorventCore | null;
       {startPanelList().map((Panel, index) => (
         <Panel key={index} korvent={korvent} />
       ))}
-      <p class="version">{catalogue.version.trim()}</p>
+      <p class="version">Versión {catalogue.version.trim().split(' ').pop()}</p>
     </div>
   );
 }
