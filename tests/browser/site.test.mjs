@@ -131,3 +131,30 @@ test('every control is reached by Tab and shows where the focus is', async () =>
   assert.deepEqual([...names].sort(), [...new Set(all)].sort());
   await page.close();
 });
+
+test('links that are off: each gets the message korvent-cli gives for its line, and the page goes on', async () => {
+  const { page, errors } = await openPage(browser);
+  const links = [
+    ['#caso?calculo=tabla&chapa=0.8', { calculo: 'caso', chapa: '0.8' }],
+    ['#caso?anchura=3', { calculo: 'caso', anchura: '3' }],
+    ['#caso?informe=x.rtf', { calculo: 'caso', informe: 'x.rtf' }],
+    ['#encofrado?luz=%E0%A4%A', { calculo: 'encofrado', luz: '%E0%A4%A' }],
+    ['#sobrecarga?luz=' + 'x'.repeat(70000), { calculo: 'sobrecarga', luz: 'x'.repeat(70000) }],
+    ['#tabla?fuego=180', { calculo: 'tabla', fuego: '180' }],
+  ];
+  for (const [link, call] of links) {
+    await page.evaluate((hash) => {
+      location.hash = hash;
+    }, link);
+    await settled(page);
+    const answer = JSON.parse(cli(['lote'], { input: JSON.stringify(call) + '\n' }).stdout.toString('utf8'));
+    const messages = answer.error ? [answer.error] : answer.mensajes;
+    assert.deepEqual(
+      await page.$$eval('[data-mensaje]', (items) => items.map((i) => i.textContent)),
+      messages,
+      link.slice(0, 60),
+    );
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});

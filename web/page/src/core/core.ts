@@ -74,9 +74,11 @@ export function core(): Promise<KorventCore> {
   return loaded;
 }
 
-// The `lote` line of a calculation with its inputs, keys in the order given.
+// The `lote` line of a calculation with its inputs, keys in the order given; an input named
+// "calculo" (from a link) cannot change the calculation.
 export function loteLine(calculo: Calculo, entradas: Entradas): string {
-  return JSON.stringify({ calculo, ...entradas });
+  const inputs = Object.entries(entradas).filter(([name]) => name !== 'calculo');
+  return JSON.stringify({ calculo, ...Object.fromEntries(inputs) });
 }
 
 // Runs one line through `lote`.
