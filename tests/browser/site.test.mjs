@@ -135,7 +135,10 @@ test('every control is reached by Tab and shows where the focus is', async () =>
 test('links that are off: each gets the message korvent-cli gives for its line, and the page goes on', async () => {
   const { page, errors } = await openPage(browser);
   const links = [
-    ['#caso?calculo=tabla&chapa=0.8', { calculo: 'caso', chapa: '0.8' }],
+    [
+      '#caso?calculo=tabla&chapa=0.8&fyap=280&fck=25&tramos=1&fuego=60&fyk=400',
+      { calculo: 'caso', chapa: '0.8', fyap: '280', fck: '25', tramos: '1', fuego: '60', fyk: '400' },
+    ],
     ['#caso?anchura=3', { calculo: 'caso', anchura: '3' }],
     ['#caso?informe=x.rtf', { calculo: 'caso', informe: 'x.rtf' }],
     ['#encofrado?luz=%E0%A4%A', { calculo: 'encofrado', luz: '%E0%A4%A' }],
