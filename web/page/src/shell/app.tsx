@@ -11,7 +11,8 @@ import { formularios } from '../form/layouts';
 import { formatRoute, parseRoute, type Route } from '../routes/route';
 import { StartPage } from './start_page';
 
-// The core once it is loaded, or null until then; a core that cannot load leaves its reason.
+// The core once it is loaded, or null until then; a core that cannot load leaves its reason. The
+// page says it is ready to calculate on its root element (data-nucleo="listo"), for scripts.
 function useCore(): { korvent: KorventCore | null; fault: string | null } {
   const [state, setState] = useState<{ korvent: KorventCore | null; fault: string | null }>({
     korvent: null,
@@ -19,7 +20,10 @@ function useCore(): { korvent: KorventCore | null; fault: string | null } {
   });
   useEffect(() => {
     core().then(
-      (korvent) => setState({ korvent, fault: null }),
+      (korvent) => {
+        setState({ korvent, fault: null });
+        document.documentElement.dataset['nucleo'] = 'listo';
+      },
       (fault: unknown) => setState({ korvent: null, fault: fault instanceof Error ? fault.message : String(fault) }),
     );
   }, []);
