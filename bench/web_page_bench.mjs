@@ -52,16 +52,24 @@ await page.keyboard.type('.5');
 await page.waitForTimeout(100);
 await page.evaluate(() => {
   window.korventKeys = { pressed: 0, times: [] };
-  addEventListener('keydown', (event) => {
-    window.korventKeys.pressed = event.timeStamp;
-  }, { capture: true });
+  addEventListener(
+    'keydown',
+    (event) => {
+      window.korventKeys.pressed = event.timeStamp;
+    },
+    { capture: true },
+  );
   new MutationObserver(() => {
     const pressed = window.korventKeys.pressed;
     if (pressed) {
       window.korventKeys.pressed = 0;
       window.korventKeys.times.push(performance.now() - pressed);
     }
-  }).observe(document.querySelector('.resultados'), { subtree: true, childList: true, characterData: true });
+  }).observe(document.querySelector('.resultados'), {
+    subtree: true,
+    childList: true,
+    characterData: true,
+  });
 });
 const kKeys = 40;
 for (let run = 0; run < kKeys; ++run) {
@@ -74,6 +82,12 @@ await browser.close();
 
 const size = (file) => statSync(path.join(sitePath, file)).size;
 const loaded = size('korvent.js') + size('korvent.css');
-console.log(`del enlace abierto al primer resultado pintado: ${median(opening).toFixed(1)} ms (mediana de ${opening.length})`);
-console.log(`de una tecla al nuevo resultado pintado: ${median(keystrokes).toFixed(1)} ms (mediana de ${keystrokes.length}), máximo ${Math.max(...keystrokes).toFixed(1)} ms`);
-console.log(`script (con el núcleo) + hoja de estilo: ${(loaded / 1e6).toFixed(2)} MB (korvent.js ${(size('korvent.js') / 1e6).toFixed(2)} MB, korvent.css ${(size('korvent.css') / 1e3).toFixed(1)} kB); korvent-core.mjs aparte ${(size('korvent-core.mjs') / 1e6).toFixed(2)} MB`);
+console.log(
+  `del enlace abierto al primer resultado pintado: ${median(opening).toFixed(1)} ms (mediana de ${opening.length})`,
+);
+console.log(
+  `de una tecla al nuevo resultado pintado: ${median(keystrokes).toFixed(1)} ms (mediana de ${keystrokes.length}), máximo ${Math.max(...keystrokes).toFixed(1)} ms`,
+);
+console.log(
+  `script (con el núcleo) + hoja de estilo: ${(loaded / 1e6).toFixed(2)} MB (korvent.js ${(size('korvent.js') / 1e6).toFixed(2)} MB, korvent.css ${(size('korvent.css') / 1e3).toFixed(1)} kB); korvent-core.mjs aparte ${(size('korvent-core.mjs') / 1e6).toFixed(2)} MB`,
+);

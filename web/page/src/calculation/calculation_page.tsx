@@ -5,7 +5,15 @@
 import { useEffect, useLayoutEffect, useMemo, useRef, useState } from 'preact/hooks';
 
 import { calculationOf, type Catalogue } from '../core/catalogue';
-import { type Calculo, calculate, type Entradas, isError, type KorventCore, loteLine, type Respuesta } from '../core/core';
+import {
+  type Calculo,
+  calculate,
+  type Entradas,
+  isError,
+  type KorventCore,
+  loteLine,
+  type Respuesta,
+} from '../core/core';
 import { resultPanelsOf, setShownDesign } from '../extensions';
 import { Field, type Mark } from '../form/fields';
 import { decimalKeyOf, formularios } from '../form/layouts';
@@ -61,7 +69,10 @@ export function CalculationPage(props: CalculationPageProps) {
   const line = loteLine(calculo, orderedInputs(order, props.entradas));
 
   const [calculatedLine, setCalculatedLine] = useState(line);
-  const answer = useMemo(() => (korvent ? calculate(korvent, calculatedLine) : null), [korvent, calculatedLine]);
+  const answer = useMemo(
+    () => (korvent ? calculate(korvent, calculatedLine) : null),
+    [korvent, calculatedLine],
+  );
   // Counts the submissions (Enter, "Calcular"), so that one without a change still leads the
   // focus to the marked control.
   const [submissions, setSubmissions] = useState(0);
@@ -112,7 +123,13 @@ export function CalculationPage(props: CalculationPageProps) {
 
   return (
     <div class="calculo" data-calculo={calculo}>
-      <form ref={formRef} class="formulario" aria-labelledby="titulo-formulario" onSubmit={onSubmit} noValidate>
+      <form
+        ref={formRef}
+        class="formulario"
+        aria-labelledby="titulo-formulario"
+        onSubmit={onSubmit}
+        noValidate
+      >
         <h1 id="titulo-formulario">{layout.titulo}</h1>
         {layout.grupos.map((grupo) => (
           <fieldset key={grupo.titulo} class="grupo">
@@ -154,7 +171,8 @@ export function CalculationPage(props: CalculationPageProps) {
       </form>
       <section class="resultados" aria-labelledby="titulo-resultados">
         <h2 id="titulo-resultados">Resultados</h2>
-        {answer ? <Messages
+        {answer ? (
+          <Messages
             answer={answer}
             stop={stop}
             pending={stop?.flag ? (props.entradas[stop.flag] ?? '') === '' : false}
@@ -163,12 +181,21 @@ export function CalculationPage(props: CalculationPageProps) {
                 firstControl(formRef.current, stop.flag)?.focus();
               }
             }}
-          /> : <p class="cargando">Cargando el cálculo…</p>}
+          />
+        ) : (
+          <p class="cargando">Cargando el cálculo…</p>
+        )}
         {reached && <ResultOf calculo={calculo} answer={answer} />}
         {reached &&
           korvent &&
           resultPanelsOf(calculo).map((Panel, index) => (
-            <Panel key={index} korvent={korvent} calculo={calculo} line={calculatedLine} answer={answer} />
+            <Panel
+              key={index}
+              korvent={korvent}
+              calculo={calculo}
+              line={calculatedLine}
+              answer={answer}
+            />
           ))}
       </section>
     </div>

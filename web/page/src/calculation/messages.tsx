@@ -12,7 +12,9 @@ export function Messages(props: {
   onGoToMarked: () => void; // leads the focus to the marked control
 }) {
   const { answer, stop } = props;
-  const messages = isError(answer) ? [answer.error] : [...answer.mensajes, ...(answer.costes?.mensajes ?? [])];
+  const messages = isError(answer)
+    ? [answer.error]
+    : [...answer.mensajes, ...(answer.costes?.mensajes ?? [])];
   return (
     <div class="mensajes" aria-live="polite">
       {messages.length > 0 && (

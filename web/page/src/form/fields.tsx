@@ -25,7 +25,10 @@ export interface FieldProps {
 }
 
 function describedBy(props: FieldProps): string | undefined {
-  const ids = [props.campo.ayuda || props.opcion.ademas ? `${props.id}-ayuda` : '', props.mark ? `${props.id}-mensaje` : ''];
+  const ids = [
+    props.campo.ayuda || props.opcion.ademas ? `${props.id}-ayuda` : '',
+    props.mark ? `${props.id}-mensaje` : '',
+  ];
   return ids.filter(Boolean).join(' ') || undefined;
 }
 
@@ -146,7 +149,11 @@ export function Field(props: FieldProps) {
   // (written for the command line) as the control's own tool tip.
   const help = [campo.ayuda, opcion.ademas].filter(Boolean).join('; ');
   const Label = buttons ? 'span' : 'label';
-  const classes = ['campo', buttons ? 'campo-opciones' : '', mark ? (mark.pending ? 'pendiente' : 'marcado') : '']
+  const classes = [
+    'campo',
+    buttons ? 'campo-opciones' : '',
+    mark ? (mark.pending ? 'pendiente' : 'marcado') : '',
+  ]
     .filter(Boolean)
     .join(' ');
   return (
@@ -170,7 +177,11 @@ export function Field(props: FieldProps) {
       )}
       {props.suggestion !== undefined && (
         <p class="nota">
-          <button type="button" class="sugerencia" onClick={() => props.onValue(campo.nombre, props.suggestion ?? '')}>
+          <button
+            type="button"
+            class="sugerencia"
+            onClick={() => props.onValue(campo.nombre, props.suggestion ?? '')}
+          >
             Poner {props.suggestion}
           </button>
         </p>

@@ -48,7 +48,11 @@ export function parseRoute(hash: string): Route {
 
 // The address of a design: its inputs in the order `order` gives (the form's; a name given twice
 // counts once), empty ones left out.
-export function formatRoute(calculo: Calculo, entradas: Entradas, order: readonly string[]): string {
+export function formatRoute(
+  calculo: Calculo,
+  entradas: Entradas,
+  order: readonly string[],
+): string {
   const pairs = [...new Set(order)]
     .filter((name) => (entradas[name] ?? '') !== '')
     .map((name) => `${encoded(name)}=${encoded(entradas[name] ?? '')}`);

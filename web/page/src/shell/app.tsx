@@ -24,7 +24,8 @@ function useCore(): { korvent: KorventCore | null; fault: string | null } {
         setState({ korvent, fault: null });
         document.documentElement.dataset['nucleo'] = 'listo';
       },
-      (fault: unknown) => setState({ korvent: null, fault: fault instanceof Error ? fault.message : String(fault) }),
+      (fault: unknown) =>
+        setState({ korvent: null, fault: fault instanceof Error ? fault.message : String(fault) }),
     );
   }, []);
   return state;
@@ -45,20 +46,30 @@ export function App({ catalogue }: { catalogue: Catalogue }) {
     });
   }, []);
   useEffect(() => {
-    document.title = route.calculo ? `${formularios[route.calculo].nombreCorto} · VALDORA KORVENT` : 'VALDORA KORVENT';
+    document.title = route.calculo
+      ? `${formularios[route.calculo].nombreCorto} · VALDORA KORVENT`
+      : 'VALDORA KORVENT';
   }, [route.calculo]);
 
   const onEntradas = (entradas: Entradas, order: readonly string[]) => {
     if (!route.calculo) {
       return;
     }
-    history.replaceState(null, '', formatRoute(route.calculo, entradas, [...order, ...Object.keys(entradas)]));
+    history.replaceState(
+      null,
+      '',
+      formatRoute(route.calculo, entradas, [...order, ...Object.keys(entradas)]),
+    );
     setRoute({ calculo: route.calculo, entradas });
   };
 
   return (
     <>
-      <button type="button" class="saltar" onClick={() => document.getElementById('contenido')?.focus()}>
+      <button
+        type="button"
+        class="saltar"
+        onClick={() => document.getElementById('contenido')?.focus()}
+      >
         Ir al contenido
       </button>
       <header class="cabecera">
@@ -69,7 +80,10 @@ export function App({ catalogue }: { catalogue: Catalogue }) {
           <ul>
             {calculos.map((calculo) => (
               <li key={calculo}>
-                <a href={`#${calculo}`} aria-current={route.calculo === calculo ? 'page' : undefined}>
+                <a
+                  href={`#${calculo}`}
+                  aria-current={route.calculo === calculo ? 'page' : undefined}
+                >
                   {formularios[calculo].nombreCorto}
                 </a>
               </li>
