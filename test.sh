@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12, as root), builds, and runs every test twice: a plain
-# build and one with AddressSanitizer and UndefinedBehaviorSanitizer; then the WebAssembly module.
+# build and one with AddressSanitizer and UndefinedBehaviorSanitizer; then the WebAssembly module
+# and the page of the browser edition.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -22,3 +23,8 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 # for every call (node's own test runner).
 ./web.sh
 node --test tests/web/
+
+# The page: its TypeScript type-checked, then driven in Debian's Chromium and compared with the
+# same korvent-cli.
+node_modules/.bin/tsc -p web/page --noEmit
+node --test tests/browser/

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing (Debian 12, as root) and builds the engineering core in WebAssembly:
-# build-web/site/korvent-core.mjs. The pictures it carries are those the native build draws
-# (build/pictures), encoded as its reports embed them.
+# Installs what is missing (Debian 12, as root) and builds the browser edition into
+# build-web/site/: the engineering core in WebAssembly (korvent-core.mjs), and the page that uses
+# it (index.html, korvent.js, korvent.css, the pictures as PNG). The pictures the core carries and
+# the page shows are those the native build draws (build/pictures), encoded as its reports embed
+# them.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 install_missing_packages
-install_missing_packages "${korvent_web_packages[@]}"
+install_web_packages
 
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
@@ -14,7 +16,8 @@ cmake --build build -j "$jobs" --target korvent_pictures korvent-web-pictures
 
 mkdir -p build-web/generated
 pictures=build-web/generated/embedded_pictures.cpp
-build/web/pictures/korvent-web-pictures build/pictures "$pictures.new"
+mkdir -p build-web/site/pictures
+build/web/pictures/korvent-web-pictures build/pictures "$pictures.new" build-web/site/pictures
 # Rewritten only when the pictures changed, so that an unchanged build compiles nothing.
 if cmp -s "$pictures.new" "$pictures"; then rm "$pictures.new"; else mv "$pictures.new" "$pictures"; fi
 
@@ -23,3 +26,11 @@ export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S web -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DKORVENT_EMBEDDED_PICTURES="$PWD/$pictures"
 cmake --build build-web -j "$jobs"
+
+# The page: its npm packages exactly as package-lock.json pins them (reinstalled only when the lock
+# changed), then the bundle.
+if ! cmp -s package-lock.json node_modules/.korvent-package-lock.json; then
+    npm ci --no-audit --no-fund
+    cp package-lock.json node_modules/.korvent-package-lock.json
+fi
+node web/page/build.mjs

@@ -13,8 +13,9 @@ korvent_packages=(
     qt6-charts-dev libqt6opengl6-dev
 )
 
-# What web.sh adds: emscripten, and Node for its optimiser and the module's tests.
-korvent_web_packages=(emscripten nodejs)
+# What web.sh adds: emscripten; Node for its optimiser, the page's build and the tests; Chromium
+# for the browser tests (the tests drive Debian's, never a downloaded browser).
+korvent_web_packages=(emscripten nodejs chromium)
 
 # Installs the packages named, by default korvent_packages, that are not installed yet.
 install_missing_packages() {
@@ -31,4 +32,11 @@ install_missing_packages() {
         apt-get update -qq
         DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
     fi
+}
+
+# The packages of web.sh, and Debian's npm when the installed Node brings none of its own (a Node
+# that does provides and conflicts with the package npm).
+install_web_packages() {
+    install_missing_packages "${korvent_web_packages[@]}"
+    command -v npm >/dev/null || install_missing_packages npm
 }

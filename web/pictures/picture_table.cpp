@@ -8,12 +8,29 @@
 #include <string>
 #include <vector>
 
-// korvent-web-pictures FOLDER OUTPUT.cpp: writes the C++ source of web::embeddedPictures() with
-// every BMP picture of FOLDER encoded as the rich-text reports embed it (PNG), so that the
-// WebAssembly module carries the same picture bytes as the native reports.
+// korvent-web-pictures FOLDER OUTPUT.cpp [PNG_FOLDER]: writes the C++ source of
+// web::embeddedPictures() with every BMP picture of FOLDER encoded as the rich-text reports embed
+// it (PNG), so that the WebAssembly module carries the same picture bytes as the native reports;
+// with PNG_FOLDER also each picture as NAME.png there, for the browser edition's page.
+namespace {
+
+// Writes `png` as `stem`.png; false (and why on stderr) when it cannot be written.
+bool writePng(std::filesystem::path stem, const std::vector<std::uint8_t>& png) {
+    stem += ".png";
+    std::ofstream file(stem, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!file) {
+        std::cerr << "korvent-web-pictures: no se puede escribir " << stem << '\n';
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::cerr << "uso: korvent-web-pictures CARPETA SALIDA.cpp\n";
+    if (argc != 3 && argc != 4) {
+        std::cerr << "uso: korvent-web-pictures CARPETA SALIDA.cpp [CARPETA_PNG]\n";
         return 2;
     }
     std::vector<std::filesystem::path> files;
@@ -35,6 +52,9 @@ int main(int argc, char** argv) {
             return 1;
         }
         const std::vector<std::uint8_t> png = korvent::reports::EncodePng(*read.image);
+        if (argc == 4 && !writePng(std::filesystem::path(argv[3]) / files[i].stem(), png)) {
+            return 1;
+        }
         out << "constexpr std::uint8_t kPng" << i << "[] = {";
         for (std::size_t b = 0; b < png.size(); ++b) {
             out << (b % 24 == 0 ? "\n    " : " ") << static_cast<unsigned>(png[b]) << ',';

@@ -1,0 +1,203 @@
+// One calculation on one page: its form on the left, what the core answers on the right,
+// recalculated at the next frame after every change (several keys within a frame make one
+// calculation); Enter or "Calcular" calculates at once and, as the desktop's OK, puts the focus on
+// the control the calculation points at.
+import { useEffect, useLayoutEffect, useMemo, useRef, useState } from 'preact/hooks';
+
+import { calculationOf, type Catalogue } from '../core/catalogue';
+import {
+  type Calculo,
+  calculate,
+  type Entradas,
+  isError,
+  type KorventCore,
+  loteLine,
+  type Respuesta,
+} from '../core/core';
+import { resultPanelsOf, setShownDesign } from '../extensions';
+import { Field, type Mark } from '../form/fields';
+import { decimalKeyOf, formularios } from '../form/layouts';
+import { stopOfAnswer } from '../form/marks';
+import { LoadTableResult } from '../load_table/result';
+import { LostFormworkResult } from '../lost_formwork/result';
+import { SingleCaseResult } from '../single_case/result';
+import { Messages } from './messages';
+
+export interface CalculationPageProps {
+  korvent: KorventCore | null; // null while the core loads
+  catalogue: Catalogue;
+  calculo: Calculo;
+  entradas: Entradas;
+  onEntradas: (entradas: Entradas, order: readonly string[]) => void;
+}
+
+// The inputs in the order of the form's options, empty ones left out; names the calculation
+// does not know (from a link) go last, for the core to refuse.
+function orderedInputs(order: readonly string[], entradas: Entradas): Record<string, string> {
+  const ordered: Record<string, string> = {};
+  for (const name of [...order, ...Object.keys(entradas).filter((k) => !order.includes(k))]) {
+    const value = entradas[name];
+    if (value !== undefined && value !== '') {
+      ordered[name] = value;
+    }
+  }
+  return ordered;
+}
+
+function ResultOf({ calculo, answer }: { calculo: Calculo; answer: Respuesta }) {
+  switch (calculo) {
+    case 'caso':
+      return <SingleCaseResult answer={answer} />;
+    case 'tabla':
+      return <LoadTableResult answer={answer} />;
+    case 'encofrado':
+    case 'sobrecarga':
+      return <LostFormworkResult calculo={calculo} answer={answer} />;
+  }
+}
+
+function firstControl(form: HTMLFormElement, flag: string): HTMLElement | null {
+  const controls = Array.from(form.querySelectorAll<HTMLElement>(`[name="${CSS.escape(flag)}"]`));
+  return controls.find((c) => c instanceof HTMLInputElement && c.checked) ?? controls[0] ?? null;
+}
+
+export function CalculationPage(props: CalculationPageProps) {
+  const { korvent, calculo } = props;
+  const layout = formularios[calculo];
+  const options = calculationOf(props.catalogue, calculo).opciones;
+  const order = useMemo(() => options.map((o) => o.nombre), [options]);
+  const line = loteLine(calculo, orderedInputs(order, props.entradas));
+
+  const [calculatedLine, setCalculatedLine] = useState(line);
+  const answer = useMemo(
+    () => (korvent ? calculate(korvent, calculatedLine) : null),
+    [korvent, calculatedLine],
+  );
+  // Counts the submissions (Enter, "Calcular"), so that one without a change still leads the
+  // focus to the marked control.
+  const [submissions, setSubmissions] = useState(0);
+  const focusPending = useRef(false);
+  const formRef = useRef<HTMLFormElement>(null);
+
+  // Scheduled as soon as the change is rendered, so that the new answer is painted in the same
+  // frame as the key that asked for it.
+  useLayoutEffect(() => {
+    if (line === calculatedLine) {
+      return undefined;
+    }
+    const frame = requestAnimationFrame(() => setCalculatedLine(line));
+    return () => cancelAnimationFrame(frame);
+  }, [line, calculatedLine]);
+
+  useEffect(() => {
+    setShownDesign({ calculo, entradas: props.entradas, line });
+  }, [calculo, props.entradas, line]);
+  useEffect(() => () => setShownDesign(null), []);
+
+  const stop = !answer || isError(answer) ? null : stopOfAnswer(answer);
+  useEffect(() => {
+    if (!focusPending.current || calculatedLine !== line) {
+      return;
+    }
+    focusPending.current = false;
+    if (stop?.flag && formRef.current) {
+      firstControl(formRef.current, stop.flag)?.focus();
+    }
+  }, [submissions, calculatedLine, line, stop?.flag]);
+
+  const onValue = (name: string, value: string) => {
+    props.onEntradas({ ...props.entradas, [name]: value }, order);
+  };
+  const onSubmit = (event: Event) => {
+    event.preventDefault();
+    focusPending.current = true;
+    setCalculatedLine(line);
+    setSubmissions((count) => count + 1);
+  };
+
+  const markOf = (flag: string): Mark | undefined =>
+    stop && stop.flag === flag
+      ? { message: stop.message, pending: (props.entradas[flag] ?? '') === '' }
+      : undefined;
+  const reached = answer !== null && !isError(answer) && !answer.detenido;
+
+  return (
+    <div class="calculo" data-calculo={calculo}>
+      <form
+        ref={formRef}
+        class="formulario"
+        aria-labelledby="titulo-formulario"
+        onSubmit={onSubmit}
+        noValidate
+      >
+        <h1 id="titulo-formulario">{layout.titulo}</h1>
+        {layout.grupos.map((grupo) => (
+          <fieldset key={grupo.titulo} class="grupo">
+            <legend>{grupo.titulo}</legend>
+            {grupo.opcional && <p class="nota">{grupo.opcional}</p>}
+            {grupo.campos.map((campo) => {
+              const opcion = options.find((o) => o.nombre === campo.nombre);
+              if (!opcion) {
+                return null;
+              }
+              return (
+                <Field
+                  key={campo.nombre}
+                  id={`${calculo}-${campo.nombre}`}
+                  campo={campo}
+                  opcion={opcion}
+                  value={props.entradas[campo.nombre] ?? ''}
+                  mode={decimalKeyOf(calculo, campo.nombre)}
+                  mark={markOf(campo.nombre)}
+                  suggestion={stop?.suggestions[campo.nombre]}
+                  onValue={onValue}
+                />
+              );
+            })}
+          </fieldset>
+        ))}
+        <details class="coeficientes">
+          <summary>Coeficientes ponderación/flechas máximas</summary>
+          <img
+            src={`pictures/${layout.coeficientes}`}
+            alt="Coeficientes de ponderación y flechas admisibles utilizadas en los cálculos"
+          />
+        </details>
+        <div class="botones">
+          <button type="submit" class="principal">
+            Calcular
+          </button>
+        </div>
+      </form>
+      <section class="resultados" aria-labelledby="titulo-resultados">
+        <h2 id="titulo-resultados">Resultados</h2>
+        {answer ? (
+          <Messages
+            answer={answer}
+            stop={stop}
+            pending={stop?.flag ? (props.entradas[stop.flag] ?? '') === '' : false}
+            onGoToMarked={() => {
+              if (stop?.flag && formRef.current) {
+                firstControl(formRef.current, stop.flag)?.focus();
+              }
+            }}
+          />
+        ) : (
+          <p class="cargando">Cargando el cálculo…</p>
+        )}
+        {reached && <ResultOf calculo={calculo} answer={answer} />}
+        {reached &&
+          korvent &&
+          resultPanelsOf(calculo).map((Panel, index) => (
+            <Panel
+              key={index}
+              korvent={korvent}
+              calculo={calculo}
+              line={calculatedLine}
+              answer={answer}
+            />
+          ))}
+      </section>
+    </div>
+  );
+}

@@ -1,0 +1,42 @@
+// The catalogue of the core (`catalogo()`): the calculations, their options, the choice lists
+// with the texts the forms show, and the limits. The page copies none of them.
+import type { Calculo } from './core';
+
+export interface Valor {
+  valor: string;
+  texto: string;
+}
+
+export interface Opcion {
+  nombre: string;
+  valor: string;
+  ayuda: string;
+  valores?: Valor[];
+  ademas?: string;
+}
+
+export interface CalculoDelCatalogo {
+  nombre: string;
+  resumen: string;
+  opciones: Opcion[];
+}
+
+export interface Catalogue {
+  version: string;
+  calculos: CalculoDelCatalogo[];
+  limites: {
+    cantoEscritoMinimo: string;
+    cantoEscritoMaximo: string;
+    bytesPorLineaDeLote: number;
+    bytesPorFicheroDeDatos: number;
+  };
+  ayuda: string;
+}
+
+export function calculationOf(catalogue: Catalogue, calculo: Calculo): CalculoDelCatalogo {
+  const found = catalogue.calculos.find((c) => c.nombre === calculo);
+  if (!found) {
+    throw new Error(`el catálogo no tiene el cálculo ${calculo}`);
+  }
+  return found;
+}

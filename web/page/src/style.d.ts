@@ -1,0 +1,2 @@
+// Stylesheets imported for their side effect: esbuild writes them into korvent.css.
+declare module '*.css';
