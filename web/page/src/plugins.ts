@@ -3,3 +3,4 @@
 import './load_table_view/register';
 import './reports/register';
 import './files/register';
+import './xlsx/register';
