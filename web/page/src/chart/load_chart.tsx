@@ -124,7 +124,12 @@ export function LoadChart({ answer }: { answer: Respuesta }) {
           title: { display: true, text: data.titulo, font: { size: 15, weight: 'bold' } },
           subtitle: { display: true, text: title, padding: { bottom: 8 } },
           legend: { position: 'right', labels: { sort: (a, b) => (a.datasetIndex ?? 0) - (b.datasetIndex ?? 0) } },
-          tooltip: { displayColors: false, callbacks: { title: () => '', label: lines } },
+          // A propped point lies on its line: its text once.
+          tooltip: {
+            displayColors: false,
+            filter: (item, index, items) => items.findIndex((other) => lines(other).join() === lines(item).join()) === index,
+            callbacks: { title: () => '', label: lines },
+          },
         },
       },
     });

@@ -30,8 +30,8 @@ interface Tip {
   fila: number;
   columna: number;
   text: string;
-  left: number;
-  top: number;
+  // Where the tip stands in the table's frame, px: under the cell, towards the frame's middle.
+  place: { left?: string; right?: string; top: string };
 }
 
 function Legend({ answer, design }: { answer: Respuesta; design: TableDesign }) {
@@ -63,13 +63,16 @@ function Grid({ answer, design }: { answer: Respuesta; design: TableDesign }) {
 
   const show = (cell: HTMLElement, fila: number, columna: number) => {
     const text = cellTip(answer, fila, columna);
-    if (text === '' || !frame.current) {
+    const outerFrame = frame.current?.parentElement;
+    if (text === '' || !outerFrame) {
       setTip(null);
       return;
     }
-    const outer = frame.current.getBoundingClientRect();
+    const outer = outerFrame.getBoundingClientRect();
     const box = cell.getBoundingClientRect();
-    setTip({ fila, columna, text, left: box.left - outer.left + frame.current.scrollLeft, top: box.bottom - outer.top + 4 });
+    const top = `${box.bottom - outer.top + 4}px`;
+    const place = box.left - outer.left > outer.width / 2 ? { right: `${outer.right - box.right}px`, top } : { left: `${box.left - outer.left}px`, top };
+    setTip({ fila, columna, text, place });
   };
   const onKeyDown = (event: KeyboardEvent) => {
     const moves: Record<string, [number, number]> = {
@@ -94,6 +97,7 @@ function Grid({ answer, design }: { answer: Respuesta; design: TableDesign }) {
   };
 
   return (
+    <>
     <div class="marco-rejilla" ref={frame}>
       <table
         class="rejilla-carga"
@@ -156,12 +160,13 @@ function Grid({ answer, design }: { answer: Respuesta; design: TableDesign }) {
           ))}
         </tbody>
       </table>
+    </div>
       {tip && (
-        <div id={tipId} role="tooltip" class="ayuda-celda" style={{ left: `${tip.left}px`, top: `${tip.top}px` }}>
+        <div id={tipId} role="tooltip" class="ayuda-celda" style={tip.place}>
           {tip.text}
         </div>
       )}
-    </div>
+    </>
   );
 }
 

@@ -7,6 +7,7 @@ import type { ResultPanelProps } from '../extensions';
 import { download } from '../files/download';
 import { printPages } from '../printing/print_footer';
 import { tableWorkbook } from './table_workbook';
+import './downloads.css';
 
 export function TableDownloads({ korvent, line, answer }: ResultPanelProps) {
   const [message, setMessage] = useState('');
