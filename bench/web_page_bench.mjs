@@ -11,10 +11,9 @@ const link =
   '#caso?chapa=0.8&fyap=280&fck=25&tramos=3&canto=150&luz=3&pavimento=1&fuego=60&edificio=AB&fyk=500';
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// Installed before the page's own script: the time of the first frame after a result is shown,
-// and of the frame after each change of the shown maximum load.
+// Installed before the page's own script: the time of the first frame after a result is shown.
 function watchResults() {
-  window.korventBench = { first: null, changes: [] };
+  window.korventBench = { first: null };
   const whenPainted = (record) =>
     requestAnimationFrame(() => {
       record(performance.now());
@@ -41,8 +40,9 @@ for (let run = 0; run < 15; ++run) {
   await page.close();
 }
 
-// A key typed into the span box: from the key's event to the frame after the new results are in
-// the page.
+// A key typed into the span box: from the key's event to the new results in the page. The page
+// calculates in the animation frame after the key, so the results are painted at the end of the
+// frame in which they are put in.
 const page = await browser.newPage();
 await page.goto(siteUrl + link);
 await page.waitForSelector('[data-campo="lblQmàx"]');
@@ -50,32 +50,44 @@ await page.click('[name="luz"]');
 await page.keyboard.press('End');
 await page.keyboard.type('.5');
 await page.waitForTimeout(100);
-const keystrokes = [];
-for (let run = 0; run < 40; ++run) {
-  // "3.5" and "3." (3 m) in turn: each a new maximum load.
-  const key = run % 2 === 0 ? 'Backspace' : '5';
-  const measured = page.evaluate(
-    () =>
-      new Promise((resolve) => {
-        let pressed = 0;
-        addEventListener('keydown', (event) => {
-          pressed = event.timeStamp;
-        }, { once: true, capture: true });
-        const target = document.querySelector('.resultados');
-        const observer = new MutationObserver(() => {
-          observer.disconnect();
-          requestAnimationFrame(() => resolve(performance.now() - pressed));
-        });
-        observer.observe(target, { subtree: true, childList: true, characterData: true });
-      }),
+await page.evaluate(() => {
+  window.korventKeys = { pressed: 0, times: [] };
+  addEventListener(
+    'keydown',
+    (event) => {
+      window.korventKeys.pressed = event.timeStamp;
+    },
+    { capture: true },
   );
-  await page.keyboard.press(key);
-  keystrokes.push(await measured);
+  new MutationObserver(() => {
+    const pressed = window.korventKeys.pressed;
+    if (pressed) {
+      window.korventKeys.pressed = 0;
+      window.korventKeys.times.push(performance.now() - pressed);
+    }
+  }).observe(document.querySelector('.resultados'), {
+    subtree: true,
+    childList: true,
+    characterData: true,
+  });
+});
+const kKeys = 40;
+for (let run = 0; run < kKeys; ++run) {
+  // "3.5" and "3." (3 m) in turn: each a new maximum load.
+  await page.keyboard.press(run % 2 === 0 ? 'Backspace' : '5');
+  await page.waitForFunction((n) => window.korventKeys.times.length === n, run + 1);
 }
+const keystrokes = await page.evaluate(() => window.korventKeys.times);
 await browser.close();
 
 const size = (file) => statSync(path.join(sitePath, file)).size;
 const loaded = size('korvent.js') + size('korvent.css');
-console.log(`del enlace abierto al primer resultado pintado: ${median(opening).toFixed(1)} ms (mediana de ${opening.length})`);
-console.log(`de una tecla al nuevo resultado pintado: ${median(keystrokes).toFixed(1)} ms (mediana de ${keystrokes.length}), máximo ${Math.max(...keystrokes).toFixed(1)} ms`);
-console.log(`script (con el núcleo) + hoja de estilo: ${(loaded / 1e6).toFixed(2)} MB (korvent.js ${(size('korvent.js') / 1e6).toFixed(2)} MB, korvent.css ${(size('korvent.css') / 1e3).toFixed(1)} kB); korvent-core.mjs aparte ${(size('korvent-core.mjs') / 1e6).toFixed(2)} MB`);
+console.log(
+  `del enlace abierto al primer resultado pintado: ${median(opening).toFixed(1)} ms (mediana de ${opening.length})`,
+);
+console.log(
+  `de una tecla al nuevo resultado pintado: ${median(keystrokes).toFixed(1)} ms (mediana de ${keystrokes.length}), máximo ${Math.max(...keystrokes).toFixed(1)} ms`,
+);
+console.log(
+  `script (con el núcleo) + hoja de estilo: ${(loaded / 1e6).toFixed(2)} MB (korvent.js ${(size('korvent.js') / 1e6).toFixed(2)} MB, korvent.css ${(size('korvent.css') / 1e3).toFixed(1)} kB); korvent-core.mjs aparte ${(size('korvent-core.mjs') / 1e6).toFixed(2)} MB`,
+);

@@ -23,21 +23,33 @@ for (let run = 0; run < 30; ++run) {
       new Promise((resolve) => {
         let changed = 0;
         const times = { grids: 0, chart: 0 };
-        addEventListener('change', (event) => {
-          changed = event.timeStamp;
-        }, { once: true, capture: true });
+        addEventListener(
+          'change',
+          (event) => {
+            changed = event.timeStamp;
+          },
+          { once: true, capture: true },
+        );
         const observer = new MutationObserver(() => {
           observer.disconnect();
           requestAnimationFrame(() => {
             times.grids = performance.now() - changed;
             // The chart is redrawn in the effect after the grids are painted.
-            setTimeout(() => requestAnimationFrame(() => {
-              times.chart = performance.now() - changed;
-              resolve(times);
-            }), 0);
+            setTimeout(
+              () =>
+                requestAnimationFrame(() => {
+                  times.chart = performance.now() - changed;
+                  resolve(times);
+                }),
+              0,
+            );
           });
         });
-        observer.observe(document.querySelector('.cuatro-tablas'), { subtree: true, childList: true, characterData: true });
+        observer.observe(document.querySelector('.cuatro-tablas'), {
+          subtree: true,
+          childList: true,
+          characterData: true,
+        });
       }),
   );
   await page.selectOption('select[name="fuego"]', fuego);
@@ -47,5 +59,9 @@ for (let run = 0; run < 30; ++run) {
 }
 await browser.close();
 
-console.log(`de un cambio a las cuatro tablas recalculadas y pintadas: ${median(grids).toFixed(1)} ms (mediana de ${grids.length}), máximo ${Math.max(...grids).toFixed(1)} ms`);
-console.log(`hasta el gráfico redibujado: ${median(charts).toFixed(1)} ms (mediana de ${charts.length})`);
+console.log(
+  `de un cambio a las cuatro tablas recalculadas y pintadas: ${median(grids).toFixed(1)} ms (mediana de ${grids.length}), máximo ${Math.max(...grids).toFixed(1)} ms`,
+);
+console.log(
+  `hasta el gráfico redibujado: ${median(charts).toFixed(1)} ms (mediana de ${charts.length})`,
+);

@@ -10,7 +10,10 @@ import { loadTable, lostFormwork, maximumLoad, singleCase } from '../web/korvent
 import { launchChromium, openPage, settled } from './browser.mjs';
 import { hashOf } from './downloads.mjs';
 
-const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const axeSource = readFileSync(
+  createRequire(import.meta.url).resolve('axe-core/axe.min.js'),
+  'utf8',
+);
 
 let browser;
 before(async () => {
@@ -22,15 +25,32 @@ after(async () => {
 
 async function seriousFindings(page) {
   await page.evaluate(axeSource);
-  const results = await page.evaluate(() => window.axe.run(document, { resultTypes: ['violations'] }));
+  const results = await page.evaluate(() =>
+    window.axe.run(document, { resultTypes: ['violations'] }),
+  );
   return results.violations
     .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-    .map((v) => `${v.id}: ${v.help} (${v.nodes.map((n) => n.target.join(' ')).slice(0, 3).join(', ')})`);
+    .map(
+      (v) =>
+        `${v.id}: ${v.help} (${v.nodes
+          .map((n) => n.target.join(' '))
+          .slice(0, 3)
+          .join(', ')})`,
+    );
 }
 
 const routes = [
   ['la página de inicio', '', null],
-  ['caso, con su informe', hashOf({ ...singleCase, 'coste-chapa': '1,5', 'coste-armadura': '0.9', 'coste-hormigon': '85' }), '[data-accion="ver-informe"]'],
+  [
+    'caso, con su informe',
+    hashOf({
+      ...singleCase,
+      'coste-chapa': '1,5',
+      'coste-armadura': '0.9',
+      'coste-hormigon': '85',
+    }),
+    '[data-accion="ver-informe"]',
+  ],
   ['caso detenido', '#caso?luz=40', null],
   ['tabla', hashOf(loadTable), null],
   ['encofrado, con su informe', hashOf(lostFormwork), '[data-accion="ver-informe"]'],

@@ -52,7 +52,7 @@ export async function openPage(browser, hash = '') {
     }
   });
   await page.goto(siteUrl + hash);
-  await page.waitForSelector('.cabecera');
+  await page.waitForSelector('html[data-nucleo="listo"]', { state: 'attached' });
   return { page, requests, errors };
 }
 

@@ -30,9 +30,10 @@ async function assertShownAsCli(page, call, required) {
   for (const campo of required) {
     assert.ok(campo in shown, `${campo} shown`);
   }
-  assert.deepEqual(await page.$$eval('.mensajes li', (items) => items.map((i) => i.textContent)), [
-    ...cliAnswer(call).mensajes,
-  ]);
+  assert.deepEqual(
+    await page.$$eval('[data-mensaje]', (items) => items.map((i) => i.textContent)),
+    [...cliAnswer(call).mensajes],
+  );
 }
 
 // The mouse: lists chosen, option buttons clicked, boxes clicked and typed into.
@@ -98,18 +99,55 @@ async function fillWithKeyboard(page, call) {
   }
 }
 
-const singleCaseShown = ['txtDades', 'lblQmàx', 'lblFallida', 'lblApuntalament', 'lblAneg', 'lblG', 'lblVolum', 'lblEF', 'lblApos', 'lblDpos', 'imgApos'];
-const lostFormworkShown = ['txtDades', 'lblQmàx', 'lblApuntalament', 'lblAnegmin', 'lblG', 'lblAneg', 'lblVolum', 'lblEF', 'lblApos', 'lblDpos', 'imgApos'];
+const singleCaseShown = [
+  'txtDades',
+  'lblQmàx',
+  'lblFallida',
+  'lblApuntalament',
+  'lblAneg',
+  'lblG',
+  'lblVolum',
+  'lblEF',
+  'lblApos',
+  'lblDpos',
+  'imgApos',
+];
+const lostFormworkShown = [
+  'txtDades',
+  'lblQmàx',
+  'lblApuntalament',
+  'lblAnegmin',
+  'lblG',
+  'lblAneg',
+  'lblVolum',
+  'lblEF',
+  'lblApos',
+  'lblDpos',
+  'imgApos',
+];
 const costShown = ['costes.MSFlexGrid1.1.5', 'costes.MSFlexGrid2.1'];
 
 test('CASO PARTICULAR with the mouse, three spans and R60 (the central row), with the prices', async () => {
   const call = {
-    ...singleCase, tramos: '3', canto: '150', luz: '3,6', pavimento: '1,5', fuego: '60', fyk: '500',
-    'coste-chapa': '1,5', 'coste-armadura': '0.9', 'coste-hormigon': '85',
+    ...singleCase,
+    tramos: '3',
+    canto: '150',
+    luz: '3,6',
+    pavimento: '1,5',
+    fuego: '60',
+    fyk: '500',
+    'coste-chapa': '1,5',
+    'coste-armadura': '0.9',
+    'coste-hormigon': '85',
   };
   const { page, errors } = await openPage(browser, '#caso');
   await fillWithMouse(page, call);
-  await assertShownAsCli(page, call, [...singleCaseShown, 'lblAposCentral', 'lblDposCentral', ...costShown]);
+  await assertShownAsCli(page, call, [
+    ...singleCaseShown,
+    'lblAposCentral',
+    'lblDposCentral',
+    ...costShown,
+  ]);
   assert.deepEqual(errors, []);
   await page.close();
 });
@@ -141,10 +179,20 @@ test('SOBRECARGA MÁXIMA with the keyboard alone; a typed point becomes a comma'
 test('TABLA DE SOBRECARGAS with the mouse: the captions, headings and every cell', async () => {
   const { page } = await openPage(browser, '#tabla');
   await fillWithMouse(page, loadTable);
-  await assertShownAsCli(page, loadTable, ['txtDades', 'frmResultSobreQ', 'MSFlexGridFileres.15', 'MSFlexGridColumnes.6']);
+  await assertShownAsCli(page, loadTable, [
+    'txtDades',
+    'frmResultSobreQ',
+    'MSFlexGridFileres.15',
+    'MSFlexGridColumnes.6',
+  ]);
   const answer = cliAnswer(loadTable);
   const cells = await page.$$eval('[data-tabla][data-fila]', (all) =>
-    all.map((c) => [c.dataset.tabla, Number(c.dataset.fila), Number(c.dataset.columna), c.textContent]),
+    all.map((c) => [
+      c.dataset.tabla,
+      Number(c.dataset.fila),
+      Number(c.dataset.columna),
+      c.textContent,
+    ]),
   );
   assert.equal(cells.length, 4 * 16 * 7);
   for (const [table, row, column, text] of cells) {
@@ -153,7 +201,7 @@ test('TABLA DE SOBRECARGAS with the mouse: the captions, headings and every cell
   await page.close();
 });
 
-test('the key filter of the boxes: letters dropped, a comma becomes a point, at most the desktop\'s length', async () => {
+test("the key filter of the boxes: letters dropped, a comma becomes a point, at most the desktop's length", async () => {
   const { page } = await openPage(browser, '#caso');
   await page.click('[name="luz"]');
   await page.keyboard.type('3:5a,25');

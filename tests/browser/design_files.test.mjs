@@ -6,7 +6,16 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { after, before, test } from 'node:test';
 
-import { argsOf, cli, inTemporaryFolder, line, loadTable, lostFormwork, path, singleCase } from '../web/korvent.mjs';
+import {
+  argsOf,
+  cli,
+  inTemporaryFolder,
+  line,
+  loadTable,
+  lostFormwork,
+  path,
+  singleCase,
+} from '../web/korvent.mjs';
 import { launchChromium, openPage, settled, shownResults } from './browser.mjs';
 import { downloaded, hashOf } from './downloads.mjs';
 
@@ -18,7 +27,11 @@ after(async () => {
   await browser?.close();
 });
 
-const project = { nombre: 'Nave Ebro', autor: 'Ana Ruiz', notas: 'Forjado de la planta 1\n"revisado"' };
+const project = {
+  nombre: 'Nave Ebro',
+  autor: 'Ana Ruiz',
+  notas: 'Forjado de la planta 1\n"revisado"',
+};
 
 // A design file with `project`, as the desktop saves it: korvent-cli saves the inputs, and the
 // project is written into it; korvent-cli then opens it and saves it again with --guardar-datos,
@@ -66,7 +79,10 @@ test('a design opened with the file chooser shows its calculation and project, a
   try {
     const file = path.join(folder, 'planta 1.korvent');
     writeFileSync(file, bytes);
-    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('[data-accion="abrir"]')]);
+    const [chooser] = await Promise.all([
+      page.waitForEvent('filechooser'),
+      page.click('[data-accion="abrir"]'),
+    ]);
     await chooser.setFiles(file);
     await page.waitForSelector('[data-calculo="encofrado"]');
   } finally {
@@ -76,7 +92,9 @@ test('a design opened with the file chooser shows its calculation and project, a
   await settled(page);
   assert.equal(await page.inputValue('[name="luz"]'), '3.6');
   assert.equal(await page.inputValue('[name="sobrecarga"]'), '4');
-  const expected = JSON.parse(cli(argsOf({ ...lostFormwork, luz: '3.6', sobrecarga: '4' })).stdout.toString('utf8'));
+  const expected = JSON.parse(
+    cli(argsOf({ ...lostFormwork, luz: '3.6', sobrecarga: '4' })).stdout.toString('utf8'),
+  );
   assert.equal((await shownResults(page))['lblQmàx'], expected.resultado['lblQmàx']);
   await page.click('[data-accion="proyecto"]');
   assert.equal(await page.inputValue('[name="proyecto-nombre"]'), project.nombre);
@@ -88,7 +106,9 @@ test('a design opened with the file chooser shows its calculation and project, a
   await page.goto(page.url().split('#')[0] + '#');
   await page.reload();
   await page.waitForSelector('.recientes');
-  assert.deepEqual(await page.$$eval('.reciente strong', (all) => all.map((e) => e.textContent)), ['planta 1.korvent']);
+  assert.deepEqual(await page.$$eval('.reciente strong', (all) => all.map((e) => e.textContent)), [
+    'planta 1.korvent',
+  ]);
   await page.click('.reciente');
   await page.waitForSelector('[data-calculo="encofrado"] [data-campo="lblQmàx"]');
   assert.equal(await page.inputValue('[name="luz"]'), '3.6');
@@ -96,15 +116,19 @@ test('a design opened with the file chooser shows its calculation and project, a
   await page.close();
 });
 
-test('a file dropped on the page is opened, and a file that is no design gets korvent-cli\'s message', async () => {
+test("a file dropped on the page is opened, and a file that is no design gets korvent-cli's message", async () => {
   const { page } = await openPage(browser, '#caso');
   const drop = (name, text) =>
     page.evaluate(
       ([fileName, content]) => {
         const data = new DataTransfer();
         data.items.add(new File([content], fileName));
-        document.body.dispatchEvent(new DragEvent('dragover', { dataTransfer: data, bubbles: true, cancelable: true }));
-        document.body.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+        document.body.dispatchEvent(
+          new DragEvent('dragover', { dataTransfer: data, bubbles: true, cancelable: true }),
+        );
+        document.body.dispatchEvent(
+          new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }),
+        );
       },
       [name, text],
     );
@@ -117,9 +141,14 @@ test('a file dropped on the page is opened, and a file that is no design gets ko
   await page.waitForSelector('td[data-tabla]');
   assert.equal(await page.evaluate(() => location.hash), hashOf(loadTable));
 
-  for (const text of ['no es json', '{"formato": "korvent-datos", "version": 1, "calculo": "puente", "entradas": {}}']) {
+  for (const text of [
+    'no es json',
+    '{"formato": "korvent-datos", "version": 1, "calculo": "puente", "entradas": {}}',
+  ]) {
     await drop('mal.korvent', text);
-    await page.waitForFunction(() => document.querySelector('.mensaje-archivo')?.textContent !== '');
+    await page.waitForFunction(
+      () => document.querySelector('.mensaje-archivo')?.textContent !== '',
+    );
     const native = inTemporaryFolder((folder) => {
       writeFileSync(path.join(folder, 'mal.korvent'), text);
       return cli(['--datos', 'mal.korvent'], { cwd: folder });
@@ -127,7 +156,9 @@ test('a file dropped on the page is opened, and a file that is no design gets ko
     assert.equal(native.status, 2);
     assert.equal(`korvent-cli: ${await page.textContent('.mensaje-archivo')}\n`, native.stderr);
     await drop('tabla.korvent', design);
-    await page.waitForFunction(() => document.querySelector('.mensaje-archivo')?.textContent === '');
+    await page.waitForFunction(
+      () => document.querySelector('.mensaje-archivo')?.textContent === '',
+    );
   }
   await page.close();
 });

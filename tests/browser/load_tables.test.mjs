@@ -40,7 +40,7 @@ function cliAnswer(call) {
   return JSON.parse(cli(argsOf(call)).stdout.toString('utf8'));
 }
 
-test('every cell of the four tables is the text of korvent-cli\'s celdas, on its state\'s colour', async () => {
+test("every cell of the four tables is the text of korvent-cli's celdas, on its state's colour", async () => {
   const { page, errors } = await openPage(browser);
   for (const call of tableCalls) {
     await page.goto(page.url().split('#')[0] + hashOf(call));
@@ -60,14 +60,18 @@ test('every cell of the four tables is the text of korvent-cli\'s celdas, on its
     for (const cell of cells) {
       const expected = answer.celdas[cell.fila][cell.columna];
       assert.equal(cell.text, expected[cell.tabla], `${cell.tabla} ${cell.fila} ${cell.columna}`);
-      assert.equal(cell.colour, stateColours[expected.estado], `${cell.tabla} ${cell.fila} ${cell.columna}`);
+      assert.equal(
+        cell.colour,
+        stateColours[expected.estado],
+        `${cell.tabla} ${cell.fila} ${cell.columna}`,
+      );
     }
   }
   assert.deepEqual(errors, []);
   await page.close();
 });
 
-test('a load cell shows the desktop\'s tool tip on hover and when the arrows reach it', async () => {
+test("a load cell shows the desktop's tool tip on hover and when the arrows reach it", async () => {
   const { page } = await openPage(browser, hashOf(loadTable));
   await page.waitForSelector('td[data-tabla]');
   const answer = cliAnswer(loadTable);
@@ -75,12 +79,20 @@ test('a load cell shows the desktop\'s tool tip on hover and when the arrows rea
   const cell = (r, c) => `td[data-tabla="frmResultSobreQ"][data-fila="${r}"][data-columna="${c}"]`;
 
   // A propped cell and one without a load, by the mouse.
-  const propped = answer.celdas.flatMap((row, r) => row.map((c, col) => [r, col, c])).find(([, , c]) => c.estado === 'puntal');
+  const propped = answer.celdas
+    .flatMap((row, r) => row.map((c, col) => [r, col, c]))
+    .find(([, , c]) => c.estado === 'puntal');
   assert.ok(propped);
   await page.hover(cell(propped[0], propped[1]));
   assert.equal(await page.textContent('[role="tooltip"]'), tips[propped[0]][propped[1]]);
-  assert.match(tips[propped[0]][propped[1]], /^Sobrecarga limitada por: \S+\nQ1 Flexión = [\d,]+ kN\/m²\n(.*\n){3}Apuntalamiento: 1 PUNTAL$/);
-  assert.equal(await page.getAttribute(cell(propped[0], propped[1]), 'aria-describedby'), 'ayuda-frmResultSobreQ');
+  assert.match(
+    tips[propped[0]][propped[1]],
+    /^Sobrecarga limitada por: \S+\nQ1 Flexión = [\d,]+ kN\/m²\n(.*\n){3}Apuntalamiento: 1 PUNTAL$/,
+  );
+  assert.equal(
+    await page.getAttribute(cell(propped[0], propped[1]), 'aria-describedby'),
+    'ayuda-frmResultSobreQ',
+  );
   await page.hover(cell(0, 0));
   assert.equal(await page.locator('[role="tooltip"]').count(), 0);
 
@@ -90,17 +102,23 @@ test('a load cell shows the desktop\'s tool tip on hover and when the arrows rea
     await page.keyboard.press('ArrowRight');
   }
   await page.keyboard.press('ArrowDown');
-  const focused = await page.evaluate(() => [document.activeElement.dataset.fila, document.activeElement.dataset.columna]);
+  const focused = await page.evaluate(() => [
+    document.activeElement.dataset.fila,
+    document.activeElement.dataset.columna,
+  ]);
   assert.deepEqual(focused, ['1', '2']);
   assert.equal(await page.textContent('[role="tooltip"]'), tips[1][2]);
   assert.ok(tips[1][2].startsWith(`Sobrecarga limitada por: ${answer.celdas[1][2].criterio}\n`));
-  assert.deepEqual(await page.$$eval('td[data-tabla="frmResultSobreQ"][tabindex="0"]', (all) => all.length), 1);
+  assert.deepEqual(
+    await page.$$eval('td[data-tabla="frmResultSobreQ"][tabindex="0"]', (all) => all.length),
+    1,
+  );
   await page.keyboard.press('Escape');
   assert.equal(await page.locator('[role="tooltip"]').count(), 0);
   await page.close();
 });
 
-test('the chart has one line per depth with a load, its points the table\'s loads, the propped ones marked', async () => {
+test("the chart has one line per depth with a load, its points the table's loads, the propped ones marked", async () => {
   const { page } = await openPage(browser);
   for (const call of tableCalls) {
     await page.goto(page.url().split('#')[0] + hashOf(call));
@@ -118,7 +136,9 @@ test('the chart has one line per depth with a load, its points the table\'s load
     const number = (text) => Number(text.replace(',', '.'));
     const expected = [];
     answer.resultado.MSFlexGridColumnes.forEach((depth, c) => {
-      const data = answer.celdas.map((row) => (row[c].criterio ? number(row[c].frmResultSobreQ) : null));
+      const data = answer.celdas.map((row) =>
+        row[c].criterio ? number(row[c].frmResultSobreQ) : null,
+      );
       if (data.some((v) => v !== null)) {
         expected.push({ label: `H = ${depth} mm`, data });
       }
@@ -127,7 +147,10 @@ test('the chart has one line per depth with a load, its points the table\'s load
     answer.resultado.MSFlexGridColumnes.forEach((depth, c) =>
       answer.celdas.forEach((row, r) => {
         if (row[c].estado === 'puntal') {
-          propped.push({ x: answer.resultado.MSFlexGridFileres[r], y: number(row[c].frmResultSobreQ) });
+          propped.push({
+            x: answer.resultado.MSFlexGridFileres[r],
+            y: number(row[c].frmResultSobreQ),
+          });
         }
       }),
     );
@@ -137,17 +160,20 @@ test('the chart has one line per depth with a load, its points the table\'s load
   await page.close();
 });
 
-test('the chart\'s points are reached with the keyboard and read out as on the desktop', async () => {
+test("the chart's points are reached with the keyboard and read out as on the desktop", async () => {
   const { page } = await openPage(browser, hashOf(loadTable));
   await page.waitForSelector('canvas.grafico');
   const answer = cliAnswer(loadTable);
   await page.focus('canvas.grafico');
   await page.keyboard.press('ArrowRight');
   // The first line with a load, at its first point.
-  const c = answer.celdas[0].findIndex((cell, col) => answer.celdas.some((row) => row[col].criterio));
+  const c = answer.celdas[0].findIndex((cell, col) =>
+    answer.celdas.some((row) => row[col].criterio),
+  );
   const r = answer.celdas.findIndex((row) => row[c].criterio);
   const cell = answer.celdas[r][c];
-  let text = `L = ${answer.resultado.MSFlexGridFileres[r]} m     H = ${answer.resultado.MSFlexGridColumnes[c]} mm\n` +
+  let text =
+    `L = ${answer.resultado.MSFlexGridFileres[r]} m     H = ${answer.resultado.MSFlexGridColumnes[c]} mm\n` +
     `Qmáx = ${cell.frmResultSobreQ} kN/m²\nSobrecarga limitada por: ${cell.criterio}`;
   if (cell.estado === 'puntal') {
     text += '\n1 PUNTAL';

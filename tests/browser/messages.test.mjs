@@ -3,16 +3,39 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { argsOf, cli, lostFormwork, maximumLoad, singleCase, stoppedCalls } from '../web/korvent.mjs';
+import {
+  argsOf,
+  cli,
+  lostFormwork,
+  maximumLoad,
+  singleCase,
+  stoppedCalls,
+} from '../web/korvent.mjs';
 import { launchChromium, openPage, settled } from './browser.mjs';
 
 // The desktop's controls and the flag each stands for.
 const flagOfControl = {
-  cboEspesorXapa: 'chapa', cboFyap: 'fyap', cboFck: 'fck', optSimple: 'tramos', optDoble: 'tramos',
-  optTriple: 'tramos', cboH: 'canto', txtLlum: 'luz', txtPAV: 'pavimento', cboFoc: 'fuego',
-  optAB: 'edificio', optCD: 'edificio', optE: 'edificio', cboFyk: 'fyk', txtDeform: 'flecha',
-  txtQmax: 'sobrecarga', txtFipos: 'diametro', txtAneg: 'aneg', txtXapa: 'coste-chapa',
-  txtArmadura: 'coste-armadura', 'txtFormigó': 'coste-hormigon',
+  cboEspesorXapa: 'chapa',
+  cboFyap: 'fyap',
+  cboFck: 'fck',
+  optSimple: 'tramos',
+  optDoble: 'tramos',
+  optTriple: 'tramos',
+  cboH: 'canto',
+  txtLlum: 'luz',
+  txtPAV: 'pavimento',
+  cboFoc: 'fuego',
+  optAB: 'edificio',
+  optCD: 'edificio',
+  optE: 'edificio',
+  cboFyk: 'fyk',
+  txtDeform: 'flecha',
+  txtQmax: 'sobrecarga',
+  txtFipos: 'diametro',
+  txtAneg: 'aneg',
+  txtXapa: 'coste-chapa',
+  txtArmadura: 'coste-armadura',
+  txtFormigó: 'coste-hormigon',
 };
 
 let browser;
@@ -32,23 +55,33 @@ function routeOf(call) {
 async function shownStop(page) {
   await settled(page);
   return {
-    messages: await page.$$eval('.mensajes li', (items) => items.map((i) => i.textContent)),
+    messages: await page.$$eval('[data-mensaje]', (items) => items.map((i) => i.textContent)),
     marked: await page.$$eval('.campo.marcado, .campo.pendiente', (fields) =>
-      fields.map((f) => ({ flag: f.dataset.campoDe, message: f.querySelector('.mensaje-campo')?.textContent })),
+      fields.map((f) => ({
+        flag: f.dataset.campoDe,
+        message: f.querySelector('.mensaje-campo')?.textContent,
+      })),
     ),
   };
 }
 
+// The page leaves an empty box or a list with no choice out of its line, as korvent-cli reads an
+// omitted flag.
 function cliStop(call) {
-  const answer = JSON.parse(cli(argsOf(call)).stdout.toString('utf8'));
+  const given = Object.fromEntries(Object.entries(call).filter(([, value]) => value !== ''));
+  const answer = JSON.parse(cli(argsOf(given)).stdout.toString('utf8'));
   const outcome = answer.detenido ? answer : answer.costes;
-  return { messages: [...answer.mensajes, ...(answer.costes?.mensajes ?? [])], outcome };
+  return {
+    messages: [...answer.mensajes, ...(answer.costes?.mensajes ?? [])],
+    outcome,
+    costStop: !answer.detenido,
+  };
 }
 
 const moreStops = [
   { ...singleCase, 'coste-chapa': '1,5', 'coste-armadura': '', 'coste-hormigon': '85' },
   { ...singleCase, 'coste-chapa': '1,5', 'coste-armadura': '0.9', 'coste-hormigon': '0' },
-  { ...lostFormwork, pavimento: '' , edificio: '' },
+  { ...lostFormwork, pavimento: '', edificio: '' },
   { ...lostFormwork, canto: '100' },
   { ...maximumLoad, diametro: '4' },
   { ...maximumLoad, aneg: '10' },
@@ -69,13 +102,15 @@ test('the messages and the marked control of every stop, from a link', async () 
     const flag = flagOfControl[expected.outcome.foco] ?? null;
     const message = expected.outcome.mensajes.at(-1);
     assert.deepEqual(shown.marked, flag ? [{ flag, message }] : [], routeOf(call));
-    assert.equal(await page.$('.resultado-calculo'), null, routeOf(call));
+    // A stop of the cost estimate comes after the slab's results, as on the desktop.
+    assert.equal((await page.$('.resultado-calculo')) !== null, expected.costStop, routeOf(call));
+    assert.equal(await page.$('.costes'), null, routeOf(call));
   }
   await page.close();
 });
 
-test('Enter, as the desktop\'s OK, puts the focus on the marked control', async () => {
-  const { page } = await openPage(browser, routeOf({ ...singleCase, luz: '40' }));
+test("Enter, as the desktop's OK, puts the focus on the marked control", async () => {
+  const { page } = await openPage(browser, routeOf({ ...singleCase, luz: '0' }));
   await page.click('[name="pavimento"]');
   await page.keyboard.press('Enter');
   await settled(page);
@@ -94,12 +129,23 @@ test('a value the desktop writes into a box is offered, not forced on the user',
   await page.close();
 });
 
-test('a link value that no list holds gets the core\'s error line', async () => {
+test("a link value that no list holds gets the core's error line", async () => {
   const call = { ...singleCase, chapa: '0.7' };
   const { page } = await openPage(browser, routeOf(call));
   await settled(page);
   const line = JSON.stringify(call);
   const error = JSON.parse(cli(['lote'], { input: line + '\n' }).stdout.toString('utf8')).error;
-  assert.deepEqual(await page.$$eval('.mensajes li', (items) => items.map((i) => i.textContent)), [error]);
+  assert.deepEqual(
+    await page.$$eval('[data-mensaje]', (items) => items.map((i) => i.textContent)),
+    [error],
+  );
+  await page.close();
+});
+
+test("a stop's message leads to its control", async () => {
+  const { page } = await openPage(browser, routeOf({ ...lostFormwork, flecha: '100' }));
+  await settled(page);
+  await page.click('.ir-al-campo');
+  assert.equal(await page.evaluate(() => document.activeElement?.getAttribute('name')), 'flecha');
   await page.close();
 });

@@ -36,7 +36,10 @@ test('the TXT and RTF downloads are the bytes korvent-cli saves', async () => {
     for (const formato of ['txt', 'rtf']) {
       const file = await downloaded(page, `[data-accion="informe-${formato}"]`);
       assert.equal(file.name, `informe-${call.calculo}.${formato}`);
-      assert.ok(file.bytes.equals(cliFile(call, `informe.${formato}`)), `${formato} of ${call.calculo}`);
+      assert.ok(
+        file.bytes.equals(cliFile(call, `informe.${formato}`)),
+        `${formato} of ${call.calculo}`,
+      );
     }
   }
   await page.close();
@@ -46,12 +49,24 @@ test('the report is shown as the core writes it, its pictures in their places', 
   const { page, errors } = await openPage(browser, hashOf(reported[0]));
   await page.click('[data-accion="ver-informe"]');
   await page.waitForSelector('.texto-informe');
-  await page.waitForFunction(() => Array.from(document.images).every((i) => i.complete && i.naturalWidth > 0));
-  const shown = await page.$$eval('.texto-informe > *', (parts) =>
-    parts.map((p) => (p.tagName === 'PRE' ? { texto: p.textContent } : { dibujo: p.dataset.valor })),
+  await page.waitForFunction(() =>
+    Array.from(document.images).every((i) => i.complete && i.naturalWidth > 0),
   );
-  const text = new TextDecoder().decode(core.informe(line(reported[0]), 'txt')).replace(/\r\n/g, '\n');
-  assert.equal(shown.filter((p) => p.texto !== undefined).map((p) => p.texto).join(''), text);
+  const shown = await page.$$eval('.texto-informe > *', (parts) =>
+    parts.map((p) =>
+      p.tagName === 'PRE' ? { texto: p.textContent } : { dibujo: p.dataset.valor },
+    ),
+  );
+  const text = new TextDecoder()
+    .decode(core.informe(line(reported[0]), 'txt'))
+    .replace(/\r\n/g, '\n');
+  assert.equal(
+    shown
+      .filter((p) => p.texto !== undefined)
+      .map((p) => p.texto)
+      .join(''),
+    text,
+  );
   assert.deepEqual(
     shown.filter((p) => p.dibujo).map((p) => p.dibujo),
     core.dibujosInforme(line(reported[0])).map((m) => m.fichero),
@@ -91,7 +106,10 @@ test('"Imprimir" prints every line of the report on A4 pages with the program\'s
   await page.waitForFunction(() => document.documentElement.dataset.imprimir === 'informe');
   await page.waitForSelector('.texto-informe');
   const session = await page.context().newCDPSession(page);
-  const { data } = await session.send('Page.printToPDF', { preferCSSPageSize: true, printBackground: true });
+  const { data } = await session.send('Page.printToPDF', {
+    preferCSSPageSize: true,
+    printBackground: true,
+  });
   const printed = pdfText(Buffer.from(data, 'base64'));
   assert.match(printed.info, /Page size:\s+59[45]\.\d+ x 841\.\d+ pts \(A4\)/);
 
@@ -105,8 +123,16 @@ test('"Imprimir" prints every line of the report on A4 pages with the program\'s
   const today = `${String(now.getDate()).padStart(2, '0')}/${String(now.getMonth() + 1).padStart(2, '0')}/${now.getFullYear()}`;
   printed.pages.forEach((pageText, index) => {
     const text = words(pageText).join(' ');
-    assert.ok(text.includes('VALDORA KORVENT · ENCOFRADO PERDIDO, CÁLCULO ARMADURAS · Nave Ebro · Ana Ruiz'), `footer of page ${index + 1}`);
-    assert.ok(text.includes(`${today} · Página ${index + 1} de ${printed.pages.length}`), `page ${index + 1}`);
+    assert.ok(
+      text.includes(
+        'VALDORA KORVENT · ENCOFRADO PERDIDO, CÁLCULO ARMADURAS · Nave Ebro · Ana Ruiz',
+      ),
+      `footer of page ${index + 1}`,
+    );
+    assert.ok(
+      text.includes(`${today} · Página ${index + 1} de ${printed.pages.length}`),
+      `page ${index + 1}`,
+    );
   });
   // Only the report is printed: neither the form nor the page's header.
   assert.ok(!all.includes('Abrir datos'));

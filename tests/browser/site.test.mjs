@@ -5,7 +5,14 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { argsOf, cli, singleCase } from '../web/korvent.mjs';
-import { expectedResults, launchChromium, openPage, settled, shownResults, siteUrl } from './browser.mjs';
+import {
+  expectedResults,
+  launchChromium,
+  openPage,
+  settled,
+  shownResults,
+  siteUrl,
+} from './browser.mjs';
 
 let browser;
 before(async () => {
@@ -15,16 +22,21 @@ after(async () => {
   await browser?.close();
 });
 
-test('from file://, only the site\'s own files are asked for, and nothing leaves the page', async () => {
+test("from file://, only the site's own files are asked for, and nothing leaves the page", async () => {
   const refused = [];
   await browser.route(/^(?!file:)/, (route) => {
     refused.push(route.request().url());
     return route.abort();
   });
-  const { page, requests, errors } = await openPage(browser, '#caso?chapa=0.8&fyap=280&fck=25&tramos=3&canto=150&luz=3&pavimento=1&fuego=60&edificio=AB&fyk=500');
+  const { page, requests, errors } = await openPage(
+    browser,
+    '#caso?chapa=0.8&fyap=280&fck=25&tramos=3&canto=150&luz=3&pavimento=1&fuego=60&edificio=AB&fyk=500',
+  );
   await settled(page);
   await page.click('summary');
-  await page.waitForFunction(() => Array.from(document.images).every((i) => i.complete && i.naturalWidth > 0));
+  await page.waitForFunction(() =>
+    Array.from(document.images).every((i) => i.complete && i.naturalWidth > 0),
+  );
   assert.deepEqual(refused, []);
   const site = siteUrl.slice(0, siteUrl.lastIndexOf('/') + 1);
   for (const url of requests) {
@@ -37,22 +49,28 @@ test('from file://, only the site\'s own files are asked for, and nothing leaves
   await page.close();
 });
 
-test('the policy allows only the site\'s own files and no text run as script', async () => {
+test("the policy allows only the site's own files and no script written into the page", async () => {
   const { page } = await openPage(browser);
   const policy = await page.getAttribute('meta[http-equiv="Content-Security-Policy"]', 'content');
   assert.match(policy, /default-src 'none'/);
   assert.match(policy, /script-src 'self' 'wasm-unsafe-eval';/);
   assert.doesNotMatch(policy, /unsafe-inline|'unsafe-eval'|https?:|data:/);
-  assert.equal(
-    await page.evaluate(() => {
-      try {
-        return new Function('return "evaluado"')();
-      } catch {
-        return 'rechazado';
-      }
-    }),
-    'rechazado',
+  // A script written into the page is refused, and the page is told so.
+  const refused = await page.evaluate(
+    () =>
+      new Promise((resolve) => {
+        document.addEventListener(
+          'securitypolicyviolation',
+          (event) => resolve(event.violatedDirective),
+          { once: true },
+        );
+        const script = document.createElement('script');
+        script.textContent = 'document.title = "evaluado"';
+        document.head.append(script);
+      }),
   );
+  assert.equal(refused, 'script-src-elem');
+  assert.notEqual(await page.title(), 'evaluado');
   assert.equal(await page.getAttribute('html', 'lang'), 'es');
   await page.close();
 });
@@ -118,14 +136,60 @@ test('every control is reached by Tab and shows where the focus is', async () =>
     const focused = await page.evaluate(() => {
       const e = document.activeElement;
       const style = getComputedStyle(e);
-      return { name: e.getAttribute('name'), outline: style.outlineStyle, width: style.outlineWidth };
+      return {
+        name: e.getAttribute('name'),
+        outline: style.outlineStyle,
+        width: style.outlineWidth,
+      };
     });
     if (focused.name) {
       names.add(focused.name);
       assert.notEqual(focused.outline, 'none', focused.name);
     }
   }
-  const all = await page.$$eval('form [name]', (controls) => controls.map((c) => c.getAttribute('name')));
+  const all = await page.$$eval('form [name]', (controls) =>
+    controls.map((c) => c.getAttribute('name')),
+  );
   assert.deepEqual([...names].sort(), [...new Set(all)].sort());
+  await page.close();
+});
+
+test('links that are off: each gets the message korvent-cli gives for its line, and the page goes on', async () => {
+  const { page, errors } = await openPage(browser);
+  const links = [
+    [
+      '#caso?calculo=tabla&chapa=0.8&fyap=280&fck=25&tramos=1&fuego=60&fyk=400',
+      {
+        calculo: 'caso',
+        chapa: '0.8',
+        fyap: '280',
+        fck: '25',
+        tramos: '1',
+        fuego: '60',
+        fyk: '400',
+      },
+    ],
+    ['#caso?anchura=3', { calculo: 'caso', anchura: '3' }],
+    ['#caso?informe=x.rtf', { calculo: 'caso', informe: 'x.rtf' }],
+    ['#encofrado?luz=%E0%A4%A', { calculo: 'encofrado', luz: '%E0%A4%A' }],
+    ['#sobrecarga?luz=' + 'x'.repeat(70000), { calculo: 'sobrecarga', luz: 'x'.repeat(70000) }],
+    ['#tabla?fuego=180', { calculo: 'tabla', fuego: '180' }],
+  ];
+  for (const [link, call] of links) {
+    await page.evaluate((hash) => {
+      location.hash = hash;
+    }, link);
+    await settled(page);
+    const answer = JSON.parse(
+      cli(['lote'], { input: JSON.stringify(call) + '\n' }).stdout.toString('utf8'),
+    );
+    const messages = answer.error ? [answer.error] : answer.mensajes;
+    assert.deepEqual(
+      await page.$$eval('[data-mensaje]', (items) => items.map((i) => i.textContent)),
+      messages,
+      link.slice(0, 60),
+    );
+  }
+  assert.deepEqual(errors, []);
   await page.close();
 });

@@ -44,7 +44,10 @@ async function workbookCells(bytes) {
     const cells = {};
     sheet.eachRow({ includeEmpty: false }, (row) =>
       row.eachCell({ includeEmpty: false }, (cell) => {
-        const fill = cell.fill?.type === 'pattern' && cell.fill.pattern === 'solid' ? cell.fill.fgColor?.argb?.slice(-6).toUpperCase() : null;
+        const fill =
+          cell.fill?.type === 'pattern' && cell.fill.pattern === 'solid'
+            ? cell.fill.fgColor?.argb?.slice(-6).toUpperCase()
+            : null;
         const value = cell.isMerged && cell.master !== cell ? null : cell.value;
         const entry = {
           value: value === '' ? null : value,
@@ -61,7 +64,7 @@ async function workbookCells(bytes) {
   });
 }
 
-test('the XLSX download holds the sheets, numbers and colours of korvent-cli\'s workbook', async () => {
+test("the XLSX download holds the sheets, numbers and colours of korvent-cli's workbook", async () => {
   const { page } = await openPage(browser);
   for (const call of calls) {
     await page.goto(page.url().split('#')[0] + hashOf(call));
@@ -70,7 +73,10 @@ test('the XLSX download holds the sheets, numbers and colours of korvent-cli\'s 
     assert.equal(file.name, 'tablas.xlsx');
     const shown = await workbookCells(file.bytes);
     const native = await workbookCells(cliFile(call, 'tablas.xlsx'));
-    assert.deepEqual(shown.map((s) => s.name), ['SOBRECARGAS', 'NEGATIVOS', 'POSITIVOS', 'DIÁMETROS', 'CRITERIO']);
+    assert.deepEqual(
+      shown.map((s) => s.name),
+      ['SOBRECARGAS', 'NEGATIVOS', 'POSITIVOS', 'DIÁMETROS', 'CRITERIO'],
+    );
     assert.deepEqual(shown, native);
   }
   await page.close();

@@ -18,7 +18,7 @@ export interface TableViewProps {
 }
 
 export interface PageProps {
-  korvent: KorventCore;
+  korvent: KorventCore | null; // null while the core loads
 }
 
 const resultPanels: Record<Calculo, ComponentType<ResultPanelProps>[]> = {

@@ -1,24 +1,16 @@
-// The page's start: loads the core (its wasm is inside the script), reads its catalogue once and
-// shows the frame.
+// The page's start: the core starts loading (its wasm is inside the script) while the frame and
+// the forms, drawn from the catalogue the build took from the core, are shown.
 import '../style/korvent.css';
 import './plugins';
 
+import catalogue from 'korvent-catalogue';
 import { render } from 'preact';
 
 import { core } from './core/core';
 import { App } from './shell/app';
 
-async function start(): Promise<void> {
-  const root = document.getElementById('aplicacion');
-  if (!root) {
-    return;
-  }
-  try {
-    const korvent = await core();
-    render(<App korvent={korvent} catalogue={korvent.catalogo()} />, root);
-  } catch (fault) {
-    root.textContent = `No se pudo cargar el cálculo: ${fault instanceof Error ? fault.message : String(fault)}`;
-  }
+const root = document.getElementById('aplicacion');
+if (root) {
+  void core().catch(() => undefined);
+  render(<App catalogue={catalogue} />, root);
 }
-
-void start();

@@ -5,7 +5,15 @@
 import { useEffect, useLayoutEffect, useMemo, useRef, useState } from 'preact/hooks';
 
 import { calculationOf, type Catalogue } from '../core/catalogue';
-import { type Calculo, calculate, type Entradas, isError, type KorventCore, loteLine, type Respuesta } from '../core/core';
+import {
+  type Calculo,
+  calculate,
+  type Entradas,
+  isError,
+  type KorventCore,
+  loteLine,
+  type Respuesta,
+} from '../core/core';
 import { resultPanelsOf, setShownDesign } from '../extensions';
 import { Field, type Mark } from '../form/fields';
 import { decimalKeyOf, formularios } from '../form/layouts';
@@ -16,7 +24,7 @@ import { SingleCaseResult } from '../single_case/result';
 import { Messages } from './messages';
 
 export interface CalculationPageProps {
-  korvent: KorventCore;
+  korvent: KorventCore | null; // null while the core loads
   catalogue: Catalogue;
   calculo: Calculo;
   entradas: Entradas;
@@ -61,7 +69,13 @@ export function CalculationPage(props: CalculationPageProps) {
   const line = loteLine(calculo, orderedInputs(order, props.entradas));
 
   const [calculatedLine, setCalculatedLine] = useState(line);
-  const answer = useMemo(() => calculate(korvent, calculatedLine), [korvent, calculatedLine]);
+  const answer = useMemo(
+    () => (korvent ? calculate(korvent, calculatedLine) : null),
+    [korvent, calculatedLine],
+  );
+  // Counts the submissions (Enter, "Calcular"), so that one without a change still leads the
+  // focus to the marked control.
+  const [submissions, setSubmissions] = useState(0);
   const focusPending = useRef(false);
   const formRef = useRef<HTMLFormElement>(null);
 
@@ -80,7 +94,7 @@ export function CalculationPage(props: CalculationPageProps) {
   }, [calculo, props.entradas, line]);
   useEffect(() => () => setShownDesign(null), []);
 
-  const stop = isError(answer) ? null : stopOfAnswer(answer);
+  const stop = !answer || isError(answer) ? null : stopOfAnswer(answer);
   useEffect(() => {
     if (!focusPending.current || calculatedLine !== line) {
       return;
@@ -89,7 +103,7 @@ export function CalculationPage(props: CalculationPageProps) {
     if (stop?.flag && formRef.current) {
       firstControl(formRef.current, stop.flag)?.focus();
     }
-  });
+  }, [submissions, calculatedLine, line, stop?.flag]);
 
   const onValue = (name: string, value: string) => {
     props.onEntradas({ ...props.entradas, [name]: value }, order);
@@ -98,17 +112,24 @@ export function CalculationPage(props: CalculationPageProps) {
     event.preventDefault();
     focusPending.current = true;
     setCalculatedLine(line);
+    setSubmissions((count) => count + 1);
   };
 
   const markOf = (flag: string): Mark | undefined =>
     stop && stop.flag === flag
       ? { message: stop.message, pending: (props.entradas[flag] ?? '') === '' }
       : undefined;
-  const reached = !isError(answer) && !answer.detenido;
+  const reached = answer !== null && !isError(answer) && !answer.detenido;
 
   return (
     <div class="calculo" data-calculo={calculo}>
-      <form ref={formRef} class="formulario" aria-labelledby="titulo-formulario" onSubmit={onSubmit} noValidate>
+      <form
+        ref={formRef}
+        class="formulario"
+        aria-labelledby="titulo-formulario"
+        onSubmit={onSubmit}
+        noValidate
+      >
         <h1 id="titulo-formulario">{layout.titulo}</h1>
         {layout.grupos.map((grupo) => (
           <fieldset key={grupo.titulo} class="grupo">
@@ -135,6 +156,13 @@ export function CalculationPage(props: CalculationPageProps) {
             })}
           </fieldset>
         ))}
+        <details class="coeficientes">
+          <summary>Coeficientes ponderación/flechas máximas</summary>
+          <img
+            src={`pictures/${layout.coeficientes}`}
+            alt="Coeficientes de ponderación y flechas admisibles utilizadas en los cálculos"
+          />
+        </details>
         <div class="botones">
           <button type="submit" class="principal">
             Calcular
@@ -143,11 +171,31 @@ export function CalculationPage(props: CalculationPageProps) {
       </form>
       <section class="resultados" aria-labelledby="titulo-resultados">
         <h2 id="titulo-resultados">Resultados</h2>
-        <Messages answer={answer} stop={stop} />
+        {answer ? (
+          <Messages
+            answer={answer}
+            stop={stop}
+            pending={stop?.flag ? (props.entradas[stop.flag] ?? '') === '' : false}
+            onGoToMarked={() => {
+              if (stop?.flag && formRef.current) {
+                firstControl(formRef.current, stop.flag)?.focus();
+              }
+            }}
+          />
+        ) : (
+          <p class="cargando">Cargando el cálculo…</p>
+        )}
         {reached && <ResultOf calculo={calculo} answer={answer} />}
         {reached &&
+          korvent &&
           resultPanelsOf(calculo).map((Panel, index) => (
-            <Panel key={index} korvent={korvent} calculo={calculo} line={calculatedLine} answer={answer} />
+            <Panel
+              key={index}
+              korvent={korvent}
+              calculo={calculo}
+              line={calculatedLine}
+              answer={answer}
+            />
           ))}
       </section>
     </div>

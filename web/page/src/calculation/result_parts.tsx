@@ -18,7 +18,14 @@ export function Value({ answer, campo }: { answer: Respuesta; campo: string }) {
 }
 
 // A result in its frame, as the desktop's result forms show each: caption, value, unit.
-export function ResultFrame(props: { titulo: string; ayuda?: string; answer: Respuesta; campo: string; unidad?: string; children?: ComponentChildren }) {
+export function ResultFrame(props: {
+  titulo: string;
+  ayuda?: string;
+  answer: Respuesta;
+  campo: string;
+  unidad?: string;
+  children?: ComponentChildren;
+}) {
   return (
     <div class="resultado" title={props.ayuda}>
       <h3>{props.titulo}</h3>

@@ -63,7 +63,13 @@ export function loadChartData(answer: Respuesta): LoadChartData {
       if (cell.estado === 'puntal') {
         texto += '\n1 PUNTAL';
       }
-      puntos.push({ fila: r, luz: luces[r] ?? '', carga: shownNumber(cell.frmResultSobreQ), puntal: cell.estado === 'puntal', texto });
+      puntos.push({
+        fila: r,
+        luz: luces[r] ?? '',
+        carga: shownNumber(cell.frmResultSobreQ),
+        puntal: cell.estado === 'puntal',
+        texto,
+      });
     });
     if (puntos.length === 0) {
       const insulation = cells.some((row) => row[c]?.estado === 'aislamiento');

@@ -21,7 +21,17 @@ import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import type { Respuesta } from '../core/core';
 import { type ChartPoint, type LoadChartData, loadChartData } from './chart_series';
 
-Chart.register(CategoryScale, LinearScale, LineController, LineElement, PointElement, Legend, Tooltip, Title, SubTitle);
+Chart.register(
+  CategoryScale,
+  LinearScale,
+  LineController,
+  LineElement,
+  PointElement,
+  Legend,
+  Tooltip,
+  Title,
+  SubTitle,
+);
 
 // One colour per depth, 120 to 180 mm, as the desktop's chart: told apart in black-and-white
 // print by their lightness as well.
@@ -86,7 +96,9 @@ function describe(data: LoadChartData): string {
 export function LoadChart({ answer }: { answer: Respuesta }) {
   const data = useMemo(() => loadChartData(answer), [answer]);
   const canvas = useRef<HTMLCanvasElement>(null);
-  const chart = useRef<Chart<'line', (number | null | { x: string; y: number })[], string> | null>(null);
+  const chart = useRef<Chart<'line', (number | null | { x: string; y: number })[], string> | null>(
+    null,
+  );
   const drawn = useRef<DrawnChart | null>(null);
   const [reached, setReached] = useState({ dataset: -1, index: -1, text: '' });
 
@@ -118,16 +130,25 @@ export function LoadChart({ answer }: { answer: Respuesta }) {
         interaction: { mode: 'nearest', intersect: true },
         scales: {
           x: { type: 'category', offset: true, title: { display: true, text: data.ejeLuz } },
-          y: { beginAtZero: true, grace: '5%', ticks: { precision: 0 }, title: { display: true, text: data.ejeCarga } },
+          y: {
+            beginAtZero: true,
+            grace: '5%',
+            ticks: { precision: 0 },
+            title: { display: true, text: data.ejeCarga },
+          },
         },
         plugins: {
           title: { display: true, text: data.titulo, font: { size: 15, weight: 'bold' } },
           subtitle: { display: true, text: title, padding: { bottom: 8 } },
-          legend: { position: 'right', labels: { sort: (a, b) => (a.datasetIndex ?? 0) - (b.datasetIndex ?? 0) } },
+          legend: {
+            position: 'right',
+            labels: { sort: (a, b) => (a.datasetIndex ?? 0) - (b.datasetIndex ?? 0) },
+          },
           // A propped point lies on its line: its text once.
           tooltip: {
             displayColors: false,
-            filter: (item, index, items) => items.findIndex((other) => lines(other).join() === lines(item).join()) === index,
+            filter: (item, index, items) =>
+              items.findIndex((other) => lines(other).join() === lines(item).join()) === index,
             callbacks: { title: () => '', label: lines },
           },
         },
@@ -152,7 +173,8 @@ export function LoadChart({ answer }: { answer: Respuesta }) {
       return;
     }
     const lines = made.points.length - 1; // the last dataset repeats the propped points
-    const filled = (d: number) => made.points[d]?.map((p, i) => (p ? i : -1)).filter((i) => i >= 0) ?? [];
+    const filled = (d: number) =>
+      made.points[d]?.map((p, i) => (p ? i : -1)).filter((i) => i >= 0) ?? [];
     let { dataset, index } = reached;
     if (event.key === 'Escape') {
       shown.tooltip?.setActiveElements([], { x: 0, y: 0 });
@@ -170,7 +192,10 @@ export function LoadChart({ answer }: { answer: Respuesta }) {
     } else if (event.key === 'ArrowUp' || event.key === 'ArrowDown') {
       dataset = (dataset + (event.key === 'ArrowDown' ? 1 : lines - 1)) % lines;
       const indices = filled(dataset);
-      index = indices.reduce((best, i) => (Math.abs(i - index) < Math.abs(best - index) ? i : best), indices[0] ?? -1);
+      index = indices.reduce(
+        (best, i) => (Math.abs(i - index) < Math.abs(best - index) ? i : best),
+        indices[0] ?? -1,
+      );
     } else {
       const indices = filled(dataset);
       const at = indices.indexOf(index) + (event.key === 'ArrowRight' ? 1 : -1);
@@ -190,7 +215,14 @@ export function LoadChart({ answer }: { answer: Respuesta }) {
   return (
     <figure class="grafico-carga">
       <div class="lienzo-grafico">
-        <canvas ref={canvas} class="grafico" role="img" aria-label={describe(data)} tabIndex={0} onKeyDown={onKeyDown} />
+        <canvas
+          ref={canvas}
+          class="grafico"
+          role="img"
+          aria-label={describe(data)}
+          tabIndex={0}
+          onKeyDown={onKeyDown}
+        />
       </div>
       <p class="solo-lectores" aria-live="polite">
         {reached.text}

@@ -1,6 +1,7 @@
 // The calls of the core module as the page uses them. The page never computes a figure: every
 // text it shows is a `resultado` of `lote`, as korvent-cli writes it.
 import createKorventCore from 'korvent-core';
+import gzippedWasm from 'korvent-wasm';
 
 import type { Catalogue } from './catalogue';
 
@@ -78,15 +79,40 @@ export interface RespuestaError {
 
 let loaded: Promise<KorventCore> | undefined;
 
+// The bytes of base64 text, by the browser's own decoder where it has one.
+function bytesOf(base64: string): Uint8Array<ArrayBuffer> {
+  const fromBase64 = (Uint8Array as { fromBase64?: (text: string) => Uint8Array<ArrayBuffer> })
+    .fromBase64;
+  if (fromBase64) {
+    return fromBase64(base64);
+  }
+  const text = atob(base64);
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) {
+    bytes[i] = text.charCodeAt(i);
+  }
+  return bytes;
+}
+
+// The core's wasm, inflated by the browser (no request: the bytes are in the script).
+function wasmBinary(): Promise<ArrayBuffer> {
+  const inflated = new Blob([bytesOf(gzippedWasm)])
+    .stream()
+    .pipeThrough(new DecompressionStream('gzip'));
+  return new Response(inflated).arrayBuffer();
+}
+
 // The core, loaded once.
 export function core(): Promise<KorventCore> {
-  loaded ??= createKorventCore();
+  loaded ??= wasmBinary().then((bytes) => createKorventCore({ wasmBinary: bytes }));
   return loaded;
 }
 
-// The `lote` line of a calculation with its inputs, keys in the order given.
+// The `lote` line of a calculation with its inputs, keys in the order given; an input named
+// "calculo" (from a link) cannot change the calculation.
 export function loteLine(calculo: Calculo, entradas: Entradas): string {
-  return JSON.stringify({ calculo, ...entradas });
+  const inputs = Object.entries(entradas).filter(([name]) => name !== 'calculo');
+  return JSON.stringify({ calculo, ...Object.fromEntries(inputs) });
 }
 
 // Runs one line through `lote`.

@@ -3,6 +3,6 @@
 declare module 'korvent-core' {
   import type { KorventCore } from './core';
 
-  const createKorventCore: () => Promise<KorventCore>;
+  const createKorventCore: (module?: { wasmBinary?: ArrayBuffer }) => Promise<KorventCore>;
   export default createKorventCore;
 }

@@ -15,11 +15,18 @@ function failureText(fault: unknown): string {
 }
 
 // Opens the design file `file`; the program's message when it is refused, else null.
-export async function openDesignFile(korvent: KorventCore, file: File, largest: number): Promise<string | null> {
+export async function openDesignFile(
+  korvent: KorventCore,
+  file: File,
+  largest: number,
+): Promise<string | null> {
   // A file larger than the program reads is refused on its size: only one byte past it is read.
   const bytes = new Uint8Array(await file.slice(0, largest + 1).arrayBuffer());
   try {
-    const line = JSON.parse(korvent.leerDatos(bytes, file.name)) as { calculo: Calculo } & Record<string, string>;
+    const line = JSON.parse(korvent.leerDatos(bytes, file.name)) as { calculo: Calculo } & Record<
+      string,
+      string
+    >;
     const proyecto = korvent.leerProyecto(bytes, file.name);
     const { calculo, ...entradas } = line;
     named = { calculo, fichero: file.name };

@@ -3,7 +3,9 @@
 // "Propiedades del proyecto…". A refused file is answered with the program's message.
 import { useEffect, useRef, useState } from 'preact/hooks';
 
-import type { Proyecto } from '../core/core';
+import catalogue from 'korvent-catalogue';
+
+import type { KorventCore, Proyecto } from '../core/core';
 import { currentDesign, onDesignChange, type PageProps } from '../extensions';
 import { openDesignFile, saveDesignFile } from './design_files';
 import { currentProject, setProject } from './project';
@@ -20,19 +22,40 @@ function ProjectDialog({ onClose }: { onClose: () => void }) {
     onClose();
   };
   return (
-    <dialog ref={dialog} class="proyecto" aria-labelledby="titulo-proyecto" onClose={onClose} onCancel={onClose}>
+    <dialog
+      ref={dialog}
+      class="proyecto"
+      aria-labelledby="titulo-proyecto"
+      onClose={onClose}
+      onCancel={onClose}
+    >
       <h2 id="titulo-proyecto">Propiedades del proyecto</h2>
       <label>
         Nombre del proyecto:
-        <input type="text" name="proyecto-nombre" value={shown.nombre} onInput={(e) => setShown({ ...shown, nombre: e.currentTarget.value })} />
+        <input
+          type="text"
+          name="proyecto-nombre"
+          value={shown.nombre}
+          onInput={(e) => setShown({ ...shown, nombre: e.currentTarget.value })}
+        />
       </label>
       <label>
         Autor:
-        <input type="text" name="proyecto-autor" value={shown.autor} onInput={(e) => setShown({ ...shown, autor: e.currentTarget.value })} />
+        <input
+          type="text"
+          name="proyecto-autor"
+          value={shown.autor}
+          onInput={(e) => setShown({ ...shown, autor: e.currentTarget.value })}
+        />
       </label>
       <label>
         Notas:
-        <textarea name="proyecto-notas" rows={4} value={shown.notas} onInput={(e) => setShown({ ...shown, notas: e.currentTarget.value })} />
+        <textarea
+          name="proyecto-notas"
+          rows={4}
+          value={shown.notas}
+          onInput={(e) => setShown({ ...shown, notas: e.currentTarget.value })}
+        />
       </label>
       <div class="botones">
         <button type="button" class="principal" onClick={accept}>
@@ -51,11 +74,15 @@ export function FileActions({ korvent }: PageProps) {
   const [message, setMessage] = useState('');
   const [editing, setEditing] = useState(false);
   const [designShown, setDesignShown] = useState(currentDesign() !== null);
-  const largest = korvent.catalogo().limites.bytesPorFicheroDeDatos;
+  const largest = catalogue.limites.bytesPorFicheroDeDatos;
+  // The drop listener, set once, finds the core through this once it has loaded.
+  const loaded = useRef<KorventCore | null>(korvent);
+  loaded.current = korvent;
 
   const open = async (file: File | undefined) => {
-    if (file) {
-      setMessage((await openDesignFile(korvent, file, largest)) ?? '');
+    const ready = loaded.current;
+    if (file && ready) {
+      setMessage((await openDesignFile(ready, file, largest)) ?? '');
     }
   };
   useEffect(() => onDesignChange((design) => setDesignShown(design !== null)), []);
@@ -98,10 +125,22 @@ export function FileActions({ korvent }: PageProps) {
           });
         }}
       />
-      <button type="button" data-accion="abrir" title="Abrir un fichero de datos (.korvent); también puede soltarlo sobre la página" onClick={() => chooser.current?.click()}>
+      <button
+        type="button"
+        data-accion="abrir"
+        disabled={!korvent}
+        title="Abrir un fichero de datos (.korvent); también puede soltarlo sobre la página"
+        onClick={() => chooser.current?.click()}
+      >
         Abrir datos…
       </button>
-      <button type="button" data-accion="guardar" title="Guardar los datos del cálculo en pantalla (.korvent)" disabled={!designShown} onClick={() => setMessage(saveDesignFile(korvent) ?? '')}>
+      <button
+        type="button"
+        data-accion="guardar"
+        title="Guardar los datos del cálculo en pantalla (.korvent)"
+        disabled={!designShown || !korvent}
+        onClick={() => korvent && setMessage(saveDesignFile(korvent) ?? '')}
+      >
         Guardar datos
       </button>
       <button type="button" data-accion="proyecto" onClick={() => setEditing(true)}>

@@ -19,7 +19,9 @@ function isRecent(value: unknown): value is RecentDesign {
   }
   const entry = value as Record<string, unknown>;
   const texts = (object: unknown) =>
-    typeof object === 'object' && object !== null && Object.values(object).every((v) => typeof v === 'string');
+    typeof object === 'object' &&
+    object !== null &&
+    Object.values(object).every((v) => typeof v === 'string');
   return (
     typeof entry['fichero'] === 'string' &&
     (calculos as readonly unknown[]).includes(entry['calculo']) &&
@@ -39,7 +41,10 @@ export function recentDesigns(): RecentDesign[] {
 }
 
 export function rememberDesign(design: RecentDesign): void {
-  const list = [design, ...recentDesigns().filter((d) => d.fichero !== design.fichero)].slice(0, recentDesignCount);
+  const list = [design, ...recentDesigns().filter((d) => d.fichero !== design.fichero)].slice(
+    0,
+    recentDesignCount,
+  );
   try {
     localStorage.setItem(storageKey, JSON.stringify(list));
   } catch {

@@ -24,8 +24,12 @@ export interface FieldProps {
   onValue: (name: string, value: string) => void;
 }
 
-function describedBy(props: FieldProps): string {
-  return [`${props.id}-ayuda`, props.mark ? `${props.id}-mensaje` : ''].filter(Boolean).join(' ');
+function describedBy(props: FieldProps): string | undefined {
+  const ids = [
+    props.campo.ayuda || props.opcion.ademas ? `${props.id}-ayuda` : '',
+    props.mark ? `${props.id}-mensaje` : '',
+  ];
+  return ids.filter(Boolean).join(' ') || undefined;
 }
 
 // A typed box: the key filter runs on every change (typed or pasted), the caret stays where the
@@ -56,7 +60,7 @@ function TypedBox(props: FieldProps & { list?: string }) {
       maxLength={campo.longitud}
       value={props.value}
       list={props.list}
-      title={campo.ayuda}
+      title={props.opcion.ayuda}
       aria-invalid={props.mark && !props.mark.pending ? 'true' : undefined}
       aria-describedby={describedBy(props)}
       onInput={(event) => onTyped(props, event)}
@@ -71,7 +75,7 @@ function ChoiceList(props: FieldProps) {
       id={props.id}
       name={campo.nombre}
       value={props.value}
-      title={campo.ayuda}
+      title={opcion.ayuda}
       aria-invalid={props.mark && !props.mark.pending ? 'true' : undefined}
       aria-describedby={describedBy(props)}
       onChange={(event) => props.onValue(campo.nombre, event.currentTarget.value)}
@@ -141,8 +145,15 @@ export function Field(props: FieldProps) {
   } else {
     control = <TypedBox {...props} />;
   }
+  // The desktop's tool tip, or what else a list admits, under the control; the catalogue's help
+  // (written for the command line) as the control's own tool tip.
+  const help = [campo.ayuda, opcion.ademas].filter(Boolean).join('; ');
   const Label = buttons ? 'span' : 'label';
-  const classes = ['campo', buttons ? 'campo-opciones' : '', mark ? (mark.pending ? 'pendiente' : 'marcado') : '']
+  const classes = [
+    'campo',
+    buttons ? 'campo-opciones' : '',
+    mark ? (mark.pending ? 'pendiente' : 'marcado') : '',
+  ]
     .filter(Boolean)
     .join(' ');
   return (
@@ -154,10 +165,11 @@ export function Field(props: FieldProps) {
         {control}
         {campo.unidad && <span class="unidad">{campo.unidad}</span>}
       </div>
-      <p id={`${props.id}-ayuda`} class="ayuda">
-        {opcion.ayuda}
-        {opcion.ademas ? `; ${opcion.ademas}` : ''}
-      </p>
+      {help !== '' && (
+        <p id={`${props.id}-ayuda`} class="ayuda">
+          {help}
+        </p>
+      )}
       {mark && (
         <p id={`${props.id}-mensaje`} class="mensaje-campo">
           {mark.message}
@@ -165,7 +177,11 @@ export function Field(props: FieldProps) {
       )}
       {props.suggestion !== undefined && (
         <p class="nota">
-          <button type="button" class="sugerencia" onClick={() => props.onValue(campo.nombre, props.suggestion ?? '')}>
+          <button
+            type="button"
+            class="sugerencia"
+            onClick={() => props.onValue(campo.nombre, props.suggestion ?? '')}
+          >
             Poner {props.suggestion}
           </button>
         </p>

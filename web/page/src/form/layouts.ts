@@ -28,6 +28,7 @@ export interface Formulario {
   resumen: string;
   teclas: DecimalKey;
   grupos: Grupo[];
+  coeficientes: string; // the picture of the partial factors and admissible deflections used
 }
 
 const chapa: Grupo = {
@@ -40,7 +41,9 @@ const chapa: Grupo = {
 
 const pavimento: Grupo = {
   titulo: 'Características del Pavimento',
-  campos: [{ nombre: 'pavimento', etiqueta: 'Peso Propio del Pavimento', unidad: 'kN/m²', longitud: 4 }],
+  campos: [
+    { nombre: 'pavimento', etiqueta: 'Peso Propio del Pavimento', unidad: 'kN/m²', longitud: 4 },
+  ],
 };
 
 const edificio: Grupo = {
@@ -50,10 +53,17 @@ const edificio: Grupo = {
 
 const tramos: Campo = { nombre: 'tramos', etiqueta: 'Número de Tramos' };
 const luz: Campo = {
-  nombre: 'luz', etiqueta: 'Luz (L)', unidad: 'm', ayuda: 'L útiles entre 1 m y 5 m', longitud: 5,
+  nombre: 'luz',
+  etiqueta: 'Luz (L)',
+  unidad: 'm',
+  ayuda: 'L útiles entre 1 m y 5 m',
+  longitud: 5,
 };
 const canto = (etiqueta: string): Campo => ({
-  nombre: 'canto', etiqueta, unidad: 'mm', ayuda: 'H comprendida entre 110-180 mm',
+  nombre: 'canto',
+  etiqueta,
+  unidad: 'mm',
+  ayuda: 'H comprendida entre 110-180 mm',
 });
 
 // The lost-formwork forms share their slab: their captions are shorter than the single case's.
@@ -77,7 +87,9 @@ const chapaEncofrado: Grupo = {
 };
 const flecha: Grupo = {
   titulo: 'Flecha admisible',
-  campos: [{ nombre: 'flecha', etiqueta: 'Flecha máxima = L /', ayuda: 'Ratio de flecha', longitud: 4 }],
+  campos: [
+    { nombre: 'flecha', etiqueta: 'Flecha máxima = L /', ayuda: 'Ratio de flecha', longitud: 4 },
+  ],
 };
 
 export const formularios: Record<Calculo, Formulario> = {
@@ -87,6 +99,7 @@ export const formularios: Record<Calculo, Formulario> = {
     nombreCorto: 'CASO PARTICULAR',
     resumen: 'Losa mixta: sobrecarga máxima, apuntalamiento, armaduras y coste por m².',
     teclas: 'punto',
+    coeficientes: 'Coef.png',
     grupos: [
       chapa,
       {
@@ -119,6 +132,7 @@ export const formularios: Record<Calculo, Formulario> = {
     nombreCorto: 'TABLA DE SOBRECARGAS',
     resumen: 'Tablas de sobrecarga y armaduras para luces de 2 a 5 m y cantos de 120 a 180 mm.',
     teclas: 'punto',
+    coeficientes: 'Coef.png',
     grupos: [
       chapa,
       {
@@ -138,6 +152,7 @@ export const formularios: Record<Calculo, Formulario> = {
     nombreCorto: 'ENCOFRADO PERDIDO',
     resumen: 'La chapa como encofrado perdido: armaduras de los nervios para una sobrecarga dada.',
     teclas: 'punto',
+    coeficientes: 'CoefEP.png',
     grupos: [
       chapaEncofrado,
       losaEncofrado,
@@ -146,7 +161,15 @@ export const formularios: Record<Calculo, Formulario> = {
       flecha,
       {
         titulo: 'Sobrecarga de Uso (sin mayorar)',
-        campos: [{ nombre: 'sobrecarga', etiqueta: 'Q', unidad: 'kN/m²', ayuda: 'Sobrecarga, Q', longitud: 5 }],
+        campos: [
+          {
+            nombre: 'sobrecarga',
+            etiqueta: 'Q',
+            unidad: 'kN/m²',
+            ayuda: 'Sobrecarga, Q',
+            longitud: 5,
+          },
+        ],
       },
     ],
   },
@@ -156,6 +179,7 @@ export const formularios: Record<Calculo, Formulario> = {
     nombreCorto: 'SOBRECARGA MÁXIMA',
     resumen: 'La chapa como encofrado perdido: sobrecarga máxima con las armaduras dadas.',
     teclas: 'coma',
+    coeficientes: 'CoefEP.png',
     grupos: [
       chapaEncofrado,
       losaEncofrado,
@@ -166,7 +190,13 @@ export const formularios: Record<Calculo, Formulario> = {
         titulo: 'Armado a colocar',
         campos: [
           { nombre: 'aneg', etiqueta: 'Negativos', unidad: 'mm²/m', longitud: 6 },
-          { nombre: 'diametro', etiqueta: 'Positivos φ', unidad: 'mm/onda', ayuda: 'entre 6 y 25 mm', longitud: 2 },
+          {
+            nombre: 'diametro',
+            etiqueta: 'Positivos φ',
+            unidad: 'mm/onda',
+            ayuda: 'entre 6 y 25 mm',
+            longitud: 2,
+          },
         ],
       },
     ],

@@ -9,7 +9,12 @@ export interface Stop {
   suggestions: Record<string, string>; // flag -> the text the desktop writes into its box
 }
 
-function stopOf(outcome: { mensajes: string[]; detenido: boolean; foco: string | null; limpieza?: { textos: Record<string, string> } }): Stop | null {
+function stopOf(outcome: {
+  mensajes: string[];
+  detenido: boolean;
+  foco: string | null;
+  limpieza?: { textos: Record<string, string> };
+}): Stop | null {
   if (!outcome.detenido) {
     return null;
   }

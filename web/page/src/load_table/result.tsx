@@ -45,7 +45,13 @@ export function PlainTables({ answer }: TableViewProps) {
                   {rows[r]}
                 </th>
                 {row.map((cell, c) => (
-                  <td key={c} class={`celda-${cell.estado}`} data-tabla={table.key} data-fila={r} data-columna={c}>
+                  <td
+                    key={c}
+                    class={`celda-${cell.estado}`}
+                    data-tabla={table.key}
+                    data-fila={r}
+                    data-columna={c}
+                  >
                     {cell[table.key]}
                   </td>
                 ))}

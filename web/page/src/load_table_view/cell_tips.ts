@@ -31,5 +31,7 @@ export function cellTip(answer: Respuesta, fila: number, columna: number): strin
   const written = tips[fila]?.[columna] ?? '';
   // The line on screen may already be the next one while the table still shows the last answer:
   // the tip then names at least the check the cell shows.
-  return written.startsWith(`Sobrecarga limitada por: ${cell.criterio}\n`) ? written : `Sobrecarga limitada por: ${cell.criterio}`;
+  return written.startsWith(`Sobrecarga limitada por: ${cell.criterio}\n`)
+    ? written
+    : `Sobrecarga limitada por: ${cell.criterio}`;
 }

@@ -66,7 +66,8 @@ export const tableDesigns: readonly TableDesign[] = [
   {
     key: 'frmApos',
     titulo: 'DIÁMETRO DEL REDONDO DE LA ARMADURA DE POSITIVOS (mm/onda)',
-    ayuda: 'TABLA DE DIÁMETROS DE REDONDOS PARA LA ARMADURA DE POSITIVOS PARA LA ESTABILIDAD AL FUEGO DESEADA',
+    ayuda:
+      'TABLA DE DIÁMETROS DE REDONDOS PARA LA ARMADURA DE POSITIVOS PARA LA ESTABILIDAD AL FUEGO DESEADA',
     dibujo: 'imgPosició',
     dibujoTexto: 'Posición de la Armadura',
     dibujoAyuda: 'Posición de la Armadura',
@@ -74,7 +75,10 @@ export const tableDesigns: readonly TableDesign[] = [
 ];
 
 // The headings of the rows (spans) or of the columns (depths) as the core wrote them.
-export function headingsOf(answer: Respuesta, key: 'MSFlexGridFileres' | 'MSFlexGridColumnes'): string[] {
+export function headingsOf(
+  answer: Respuesta,
+  key: 'MSFlexGridFileres' | 'MSFlexGridColumnes',
+): string[] {
   const value = answer.resultado[key];
   return Array.isArray(value) ? value.map(String) : [];
 }
@@ -87,8 +91,12 @@ export function spansOf(answer: Respuesta): number {
 
 // What the legend of table `key` shows: its coloured rows and, for the positive tables of three
 // spans, the note on the two values of a cell.
-export function legendOf(answer: Respuesta, key: TableKey): { rows: readonly LegendRow[]; threeSpans: boolean } {
-  const noSolution = answer.celdas?.some((row) => row.some((cell) => cell.estado === 'sinsolucion')) ?? false;
+export function legendOf(
+  answer: Respuesta,
+  key: TableKey,
+): { rows: readonly LegendRow[]; threeSpans: boolean } {
+  const noSolution =
+    answer.celdas?.some((row) => row.some((cell) => cell.estado === 'sinsolucion')) ?? false;
   return {
     rows: legendRows.slice(0, noSolution ? 3 : 2),
     threeSpans: spansOf(answer) === 3 && (key === 'frmPositius' || key === 'frmApos'),

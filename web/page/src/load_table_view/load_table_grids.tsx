@@ -71,7 +71,10 @@ function Grid({ answer, design }: { answer: Respuesta; design: TableDesign }) {
     const outer = outerFrame.getBoundingClientRect();
     const box = cell.getBoundingClientRect();
     const top = `${box.bottom - outer.top + 4}px`;
-    const place = box.left - outer.left > outer.width / 2 ? { right: `${outer.right - box.right}px`, top } : { left: `${box.left - outer.left}px`, top };
+    const place =
+      box.left - outer.left > outer.width / 2
+        ? { right: `${outer.right - box.right}px`, top }
+        : { left: `${box.left - outer.left}px`, top };
     setTip({ fila, columna, text, place });
   };
   const onKeyDown = (event: KeyboardEvent) => {
@@ -93,74 +96,78 @@ function Grid({ answer, design }: { answer: Respuesta; design: TableDesign }) {
     const fila = Math.min(rows.length - 1, Math.max(0, active.fila + move[0]));
     const columna = Math.min(columns.length - 1, Math.max(0, active.columna + move[1]));
     setActive({ fila, columna });
-    frame.current?.querySelector<HTMLElement>(`td[data-fila="${fila}"][data-columna="${columna}"]`)?.focus();
+    frame.current
+      ?.querySelector<HTMLElement>(`td[data-fila="${fila}"][data-columna="${columna}"]`)
+      ?.focus();
   };
 
   return (
     <>
-    <div class="marco-rejilla" ref={frame}>
-      <table
-        class="rejilla-carga"
-        data-tabla={design.key}
-        title={design.ayuda}
-        onKeyDown={tips ? onKeyDown : undefined}
-        onMouseLeave={() => setTip(null)}
-      >
-        <caption class="banda">{design.titulo}</caption>
-        <thead>
-          <tr>
-            <th scope="col" rowSpan={2} class="esquina">
-              {spansHeading}
-            </th>
-            <th scope="colgroup" colSpan={columns.length}>
-              {depthsHeading}
-            </th>
-          </tr>
-          <tr>
-            {columns.map((text, c) => (
-              <th key={c} scope="col" data-campo={`MSFlexGridColumnes.${c}`}>
-                {text}
+      <div class="marco-rejilla" ref={frame}>
+        <table
+          class="rejilla-carga"
+          data-tabla={design.key}
+          title={design.ayuda}
+          onKeyDown={tips ? onKeyDown : undefined}
+          onMouseLeave={() => setTip(null)}
+        >
+          <caption class="banda">{design.titulo}</caption>
+          <thead>
+            <tr>
+              <th scope="col" rowSpan={2} class="esquina">
+                {spansHeading}
               </th>
-            ))}
-          </tr>
-        </thead>
-        <tbody>
-          {answer.celdas?.map((row, r) => (
-            <tr key={r}>
-              <th scope="row" data-campo={`MSFlexGridFileres.${r}`}>
-                {rows[r]}
+              <th scope="colgroup" colSpan={columns.length}>
+                {depthsHeading}
               </th>
-              {row.map((cell, c) => {
-                const focusable = tips && r === active.fila && c === active.columna;
-                return (
-                  <td
-                    key={c}
-                    class={`celda-${cell.estado}`}
-                    data-tabla={design.key}
-                    data-fila={r}
-                    data-columna={c}
-                    tabIndex={tips ? (focusable ? 0 : -1) : undefined}
-                    aria-describedby={tip && tip.fila === r && tip.columna === c ? tipId : undefined}
-                    onMouseEnter={tips ? (event) => show(event.currentTarget, r, c) : undefined}
-                    onFocus={
-                      tips
-                        ? (event) => {
-                            setActive({ fila: r, columna: c });
-                            show(event.currentTarget, r, c);
-                          }
-                        : undefined
-                    }
-                    onBlur={tips ? () => setTip(null) : undefined}
-                  >
-                    {cell[design.key]}
-                  </td>
-                );
-              })}
             </tr>
-          ))}
-        </tbody>
-      </table>
-    </div>
+            <tr>
+              {columns.map((text, c) => (
+                <th key={c} scope="col" data-campo={`MSFlexGridColumnes.${c}`}>
+                  {text}
+                </th>
+              ))}
+            </tr>
+          </thead>
+          <tbody>
+            {answer.celdas?.map((row, r) => (
+              <tr key={r}>
+                <th scope="row" data-campo={`MSFlexGridFileres.${r}`}>
+                  {rows[r]}
+                </th>
+                {row.map((cell, c) => {
+                  const focusable = tips && r === active.fila && c === active.columna;
+                  return (
+                    <td
+                      key={c}
+                      class={`celda-${cell.estado}`}
+                      data-tabla={design.key}
+                      data-fila={r}
+                      data-columna={c}
+                      tabIndex={tips ? (focusable ? 0 : -1) : undefined}
+                      aria-describedby={
+                        tip && tip.fila === r && tip.columna === c ? tipId : undefined
+                      }
+                      onMouseEnter={tips ? (event) => show(event.currentTarget, r, c) : undefined}
+                      onFocus={
+                        tips
+                          ? (event) => {
+                              setActive({ fila: r, columna: c });
+                              show(event.currentTarget, r, c);
+                            }
+                          : undefined
+                      }
+                      onBlur={tips ? () => setTip(null) : undefined}
+                    >
+                      {cell[design.key]}
+                    </td>
+                  );
+                })}
+              </tr>
+            ))}
+          </tbody>
+        </table>
+      </div>
       {tip && (
         <div id={tipId} role="tooltip" class="ayuda-celda" style={tip.place}>
           {tip.text}

@@ -8,7 +8,13 @@ const titles = {
   sobrecarga: 'SOBRECARGA MÁXIMA ENCOFRADO PERDIDO: Resultado Sobrecarga Máxima',
 };
 
-export function LostFormworkResult({ calculo, answer }: { calculo: 'encofrado' | 'sobrecarga'; answer: Respuesta }) {
+export function LostFormworkResult({
+  calculo,
+  answer,
+}: {
+  calculo: 'encofrado' | 'sobrecarga';
+  answer: Respuesta;
+}) {
   const maximumLoad = calculo === 'sobrecarga';
   return (
     <div class="resultado-calculo" aria-label={titles[calculo]}>
@@ -22,7 +28,13 @@ export function LostFormworkResult({ calculo, answer }: { calculo: 'encofrado' |
           unidad="kN/m²"
         />
         <ResultFrame titulo="Apuntalamiento provisional" answer={answer} campo="lblApuntalament" />
-        <ResultFrame titulo="Armadura Antifisuración" ayuda="Armadura mínima de Negativos" answer={answer} campo="lblAnegmin" unidad="mm²/m" />
+        <ResultFrame
+          titulo="Armadura Antifisuración"
+          ayuda="Armadura mínima de Negativos"
+          answer={answer}
+          campo="lblAnegmin"
+          unidad="mm²/m"
+        />
         <ResultFrame
           titulo="Peso Propio de la Losa"
           {...(maximumLoad ? { ayuda: 'Peso propio total de la losa por m² útil' } : {})}
@@ -30,7 +42,13 @@ export function LostFormworkResult({ calculo, answer }: { calculo: 'encofrado' |
           campo="lblG"
           unidad="kN/m²"
         />
-        <ResultFrame titulo="Armadura Negativos" ayuda="Armadura Negativos en apoyos. Recubrimiento de 20 mm" answer={answer} campo="lblAneg" unidad="mm²/m" />
+        <ResultFrame
+          titulo="Armadura Negativos"
+          ayuda="Armadura Negativos en apoyos. Recubrimiento de 20 mm"
+          answer={answer}
+          campo="lblAneg"
+          unidad="mm²/m"
+        />
         <ResultFrame
           titulo="Volumen de Hormigón"
           {...(maximumLoad ? { ayuda: 'Dispendio de Hormigón de la losa' } : {})}
@@ -42,10 +60,14 @@ export function LostFormworkResult({ calculo, answer }: { calculo: 'encofrado' |
       <div class="resultado positivos" title="Armadura de Resistencia al fuego">
         <h3>Armadura Positivos</h3>
         <p>
-          R <Value answer={answer} campo="lblEF" /> min <Value answer={answer} campo="lblApos" /> mm²/m (φ{' '}
-          <Value answer={answer} campo="lblDpos" /> mm/onda )
+          R <Value answer={answer} campo="lblEF" /> min <Value answer={answer} campo="lblApos" />{' '}
+          mm²/m (φ <Value answer={answer} campo="lblDpos" /> mm/onda )
         </p>
-        <Picture answer={answer} campo="imgApos" alt="Posición del redondo de la Armadura Inferior" />
+        <Picture
+          answer={answer}
+          campo="imgApos"
+          alt="Posición del redondo de la Armadura Inferior"
+        />
       </div>
     </div>
   );

@@ -21,7 +21,10 @@ export function todayText(now = new Date()): string {
 
 // A text as a CSS string.
 function cssString(text: string): string {
-  return `"${text.replace(/\\/g, '\\\\').replace(/"/g, '\\"').replace(/[\r\n]+/g, ' ')}"`;
+  return `"${text
+    .replace(/\\/g, '\\\\')
+    .replace(/"/g, '\\"')
+    .replace(/[\r\n]+/g, ' ')}"`;
 }
 
 let footer: CSSStyleSheet | null = null;

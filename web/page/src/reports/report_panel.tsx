@@ -22,28 +22,47 @@ const windows: Record<Reported, { titulo: string; coeficientes: string }> = {
     coeficientes: 'CoefEP.png',
   },
   sobrecarga: {
-    titulo: 'Informe de Cálculo Detallado: VALDORA KORVENT  CASO SOBRECARGA MÁXIMA ENCOFRADO PERDIDO ',
+    titulo:
+      'Informe de Cálculo Detallado: VALDORA KORVENT  CASO SOBRECARGA MÁXIMA ENCOFRADO PERDIDO ',
     coeficientes: 'CoefEP.png',
   },
 };
 
 function ReportBody({ props }: { props: ResultPanelProps }) {
-  const pieces = useMemo(() => reportPieces(props.korvent, props.line), [props.korvent, props.line]);
+  const pieces = useMemo(
+    () => reportPieces(props.korvent, props.line),
+    [props.korvent, props.line],
+  );
   const ventana = windows[props.calculo as Reported];
   return (
     <div class="cuerpo-informe">
-      <div class="texto-informe" data-informe={props.calculo} tabIndex={0} role="region" aria-label="Texto del informe">
+      <div
+        class="texto-informe"
+        data-informe={props.calculo}
+        tabIndex={0}
+        role="region"
+        aria-label="Texto del informe"
+      >
         {pieces.map((piece, index) =>
           'texto' in piece ? (
             <pre key={index}>{piece.texto}</pre>
           ) : (
-            <img key={index} class="dibujo-informe" src={`pictures/${piece.dibujo.replace(/\.bmp$/i, '.png')}`} alt="" data-valor={piece.dibujo} />
+            <img
+              key={index}
+              class="dibujo-informe"
+              src={`pictures/${piece.dibujo.replace(/\.bmp$/i, '.png')}`}
+              alt=""
+              data-valor={piece.dibujo}
+            />
           ),
         )}
       </div>
       <figure class="coeficientes">
         <figcaption>Coeficientes ponderación/flechas máximas</figcaption>
-        <img src={`pictures/${ventana.coeficientes}`} alt="Coeficientes de ponderación y flechas máximas" />
+        <img
+          src={`pictures/${ventana.coeficientes}`}
+          alt="Coeficientes de ponderación y flechas máximas"
+        />
       </figure>
     </div>
   );
@@ -53,7 +72,11 @@ export function ReportPanel(props: ResultPanelProps) {
   const [open, setOpen] = useState(false);
   const calculo = props.calculo as Reported;
   const save = (formato: 'txt' | 'rtf') => {
-    download(props.korvent.informe(props.line, formato), `informe-${calculo}.${formato}`, formato === 'txt' ? 'text/plain' : 'application/rtf');
+    download(
+      props.korvent.informe(props.line, formato),
+      `informe-${calculo}.${formato}`,
+      formato === 'txt' ? 'text/plain' : 'application/rtf',
+    );
   };
   const printReport = () => {
     setOpen(true);
@@ -65,16 +88,36 @@ export function ReportPanel(props: ResultPanelProps) {
       <div class="barra-informe">
         <h2 id={`informe-${calculo}`}>{windows[calculo].titulo}</h2>
         <div class="botones-informe">
-          <button type="button" onClick={() => setOpen(!open)} aria-expanded={open} data-accion="ver-informe">
+          <button
+            type="button"
+            onClick={() => setOpen(!open)}
+            aria-expanded={open}
+            data-accion="ver-informe"
+          >
             {open ? 'Ocultar informe' : 'Ver informe'}
           </button>
-          <button type="button" onClick={printReport} data-accion="imprimir-informe" title="Imprimir el informe">
+          <button
+            type="button"
+            onClick={printReport}
+            data-accion="imprimir-informe"
+            title="Imprimir el informe"
+          >
             Imprimir
           </button>
-          <button type="button" onClick={() => save('txt')} data-accion="informe-txt" title="Guardar el informe como texto (.txt)">
+          <button
+            type="button"
+            onClick={() => save('txt')}
+            data-accion="informe-txt"
+            title="Guardar el informe como texto (.txt)"
+          >
             TXT
           </button>
-          <button type="button" onClick={() => save('rtf')} data-accion="informe-rtf" title="Guardar el informe en formato rtf (.rtf)">
+          <button
+            type="button"
+            onClick={() => save('rtf')}
+            data-accion="informe-rtf"
+            title="Guardar el informe en formato rtf (.rtf)"
+          >
             RTF
           </button>
         </div>

@@ -20,5 +20,7 @@ export function reportPieces(korvent: KorventCore, line: string): ReportPiece[] 
   }
   pieces.push({ texto: characters.slice(done).join('') });
   // The window shows line breaks, not the file's CR LF.
-  return pieces.map((piece) => ('texto' in piece ? { texto: piece.texto.replace(/\r\n/g, '\n') } : piece));
+  return pieces.map((piece) =>
+    'texto' in piece ? { texto: piece.texto.replace(/\r\n/g, '\n') } : piece,
+  );
 }

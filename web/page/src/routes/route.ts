@@ -46,10 +46,14 @@ export function parseRoute(hash: string): Route {
   return { calculo: name, entradas };
 }
 
-// The address of a design: its inputs in the order `order` gives (the form's), empty ones left
-// out.
-export function formatRoute(calculo: Calculo, entradas: Entradas, order: readonly string[]): string {
-  const pairs = order
+// The address of a design: its inputs in the order `order` gives (the form's; a name given twice
+// counts once), empty ones left out.
+export function formatRoute(
+  calculo: Calculo,
+  entradas: Entradas,
+  order: readonly string[],
+): string {
+  const pairs = [...new Set(order)]
     .filter((name) => (entradas[name] ?? '') !== '')
     .map((name) => `${encoded(name)}=${encoded(entradas[name] ?? '')}`);
   return '#' + calculo + (pairs.length ? '?' + pairs.join('&') : '');

@@ -4,15 +4,36 @@
 import { useEffect, useState } from 'preact/hooks';
 
 import type { Catalogue } from '../core/catalogue';
-import { type Calculo, calculos, type Entradas, type KorventCore } from '../core/core';
+import { type Calculo, calculos, core, type Entradas, type KorventCore } from '../core/core';
 import { CalculationPage } from '../calculation/calculation_page';
 import { headerActionList, setOpenHandler } from '../extensions';
 import { formularios } from '../form/layouts';
 import { formatRoute, parseRoute, type Route } from '../routes/route';
 import { StartPage } from './start_page';
 
-export function App({ korvent, catalogue }: { korvent: KorventCore; catalogue: Catalogue }) {
+// The core once it is loaded, or null until then; a core that cannot load leaves its reason. The
+// page says it is ready to calculate on its root element (data-nucleo="listo"), for scripts.
+function useCore(): { korvent: KorventCore | null; fault: string | null } {
+  const [state, setState] = useState<{ korvent: KorventCore | null; fault: string | null }>({
+    korvent: null,
+    fault: null,
+  });
+  useEffect(() => {
+    core().then(
+      (korvent) => {
+        setState({ korvent, fault: null });
+        document.documentElement.dataset['nucleo'] = 'listo';
+      },
+      (fault: unknown) =>
+        setState({ korvent: null, fault: fault instanceof Error ? fault.message : String(fault) }),
+    );
+  }, []);
+  return state;
+}
+
+export function App({ catalogue }: { catalogue: Catalogue }) {
   const [route, setRoute] = useState<Route>(() => parseRoute(location.hash));
+  const { korvent, fault } = useCore();
 
   useEffect(() => {
     const follow = () => setRoute(parseRoute(location.hash));
@@ -25,20 +46,30 @@ export function App({ korvent, catalogue }: { korvent: KorventCore; catalogue: C
     });
   }, []);
   useEffect(() => {
-    document.title = route.calculo ? `${formularios[route.calculo].nombreCorto} · VALDORA KORVENT` : 'VALDORA KORVENT';
+    document.title = route.calculo
+      ? `${formularios[route.calculo].nombreCorto} · VALDORA KORVENT`
+      : 'VALDORA KORVENT';
   }, [route.calculo]);
 
   const onEntradas = (entradas: Entradas, order: readonly string[]) => {
     if (!route.calculo) {
       return;
     }
-    history.replaceState(null, '', formatRoute(route.calculo, entradas, [...order, ...Object.keys(entradas)]));
+    history.replaceState(
+      null,
+      '',
+      formatRoute(route.calculo, entradas, [...order, ...Object.keys(entradas)]),
+    );
     setRoute({ calculo: route.calculo, entradas });
   };
 
   return (
     <>
-      <button type="button" class="saltar" onClick={() => document.getElementById('contenido')?.focus()}>
+      <button
+        type="button"
+        class="saltar"
+        onClick={() => document.getElementById('contenido')?.focus()}
+      >
         Ir al contenido
       </button>
       <header class="cabecera">
@@ -49,7 +80,10 @@ export function App({ korvent, catalogue }: { korvent: KorventCore; catalogue: C
           <ul>
             {calculos.map((calculo) => (
               <li key={calculo}>
-                <a href={`#${calculo}`} aria-current={route.calculo === calculo ? 'page' : undefined}>
+                <a
+                  href={`#${calculo}`}
+                  aria-current={route.calculo === calculo ? 'page' : undefined}
+                >
                   {formularios[calculo].nombreCorto}
                 </a>
               </li>
@@ -63,6 +97,7 @@ export function App({ korvent, catalogue }: { korvent: KorventCore; catalogue: C
         </div>
       </header>
       <main id="contenido" tabIndex={-1}>
+        {fault && <p class="fallo">No se pudo cargar el cálculo: {fault}</p>}
         {route.calculo ? (
           <CalculationPage
             key={route.calculo}

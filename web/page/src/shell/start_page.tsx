@@ -5,13 +5,20 @@ import { calculos, type KorventCore } from '../core/core';
 import { startPanelList } from '../extensions';
 import { formularios } from '../form/layouts';
 
-export function StartPage({ korvent, catalogue }: { korvent: KorventCore; catalogue: Catalogue }) {
+export function StartPage({
+  korvent,
+  catalogue,
+}: {
+  korvent: KorventCore | null;
+  catalogue: Catalogue;
+}) {
   return (
     <div class="inicio">
       <h1>VALDORA KORVENT</h1>
       <p class="presentacion">
-        Cálculo de losas mixtas sobre la chapa VALDORA KORVENT (nervios de 60 mm cada 202 mm), en el navegador: los
-        mismos resultados que el programa de escritorio, sin instalar nada y sin que los datos salgan del ordenador.
+        Cálculo de losas mixtas sobre la chapa VALDORA KORVENT (nervios de 60 mm cada 202 mm), en el
+        navegador: los mismos resultados que el programa de escritorio, sin instalar nada y sin que
+        los datos salgan del ordenador.
       </p>
       <h2>Escoja el cálculo</h2>
       <ul class="eleccion">
@@ -28,7 +35,7 @@ export function StartPage({ korvent, catalogue }: { korvent: KorventCore; catalo
       {startPanelList().map((Panel, index) => (
         <Panel key={index} korvent={korvent} />
       ))}
-      <p class="version">{catalogue.version.trim()}</p>
+      <p class="version">Versión {catalogue.version.trim().split(' ').pop()}</p>
     </div>
   );
 }

@@ -16,24 +16,57 @@ export function SingleCaseResult({ answer }: { answer: Respuesta }) {
           campo="lblQmàx"
           unidad="kN/m²"
         />
-        <ResultFrame titulo="Sobrecarga limitada por" ayuda="Tipo de esfuerzo que limita la Sobrecarga del forjado" answer={answer} campo="lblFallida" />
-        <ResultFrame titulo="Apuntalamiento" ayuda="Necesidad de puntales" answer={answer} campo="lblApuntalament" />
-        <ResultFrame titulo="Armadura de Negativos (Aneg)" ayuda="Es necesario disponerla en toda la superficie de la losa" answer={answer} campo="lblAneg" unidad="mm²/m" />
-        <ResultFrame titulo="Peso Propio de la losa (G)" ayuda="Peso propio total de la losa por m² útil" answer={answer} campo="lblG" unidad="kN/m²" />
-        <ResultFrame titulo="Volumen de Hormigón" ayuda="Consumo de hormigón de la losa" answer={answer} campo="lblVolum" unidad="m³/m²" />
+        <ResultFrame
+          titulo="Sobrecarga limitada por"
+          ayuda="Tipo de esfuerzo que limita la Sobrecarga del forjado"
+          answer={answer}
+          campo="lblFallida"
+        />
+        <ResultFrame
+          titulo="Apuntalamiento"
+          ayuda="Necesidad de puntales"
+          answer={answer}
+          campo="lblApuntalament"
+        />
+        <ResultFrame
+          titulo="Armadura de Negativos (Aneg)"
+          ayuda="Es necesario disponerla en toda la superficie de la losa"
+          answer={answer}
+          campo="lblAneg"
+          unidad="mm²/m"
+        />
+        <ResultFrame
+          titulo="Peso Propio de la losa (G)"
+          ayuda="Peso propio total de la losa por m² útil"
+          answer={answer}
+          campo="lblG"
+          unidad="kN/m²"
+        />
+        <ResultFrame
+          titulo="Volumen de Hormigón"
+          ayuda="Consumo de hormigón de la losa"
+          answer={answer}
+          campo="lblVolum"
+          unidad="m³/m²"
+        />
       </div>
       <div class="resultado positivos" title="Armadura de Positivos para Resistencia al fuego">
         <h3>Armadura de Positivos (Apos)</h3>
         <p>
-          R <Value answer={answer} campo="lblEF" /> min <Value answer={answer} campo="lblApos" /> mm²/m (φ{' '}
-          <Value answer={answer} campo="lblDpos" /> ) mm/onda
+          R <Value answer={answer} campo="lblEF" /> min <Value answer={answer} campo="lblApos" />{' '}
+          mm²/m (φ <Value answer={answer} campo="lblDpos" /> ) mm/onda
         </p>
         {answer.filaCentralVisible && (
           <p class="tramo-central">
-            Tramo Central <Value answer={answer} campo="lblAposCentral" /> mm²/m (φ <Value answer={answer} campo="lblDposCentral" /> ) mm/onda
+            Tramo Central <Value answer={answer} campo="lblAposCentral" /> mm²/m (φ{' '}
+            <Value answer={answer} campo="lblDposCentral" /> ) mm/onda
           </p>
         )}
-        <Picture answer={answer} campo="imgApos" alt="Croquis Posición de la Armadura de Positivos" />
+        <Picture
+          answer={answer}
+          campo="imgApos"
+          alt="Croquis Posición de la Armadura de Positivos"
+        />
       </div>
       <details class="mallas">
         <summary>Ver Tabla de Mallas de Negativos</summary>

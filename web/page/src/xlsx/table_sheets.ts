@@ -67,13 +67,17 @@ function sheetOf(answer: Respuesta, key: TableKey, criterion: boolean): TableShe
   return {
     nombre: criterion ? 'CRITERIO' : sheetNames[key],
     titulo: criterion ? criterionTitle : design.titulo,
-    parametros: typeof parameters === 'string' ? parameters.split('\r\n').filter((line) => line !== '') : [],
+    parametros:
+      typeof parameters === 'string' ? parameters.split('\r\n').filter((line) => line !== '') : [],
     columnas: headingsOf(answer, 'MSFlexGridColumnes'),
     filas: headingsOf(answer, 'MSFlexGridFileres'),
     celdas: (answer.celdas ?? []).map((row) =>
       row.map((cell) => {
         const loaded = cell.estado === 'normal' || cell.estado === 'puntal';
-        return { texto: criterion ? (loaded ? (cell.criterio ?? '') : '') : cell[key], estado: cell.estado };
+        return {
+          texto: criterion ? (loaded ? (cell.criterio ?? '') : '') : cell[key],
+          estado: cell.estado,
+        };
       }),
     ),
     leyenda: [
@@ -85,7 +89,10 @@ function sheetOf(answer: Respuesta, key: TableKey, criterion: boolean): TableShe
 
 // Every sheet of the table `answer` holds: the four tables, then the checks.
 export function tableSheets(answer: Respuesta): TableSheet[] {
-  return [...tableDesigns.map((d) => sheetOf(answer, d.key, false)), sheetOf(answer, 'frmResultSobreQ', true)];
+  return [
+    ...tableDesigns.map((d) => sheetOf(answer, d.key, false)),
+    sheetOf(answer, 'frmResultSobreQ', true),
+  ];
 }
 
 export { depthsHeading, legendCaption, spansHeading, stateColours };

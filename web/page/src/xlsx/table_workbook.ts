@@ -45,17 +45,29 @@ function sheetOf(table: TableSheet): Sheet<Blob> {
   rows.push([{ value: table.titulo, fontWeight: 'bold', fontSize: titleSize }]);
   table.parametros.forEach((line) => rows.push([{ value: line }]));
   rows.push([]);
-  rows.push([null, { value: depthsHeading, fontWeight: 'bold', align: 'center', columnSpan: columns }, ...blank().slice(1)]);
-  rows.push([{ value: spansHeading, fontWeight: 'bold' }, ...table.columnas.map((text) => gridCell({ texto: text, estado: null }, true))]);
+  rows.push([
+    null,
+    { value: depthsHeading, fontWeight: 'bold', align: 'center', columnSpan: columns },
+    ...blank().slice(1),
+  ]);
+  rows.push([
+    { value: spansHeading, fontWeight: 'bold' },
+    ...table.columnas.map((text) => gridCell({ texto: text, estado: null }, true)),
+  ]);
   table.filas.forEach((span, r) => {
-    rows.push([gridCell({ texto: span, estado: null }, true), ...(table.celdas[r] ?? []).map((cell) => gridCell(cell, false))]);
+    rows.push([
+      gridCell({ texto: span, estado: null }, true),
+      ...(table.celdas[r] ?? []).map((cell) => gridCell(cell, false)),
+    ]);
   });
   rows.push([]);
   rows.push([{ value: legendCaption, fontWeight: 'bold' }]);
   for (const entry of table.leyenda) {
     const colour = entry.estado ? stateColours[entry.estado] : undefined;
     rows.push([
-      colour ? { align: 'center', borderStyle: 'thin', borderColor: '#000000', backgroundColor: colour } : null,
+      colour
+        ? { align: 'center', borderStyle: 'thin', borderColor: '#000000', backgroundColor: colour }
+        : null,
       { value: entry.texto },
     ]);
   }
@@ -65,7 +77,10 @@ function sheetOf(table: TableSheet): Sheet<Blob> {
     sheet: table.nombre,
     orientation: 'landscape',
     data: rows,
-    columns: [{ width: widest([spansHeading, ...table.filas]) + columnMargin }, ...Array.from({ length: columns }, () => ({ width: cellsWidth + columnMargin }))],
+    columns: [
+      { width: widest([spansHeading, ...table.filas]) + columnMargin },
+      ...Array.from({ length: columns }, () => ({ width: cellsWidth + columnMargin })),
+    ],
   };
 }
 
