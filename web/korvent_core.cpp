@@ -1,3 +1,4 @@
+#include "calc/load_table.h"
 #include "cli/batch_lines.h"
 #include "cli/calculation_run.h"
 #include "cli/design_files.h"
@@ -135,26 +136,77 @@ std::string richText(const reports::Report& report) {
     return reports::rtfDocument(report.text, std::move(pictures));
 }
 
+// The report of the calculation of `line`, or the failure to answer: a load table has none, and
+// a calculation that stopped writes none.
+std::variant<reports::Report, val> reportOf(const std::string& line) {
+    std::string object;
+    const cli::CalculationRun run = cli::runCalculationInMemory(callOf(line), object);
+    if (run.table) {
+        throw cli::UsageError(
+            "las tablas de sobrecargas no tienen informe de texto; se guardan con tablaCsv");
+    }
+    if (!run.report) {
+        return failure(cli::stoppedBeforeReportText(*run.outcome, cli::kReportInforme.notWritten));
+    }
+    RecordedMessages messages;
+    return run.report(messages);
+}
+
 val informe(const std::string& line, const std::string& format) {
     return answered([&] {
         if (format != "txt" && format != "rtf") {
             throw cli::UsageError("formato de informe desconocido: " + format +
                                   " (admite txt, rtf)");
         }
-        std::string object;
-        const cli::CalculationRun run = cli::runCalculationInMemory(callOf(line), object);
-        if (run.table) {
-            throw cli::UsageError(
-                "las tablas de sobrecargas no tienen informe de texto; se guardan con tablaCsv");
+        auto written = reportOf(line);
+        if (const auto* stopped = std::get_if<val>(&written)) {
+            return *stopped;
         }
-        if (!run.report) {
-            return failure(
-                cli::stoppedBeforeReportText(*run.outcome, cli::kReportInforme.notWritten));
-        }
-        RecordedMessages messages;
-        const reports::Report report = run.report(messages);
+        const auto& report = std::get<reports::Report>(written);
         // The plain-text file is the report's text as it stands (reports::plainTextFile).
         return answer(bytesOf(format == "txt" ? report.text : richText(report)));
+    });
+}
+
+// The pictures of the report of `line` where the report window places them: the characters of
+// the text before each (CR and LF one each) and its file name, as JSON text.
+val dibujosInforme(const std::string& line) {
+    return answered([&] {
+        auto written = reportOf(line);
+        if (const auto* stopped = std::get_if<val>(&written)) {
+            return *stopped;
+        }
+        cli::Json marks = cli::Json::array();
+        for (const reports::PictureMark& mark : std::get<reports::Report>(written).pictures) {
+            marks.push_back({{"posicion", mark.offset}, {"fichero", mark.fileName}});
+        }
+        return answer(val(cli::jsonText(marks)));
+    });
+}
+
+// The tool tips of the cells of frmResultSobreQ for the table of `line`, row by row, as JSON
+// text: the governing check, Q1 to Q4 and the propping; empty for a cell without a load.
+val ayudasTabla(const std::string& line) {
+    return answered([&] {
+        const std::vector<std::string> args = callOf(line);
+        std::string object;
+        const cli::CalculationRun run = cli::runCalculationInMemory(args, object);
+        if (!run.table) {
+            throw cli::UsageError("ayudasTabla es para el cálculo \"tabla\", no \"" + args.front() +
+                                  "\"");
+        }
+        if (!run.outcome->reachedResult()) {
+            return failure(cli::stoppedBeforeReportText(*run.outcome, "no se escriben las tablas"));
+        }
+        cli::Json rows = cli::Json::array();
+        for (const auto& row : run.table->cells) {
+            cli::Json tips = cli::Json::array();
+            for (const calc::TableCell& cell : row) {
+                tips.push_back(calc::loadCellToolTip(cell));
+            }
+            rows.push_back(std::move(tips));
+        }
+        return answer(val(cli::jsonText(rows)));
     });
 }
 
@@ -191,13 +243,33 @@ val leerDatos(const std::string& text, const std::string& fileName) {
     });
 }
 
-val guardarDatos(const std::string& line) {
+val guardarDatos(const std::string& line, const std::string& nombre, const std::string& autor,
+                 const std::string& notas) {
     return answered([&] {
         const std::vector<std::string> args = callOf(line);
         // The calculation refuses the words that are off, as before --guardar-datos saves.
         std::string object;
         cli::runCalculationInMemory(args, object);
-        return answer(bytesOf(designs::designFileText(cli::designOfArgs(args))));
+        designs::Design design = cli::designOfArgs(args);
+        design.project = {nombre, autor, notas};
+        return answer(bytesOf(designs::designFileText(design)));
+    });
+}
+
+// The project of a design file's text, {nombre, autor, notas} (empty texts when it has none), or
+// the message that refuses the file.
+val leerProyecto(const std::string& text, const std::string& fileName) {
+    return answered([&] {
+        auto read = designs::readDesignText(fileName, text);
+        if (const auto* message = std::get_if<std::string>(&read)) {
+            return failure(*message);
+        }
+        const designs::Project& project = std::get<designs::Design>(read).project;
+        val shown = val::object();
+        shown.set("nombre", project.nombre);
+        shown.set("autor", project.autor);
+        shown.set("notas", project.notas);
+        return answer(shown);
     });
 }
 
@@ -301,6 +373,9 @@ EMSCRIPTEN_BINDINGS(korvent_core) {
     emscripten::function("_tablaCsv", &tablaCsv);
     emscripten::function("_leerDatos", &leerDatos);
     emscripten::function("_guardarDatos", &guardarDatos);
+    emscripten::function("_leerProyecto", &leerProyecto);
+    emscripten::function("_dibujosInforme", &dibujosInforme);
+    emscripten::function("_ayudasTabla", &ayudasTabla);
     emscripten::function("_catalogo", &catalogo);
     emscripten::function("_trampaDePrueba", &trampaDePrueba);
 }

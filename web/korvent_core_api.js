@@ -39,7 +39,18 @@ Module['informe'] = (line, formato) => korventCall('_informe', [String(line), St
 Module['tablaCsv'] = (line) => korventCall('_tablaCsv', [String(line)]);
 Module['leerDatos'] = (text, nombre = 'datos.korvent') =>
   korventCall('_leerDatos', [korventText(text), String(nombre)]);
-Module['guardarDatos'] = (line) => korventCall('_guardarDatos', [String(line)]);
+// The project {nombre, autor, notas} goes into the file when one of its texts is not empty.
+Module['guardarDatos'] = (line, proyecto = {}) =>
+  korventCall('_guardarDatos', [
+    String(line),
+    String(proyecto.nombre ?? ''),
+    String(proyecto.autor ?? ''),
+    String(proyecto.notas ?? ''),
+  ]);
+Module['leerProyecto'] = (text, nombre = 'datos.korvent') =>
+  korventCall('_leerProyecto', [korventText(text), String(nombre)]);
+Module['dibujosInforme'] = (line) => JSON.parse(korventCall('_dibujosInforme', [String(line)]));
+Module['ayudasTabla'] = (line) => JSON.parse(korventCall('_ayudasTabla', [String(line)]));
 Module['catalogo'] = () => JSON.parse(korventCall('_catalogo', []));
 // A trap inside the module, for the tests of what follows one.
 Module['_trampa'] = () => korventCall('_trampaDePrueba', []);

@@ -73,6 +73,13 @@ fi
 for picture in "$build"/pictures/*; do
     expected+=("usr/share/korvent/pictures/$(basename "$picture")")
 done
+# The browser edition's site, when the build was given one (./package.sh gives it).
+site=$(sed -n 's/^KORVENT_WEB_SITE:PATH=//p' "$build/CMakeCache.txt")
+if [[ -n $site ]]; then
+    while read -r file; do
+        expected+=("usr/share/korvent/web/$file")
+    done < <(cd "$site" && find . -type f | sed 's|^\./||')
+fi
 dpkg-deb -c "$deb" >"$work/contents"
 diff <(printf '%s\n' "${expected[@]}" | sort) \
     <(awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' "$work/contents" | sort) ||

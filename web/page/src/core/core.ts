@@ -10,9 +10,19 @@ export interface KorventCore {
   informe(line: string, formato: 'txt' | 'rtf'): Uint8Array;
   tablaCsv(line: string): Uint8Array;
   leerDatos(text: string | Uint8Array, nombre?: string): string;
-  guardarDatos(line: string): Uint8Array;
+  guardarDatos(line: string, proyecto?: Proyecto): Uint8Array;
+  leerProyecto(text: string | Uint8Array, nombre?: string): Proyecto;
+  dibujosInforme(line: string): { posicion: number; fichero: string }[];
+  ayudasTabla(line: string): string[][];
   catalogo(): Catalogue;
   KorventError: new (message: string) => Error;
+}
+
+// The project a design belongs to, as design files carry it.
+export interface Proyecto {
+  nombre: string;
+  autor: string;
+  notas: string;
 }
 
 // The name of a calculation, as `lote` and the routes write it.

@@ -1,0 +1,141 @@
+// The reports of the page: shown with their pictures, downloaded as TXT and RTF with the bytes
+// korvent-cli saves, and printed on A4 with the program's footer: every line of the report on the
+// printed pages (Chromium's printToPDF read back by pdftotext).
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import { line, loadCore, lostFormwork, maximumLoad, singleCase } from '../web/korvent.mjs';
+import { launchChromium, openPage } from './browser.mjs';
+import { cliFile, downloaded, hashOf } from './downloads.mjs';
+
+let browser;
+let core;
+before(async () => {
+  browser = await launchChromium();
+  core = await loadCore();
+});
+after(async () => {
+  await browser?.close();
+});
+
+const reported = [
+  { ...singleCase, tramos: '3', canto: '150', pavimento: '1', fyk: '500' },
+  lostFormwork,
+  maximumLoad,
+];
+
+test('the TXT and RTF downloads are the bytes korvent-cli saves', async () => {
+  const { page } = await openPage(browser);
+  for (const call of reported) {
+    await page.goto(page.url().split('#')[0] + hashOf(call));
+    await page.waitForSelector('[data-accion="informe-txt"]');
+    for (const formato of ['txt', 'rtf']) {
+      const file = await downloaded(page, `[data-accion="informe-${formato}"]`);
+      assert.equal(file.name, `informe-${call.calculo}.${formato}`);
+      assert.ok(
+        file.bytes.equals(cliFile(call, `informe.${formato}`)),
+        `${formato} of ${call.calculo}`,
+      );
+    }
+  }
+  await page.close();
+});
+
+test('the report is shown as the core writes it, its pictures in their places', async () => {
+  const { page, errors } = await openPage(browser, hashOf(reported[0]));
+  await page.click('[data-accion="ver-informe"]');
+  await page.waitForSelector('.texto-informe');
+  await page.waitForFunction(() =>
+    Array.from(document.images).every((i) => i.complete && i.naturalWidth > 0),
+  );
+  const shown = await page.$$eval('.texto-informe > *', (parts) =>
+    parts.map((p) =>
+      p.tagName === 'PRE' ? { texto: p.textContent } : { dibujo: p.dataset.valor },
+    ),
+  );
+  const text = new TextDecoder()
+    .decode(core.informe(line(reported[0]), 'txt'))
+    .replace(/\r\n/g, '\n');
+  assert.equal(
+    shown
+      .filter((p) => p.texto !== undefined)
+      .map((p) => p.texto)
+      .join(''),
+    text,
+  );
+  assert.deepEqual(
+    shown.filter((p) => p.dibujo).map((p) => p.dibujo),
+    core.dibujosInforme(line(reported[0])).map((m) => m.fichero),
+  );
+  assert.ok(shown.some((p) => p.dibujo));
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+// The text of a PDF, page by page, and the size of its pages, by poppler's tools.
+function pdfText(pdf) {
+  const folder = mkdtempSync(path.join(tmpdir(), 'korvent-pdf-'));
+  try {
+    const file = path.join(folder, 'informe.pdf');
+    writeFileSync(file, pdf);
+    const text = spawnSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' });
+    const info = spawnSync('pdfinfo', [file], { encoding: 'utf8' });
+    return { pages: text.stdout.split('\f').filter((p) => p.trim() !== ''), info: info.stdout };
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+const words = (text) => text.split(/\s+/).filter((w) => w !== '');
+
+test('"Imprimir" prints every line of the report on A4 pages with the program\'s footer', async () => {
+  const { page } = await openPage(browser, hashOf(reported[1]));
+  // The browser's print dialog is left out; Chromium prints through its DevTools protocol.
+  await page.evaluate(() => {
+    window.print = () => {};
+  });
+  await page.click('[data-accion="proyecto"]');
+  await page.fill('[name="proyecto-nombre"]', 'Nave Ebro');
+  await page.fill('[name="proyecto-autor"]', 'Ana Ruiz');
+  await page.click('.proyecto button.principal');
+  await page.click('[data-accion="imprimir-informe"]');
+  await page.waitForFunction(() => document.documentElement.dataset.imprimir === 'informe');
+  await page.waitForSelector('.texto-informe');
+  const session = await page.context().newCDPSession(page);
+  const { data } = await session.send('Page.printToPDF', {
+    preferCSSPageSize: true,
+    printBackground: true,
+  });
+  const printed = pdfText(Buffer.from(data, 'base64'));
+  assert.match(printed.info, /Page size:\s+59[45]\.\d+ x 841\.\d+ pts \(A4\)/);
+
+  const all = words(printed.pages.join('\n')).join(' ');
+  const report = new TextDecoder().decode(core.informe(line(reported[1]), 'txt'));
+  for (const reportLine of report.split('\r\n')) {
+    const expected = words(reportLine).join(' ');
+    assert.ok(all.includes(expected), `printed: ${expected}`);
+  }
+  const now = new Date();
+  const today = `${String(now.getDate()).padStart(2, '0')}/${String(now.getMonth() + 1).padStart(2, '0')}/${now.getFullYear()}`;
+  printed.pages.forEach((pageText, index) => {
+    const text = words(pageText).join(' ');
+    assert.ok(
+      text.includes(
+        'VALDORA KORVENT · ENCOFRADO PERDIDO, CÁLCULO ARMADURAS · Nave Ebro · Ana Ruiz',
+      ),
+      `footer of page ${index + 1}`,
+    );
+    assert.ok(
+      text.includes(`${today} · Página ${index + 1} de ${printed.pages.length}`),
+      `page ${index + 1}`,
+    );
+  });
+  // Only the report is printed: neither the form nor the page's header.
+  assert.ok(!all.includes('Abrir datos'));
+  assert.ok(!all.includes('Calcular'));
+  await page.close();
+});

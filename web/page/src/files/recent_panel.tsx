@@ -1,0 +1,49 @@
+// The start page's list of the last designs opened or saved in this browser.
+import { useState } from 'preact/hooks';
+
+import { openDesign } from '../extensions';
+import { formularios } from '../form/layouts';
+import { printedCalculation } from '../printing/print_footer';
+import { setProject } from './project';
+import { forgetDesigns, recentDesigns } from './recent_designs';
+
+export function RecentPanel() {
+  const [list, setList] = useState(recentDesigns);
+  if (list.length === 0) {
+    return null;
+  }
+  return (
+    <section class="recientes" aria-labelledby="titulo-recientes">
+      <h2 id="titulo-recientes">Diseños recientes</h2>
+      <ul>
+        {list.map((design) => (
+          <li key={design.fichero}>
+            <button
+              type="button"
+              class="reciente"
+              onClick={() => {
+                setProject(design.proyecto);
+                openDesign(design.calculo, design.entradas);
+              }}
+            >
+              <strong>{design.fichero}</strong>
+              <span>
+                {printedCalculation[design.calculo] ?? formularios[design.calculo].nombreCorto}
+                {design.proyecto.nombre !== '' && ` · ${design.proyecto.nombre}`}
+              </span>
+            </button>
+          </li>
+        ))}
+      </ul>
+      <button
+        type="button"
+        onClick={() => {
+          forgetDesigns();
+          setList([]);
+        }}
+      >
+        Olvidar la lista
+      </button>
+    </section>
+  );
+}

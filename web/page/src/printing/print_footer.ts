@@ -1,0 +1,60 @@
+// The printed pages of the page, as the desktop prints its reports and tables: A4 and a footer
+// that names the program, the calculation and the project on the left, the date and the page on
+// the right ("14/12/2026 · Página 1 de 3"). The footer is an @page margin box of a stylesheet the
+// script builds (through the CSS object model, which the page's policy allows).
+import type { Calculo } from '../core/core';
+import { currentProject, projectCaption } from '../files/project';
+
+// The calculations as the desktop's chooser names them in its footers.
+export const printedCalculation: Record<Calculo, string> = {
+  caso: 'CASO PARTICULAR',
+  tabla: 'TABLA DE SOBRECARGAS',
+  encofrado: 'ENCOFRADO PERDIDO, CÁLCULO ARMADURAS',
+  sobrecarga: 'ENCOFRADO PERDIDO, CÁLCULO SOBRECARGA MÁXIMA',
+};
+
+// Today as the footer writes it, dd/mm/yyyy.
+export function todayText(now = new Date()): string {
+  const two = (n: number) => String(n).padStart(2, '0');
+  return `${two(now.getDate())}/${two(now.getMonth() + 1)}/${now.getFullYear()}`;
+}
+
+// A text as a CSS string.
+function cssString(text: string): string {
+  return `"${text
+    .replace(/\\/g, '\\\\')
+    .replace(/"/g, '\\"')
+    .replace(/[\r\n]+/g, ' ')}"`;
+}
+
+let footer: CSSStyleSheet | null = null;
+
+// What is printed: the report of the calculation, or its load tables (landscape, as the desktop
+// prints them).
+export type Printed = 'informe' | 'tablas';
+
+// Sets the footer and what is printed, then opens the browser's print.
+export function printPages(calculo: Calculo, printed: Printed): void {
+  const left = ['VALDORA KORVENT', printedCalculation[calculo], projectCaption(currentProject())]
+    .filter((text) => text !== '')
+    .join(' · ');
+  const right = `${todayText()} · Página `;
+  const rules = `@page {
+  size: A4 ${printed === 'tablas' ? 'landscape' : 'portrait'};
+  margin: 15mm 15mm 18mm;
+  @bottom-left { content: ${cssString(left)}; font-size: 7.5pt; color: #000; border-top: 0.5pt solid #888; vertical-align: top; padding-top: 2mm; }
+  @bottom-right { content: ${cssString(right)} counter(page) " de " counter(pages); font-size: 7.5pt; color: #000; border-top: 0.5pt solid #888; vertical-align: top; padding-top: 2mm; }
+}`;
+  if (!footer) {
+    footer = new CSSStyleSheet();
+    document.adoptedStyleSheets = [...document.adoptedStyleSheets, footer];
+  }
+  footer.replaceSync(rules);
+  document.documentElement.dataset['imprimir'] = printed;
+  const done = () => {
+    delete document.documentElement.dataset['imprimir'];
+    removeEventListener('afterprint', done);
+  };
+  addEventListener('afterprint', done);
+  print();
+}
