@@ -25,28 +25,16 @@ const catalogue = path.join(generated, 'catalogo.json');
 const { default: createKorventCore } = await import(core);
 writeFileSync(catalogue, JSON.stringify((await createKorventCore()).catalogo()));
 
-// The wasm the core's glue carries as a data: URL, taken out of the glue for the page's script.
-const embeddedWasm = /wasmBinaryFile="data:application\/octet-stream;base64,([A-Za-z0-9+/=]+)"/g;
-const glue = readFileSync(core, 'utf8');
-const found = [...glue.matchAll(embeddedWasm)];
-if (found.length !== 1) {
-  throw new Error(`korvent-core.mjs: ${found.length} wasm embebidos en lugar de uno`);
-}
+// The core's glue and its wasm as the core's build leaves them in build-web/glue/ (korvent-core.mjs
+// is the same glue with the wasm inside); the page's script carries the wasm gzipped and hands it
+// to the glue as its wasmBinary.
+const glueFolder = process.env.KORVENT_GLUE ?? path.join(root, 'build-web/glue');
+const glue = path.join(glueFolder, 'korvent-core-glue.mjs');
 const wasm = path.join(generated, 'korvent-wasm.js');
-const gzipped = gzipSync(Buffer.from(found[0][1], 'base64'), { level: 9 });
+const gzipped = gzipSync(readFileSync(path.join(glueFolder, 'korvent-core-glue.wasm')), {
+  level: 9,
+});
 writeFileSync(wasm, `export default ${JSON.stringify(gzipped.toString('base64'))};\n`);
-const glueWithoutWasm = {
-  name: 'korvent-core-sin-wasm',
-  setup(bundler) {
-    bundler.onLoad({ filter: /korvent-core\.mjs$/ }, () => ({
-      contents: glue.replace(
-        embeddedWasm,
-        'wasmBinaryFile="data:application/octet-stream;base64,"',
-      ),
-      loader: 'js',
-    }));
-  },
-};
 await build({
   entryPoints: { korvent: path.join(page, 'src/main.tsx') },
   outdir: site,
@@ -57,11 +45,11 @@ await build({
   legalComments: 'none',
   jsx: 'automatic',
   jsxImportSource: 'preact',
-  alias: { 'korvent-core': core, 'korvent-catalogue': catalogue, 'korvent-wasm': wasm },
-  plugins: [glueWithoutWasm],
+  alias: { 'korvent-core': glue, 'korvent-catalogue': catalogue, 'korvent-wasm': wasm },
   loader: { '.json': 'json' },
-  // The core's glue names its own address only to find a wasm file beside it; it carries the wasm.
-  define: { 'import.meta.url': '""' },
+  // The glue names its own address only to find its wasm file beside it; the page hands it the
+  // wasm, so any well-formed address serves.
+  define: { 'import.meta.url': '"file:///"' },
   logLevel: 'warning',
 });
 copyFileSync(path.join(page, 'index.html'), path.join(site, 'index.html'));
