@@ -112,6 +112,12 @@ function Grid({ answer, design }: { answer: Respuesta; design: TableDesign }) {
           onMouseLeave={() => setTip(null)}
         >
           <caption class="banda">{design.titulo}</caption>
+          <colgroup>
+            <col class="columna-luces" />
+            {columns.map((_, c) => (
+              <col key={c} />
+            ))}
+          </colgroup>
           <thead>
             <tr>
               <th scope="col" rowSpan={2} class="esquina">

@@ -57,7 +57,7 @@ function ReportBody({ props }: { props: ResultPanelProps }) {
           ),
         )}
       </div>
-      <figure class="coeficientes">
+      <figure class="coeficientes-informe">
         <figcaption>Coeficientes ponderación/flechas máximas</figcaption>
         <img
           src={`pictures/${ventana.coeficientes}`}
