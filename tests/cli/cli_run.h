@@ -37,6 +37,16 @@ inline std::vector<std::string> withFlag(std::vector<std::string> args, const st
     return args;
 }
 
+// `args` without `flag` and the value after it.
+inline std::vector<std::string> withoutFlag(std::vector<std::string> args,
+                                            const std::string& flag) {
+    const auto found = std::find(args.begin(), args.end(), flag);
+    if (found != args.end()) {
+        args.erase(found, found + 2 > args.end() ? args.end() : found + 2);
+    }
+    return args;
+}
+
 // The tool's words after the program name run in-process, `input` being its standard input.
 inline CliRun runCli(const std::vector<std::string>& args, const std::string& input = {}) {
     std::istringstream in(input);

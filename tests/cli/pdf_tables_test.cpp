@@ -1,3 +1,4 @@
+#include "cli/cli_run.h"
 #include "print/pdf_reader.h"
 #include "reports/picture_fixtures.h"
 
@@ -12,6 +13,7 @@ namespace korvent::cli {
 namespace {
 
 namespace fs = std::filesystem;
+using korvent::testing::CliRun;
 using korvent::testing::commandOutput;
 using korvent::testing::shellQuoted;
 using korvent::testing::TemporaryFolder;
@@ -19,21 +21,15 @@ using korvent::testing::TemporaryFolder;
 // A 0.8 mm sheet of 280 N/mm², C25, three spans, R90, fyk 500.
 const std::string kTable = " tabla --chapa 0.8 --fyap 280 --fck 25 --tramos 3 --fuego 90 --fyk 500";
 
-struct ToolRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 // Runs the tool with `arguments` and `environment` before it; its standard error goes to a file
 // of `folder`.
-ToolRun runTool(const std::string& arguments, const fs::path& folder,
-                const std::string& environment = {}) {
+CliRun runTool(const std::string& arguments, const fs::path& folder,
+               const std::string& environment = {}) {
     const fs::path err = folder / "stderr.txt";
-    ToolRun run;
+    CliRun run;
     run.out = commandOutput(environment + " timeout 60 " + KORVENT_CLI_PATH + arguments + " 2>" +
                                 shellQuoted(err.string()),
-                            &run.status);
+                            &run.code);
     run.err = korvent::testing::readFile(err);
     fs::remove(err);
     return run;
@@ -42,8 +38,8 @@ ToolRun runTool(const std::string& arguments, const fs::path& folder,
 TEST(CliTablesPdf, WritesTheFourTablesBesideTheJson) {
     const TemporaryFolder folder;
     const fs::path file = folder.path() / "tablas.pdf";
-    const ToolRun run = runTool(kTable + " --informe " + shellQuoted(file.string()), folder.path());
-    EXPECT_EQ(run.status, 0);
+    const CliRun run = runTool(kTable + " --informe " + shellQuoted(file.string()), folder.path());
+    EXPECT_EQ(run.code, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(nlohmann::json::parse(run.out)["celdas"].size(), 16u);
     EXPECT_EQ(korvent::testing::pdfInfo(file, "Pages"), "4");
@@ -65,10 +61,10 @@ TEST(CliTablesPdf, DesignFileNamesItsProjectInTheFooters) {
                      "fyk": "500"},
         "proyecto": {"nombre": "Nave Ebro", "autor": "Ana Ruiz"}})";
     const fs::path file = folder.path() / "tablas.pdf";
-    const ToolRun run = runTool(" --datos " + shellQuoted(design.string()) + " --informe " +
-                                    shellQuoted(file.string()),
-                                folder.path());
-    EXPECT_EQ(run.status, 0) << run.err;
+    const CliRun run = runTool(" --datos " + shellQuoted(design.string()) + " --informe " +
+                                   shellQuoted(file.string()),
+                               folder.path());
+    EXPECT_EQ(run.code, 0) << run.err;
     const std::vector<std::string> pages = korvent::testing::pdfPages(file);
     ASSERT_EQ(pages.size(), 4u);
     for (const std::string& page : pages) {
@@ -82,8 +78,8 @@ TEST(CliTablesPdf, DesignFileNamesItsProjectInTheFooters) {
 TEST(CliTablesPdf, AnyOtherNameIsStillRefused) {
     const TemporaryFolder folder;
     const fs::path file = folder.path() / "tablas.txt";
-    const ToolRun run = runTool(kTable + " --informe " + shellQuoted(file.string()), folder.path());
-    EXPECT_EQ(run.status, 2);
+    const CliRun run = runTool(kTable + " --informe " + shellQuoted(file.string()), folder.path());
+    EXPECT_EQ(run.code, 2);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(run.err.starts_with(
         "korvent-cli: --informe: las tablas de sobrecargas se guardan en un fichero .pdf, .csv o "
@@ -95,11 +91,11 @@ TEST(CliTablesPdf, AnyOtherNameIsStillRefused) {
 TEST(CliTablesPdf, AStoppedCalculationWritesNoTables) {
     const TemporaryFolder folder;
     const fs::path file = folder.path() / "tablas.pdf";
-    const ToolRun run =
+    const CliRun run =
         runTool(" tabla --fyap 280 --fck 25 --tramos 3 --fuego 90 --fyk 500 --informe " +
                     shellQuoted(file.string()),
                 folder.path());
-    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.err, "korvent-cli: --informe: el cálculo se detuvo en el mensaje \"Es necesario "
                        "escoger un ESPESOR de CHAPA\"; no se escriben las tablas\n");
     EXPECT_TRUE(fs::is_empty(folder.path()));
@@ -110,9 +106,9 @@ TEST(CliTablesPdf, NamesThePicturesLeftOut) {
     const TemporaryFolder pictures;
     const TemporaryFolder folder;
     const fs::path file = folder.path() / "tablas.pdf";
-    const ToolRun run = runTool(kTable + " --informe " + shellQuoted(file.string()), folder.path(),
-                                "KORVENT_PICTURES=" + shellQuoted(pictures.path().string()));
-    EXPECT_EQ(run.status, 0);
+    const CliRun run = runTool(kTable + " --informe " + shellQuoted(file.string()), folder.path(),
+                               "KORVENT_PICTURES=" + shellQuoted(pictures.path().string()));
+    EXPECT_EQ(run.code, 0);
     std::string expected;
     for (const char* name : {"3TRAMS.bmp", "Aneg50.bmp", "Apos50.bmp", "50.bmp"}) {
         expected += "korvent-cli: --informe: la imagen \"" + (pictures.path() / name).string() +
@@ -125,8 +121,8 @@ TEST(CliTablesPdf, NamesThePicturesLeftOut) {
 TEST(CliTablesPdf, AFileThatCannotBeSavedGivesItsReason) {
     const TemporaryFolder folder;
     const fs::path file = folder.path() / "no-existe" / "tablas.pdf";
-    const ToolRun run = runTool(kTable + " --informe " + shellQuoted(file.string()), folder.path());
-    EXPECT_EQ(run.status, 1);
+    const CliRun run = runTool(kTable + " --informe " + shellQuoted(file.string()), folder.path());
+    EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.err, "korvent-cli: --informe: No se ha podido guardar el informe en \"" +
                            file.string() + "\": la carpeta no existe.\n");
 }

@@ -1,14 +1,12 @@
-#include "cli/cli.h"
+#include "cli/cli_run.h"
 #include "cli/table_export.h"
 #include "exports/table_csv.h"
 #include "exports/table_fixtures.h"
 #include "exports/unzip.h"
 #include "reports/picture_fixtures.h"
 
-#include <array>
-#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <sys/wait.h>
 
 namespace korvent::cli {
@@ -21,34 +19,19 @@ const std::vector<std::string> kDeck1R90Table{"tabla", "--chapa", "1",        "-
                                               "--fck", "30",      "--tramos", "3",      "--fuego",
                                               "90",    "--fyk",   "500"};
 
-struct TableRun {
-    int code;
-    std::string out;
-    std::string err;
-};
+using testing::CliRun;
 
-TableRun run(std::vector<std::string> args, const std::string& file) {
-    args.insert(args.end(), {"--informe", file});
-    std::ostringstream out;
-    std::ostringstream err;
-    const int code = runCommand(args, out, err);
-    return {code, out.str(), err.str()};
-}
-
-std::string printedWithoutFile() {
-    std::ostringstream out;
-    std::ostringstream err;
-    runCommand(kDeck1R90Table, out, err);
-    return out.str();
+CliRun run(const std::vector<std::string>& args, const std::string& file) {
+    return testing::runCli(testing::plus(args, {"--informe", file}));
 }
 
 TEST(CliTableExport, WritesTheCsvFileBesideTheUsualOutput) {
     const testing::TemporaryFolder folder;
     const std::string file = (folder.path() / "tablas.csv").string();
-    const TableRun r = run(kDeck1R90Table, file);
+    const CliRun r = run(kDeck1R90Table, file);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, printedWithoutFile());
+    EXPECT_EQ(r.out, testing::runCli(kDeck1R90Table).out);
     EXPECT_EQ(testing::readFile(file),
               exports::tableCsv(testing::deck1Fyap350Fck30ThreeSpansR90()));
 }
@@ -56,7 +39,7 @@ TEST(CliTableExport, WritesTheCsvFileBesideTheUsualOutput) {
 TEST(CliTableExport, WritesTheWorkbook) {
     const testing::TemporaryFolder folder;
     const std::string file = (folder.path() / "Tablas.XLSX").string();
-    const TableRun r = run(kDeck1R90Table, file);
+    const CliRun r = run(kDeck1R90Table, file);
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const std::string workbook = testing::unzipMember(file, "xl/workbook.xml");
@@ -72,9 +55,8 @@ TEST(CliTableExport, WritesTheWorkbook) {
 TEST(CliTableExport, StoppedCalculationWritesNoFile) {
     const testing::TemporaryFolder folder;
     const std::string file = (folder.path() / "tablas.csv").string();
-    std::vector<std::string> args = kDeck1R90Table;
-    args.erase(args.begin() + 1, args.begin() + 3); // no sheet chosen
-    const TableRun r = run(args, file);
+    // No sheet chosen.
+    const CliRun r = run(testing::withoutFlag(kDeck1R90Table, "--chapa"), file);
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "korvent-cli: --informe: el cálculo se detuvo en el mensaje \"Es necesario "
                      "escoger un ESPESOR de CHAPA\"; no se escriben las tablas\n");
@@ -86,7 +68,7 @@ TEST(CliTableExport, FileThatCannotBeSavedIsKeptAndExitsWithOne) {
     const fs::path file = folder.path() / "tablas.xlsx";
     testing::writeFile(file, {'o', 'l', 'd'});
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
-    const TableRun r = run(kDeck1R90Table, file.string());
+    const CliRun r = run(kDeck1R90Table, file.string());
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "korvent-cli: --informe: No se ha podido guardar el informe en \"" +
                          file.string() + "\": el fichero es de solo lectura.\n");
