@@ -35,19 +35,44 @@ void BM_SingleSlabEngine(benchmark::State& state) {
         SheetCheck sheet;
         float span = v.Llum;
         std::int16_t spans = v.Trams;
-        const bool prop =
-            ComprovaXapa(v.Fyap, v.Weff[0], v.W, wet.G, span, spans, kSteelModulus, v.Ip, sheet);
+        const bool prop = ComprovaXapa({.Fyap = v.Fyap,
+                                        .Weff0 = v.Weff[0],
+                                        .W = v.W,
+                                        .G = wet.G,
+                                        .E = kSteelModulus,
+                                        .Ip = v.Ip},
+                                       span, spans, sheet);
         const float minimum = ArmaduraMinima(prop, v.H);
         const double Mp = MomentPlastic(v.Ap, v.Fyap, v.Fck, v.H);
         const double VL = CortantLongitudinal(v.H, 95.41, v.Ap, v.Llum, 0.0584);
         const double Vv = CortantVertical(v.Fctk, v.Trams, minimum, v.Tp, v.H);
         const double Q = std::min({Mp, VL, Vv}) / 4.0;
         HoggingFire hogging;
-        const auto Aneg =
-            NegatiusFoc(v.Trams, Q, wet.G, 0.0, v.Llum, v.Tp, v.H, v.Fyap, v.Fck, 500, hogging);
+        const auto Aneg = NegatiusFoc({.Trams = v.Trams,
+                                       .Qadm = Q,
+                                       .G = wet.G,
+                                       .PesPaviment = 0.0,
+                                       .Llum = v.Llum,
+                                       .Tp = v.Tp,
+                                       .H = v.H,
+                                       .Fyap = v.Fyap,
+                                       .Fck = v.Fck,
+                                       .Fyk = 500},
+                                      hogging);
         SaggingFire sagging;
-        PositiusFoc(60, Aneg.value_or(0.0), Q, wet.G, v.Llum, v.H, 500, v.Fck, v.Trams, 60.0f, 0.5,
-                    0.0, sagging);
+        PositiusFoc({.Foc = 60,
+                     .Aneg = Aneg.value_or(0.0),
+                     .Qadm = Q,
+                     .G = wet.G,
+                     .Llum = v.Llum,
+                     .H = v.H,
+                     .Fyk = 500,
+                     .Fck = v.Fck,
+                     .Trams = v.Trams,
+                     .Heff = 60.0f,
+                     .FactorFoc = 0.5,
+                     .PesPaviment = 0.0},
+                    sagging);
         benchmark::DoNotOptimize(Icu + Icc);
         benchmark::DoNotOptimize(DiametreRodo(sagging.Apos.value(), messages));
     }

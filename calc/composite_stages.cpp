@@ -63,12 +63,18 @@ Propping compositePropping(Variables& v) {
     WetConcrete wet = wetConcreteOf(v);
     SheetCheck sheet = sheetCheckOf(v);
     PesFormigoFresc(v.Trams, v.Llum, kSteelModulus, v.Ip, v.PesXapa, v.H, wet);
-    p.NecessitaPuntal =
-        ComprovaXapa(v.Fyap, v.Weff[0], v.W, wet.G, v.Llum, v.Trams, kSteelModulus, v.Ip, sheet);
+    p.NecessitaPuntal = ComprovaXapa(
+        {.Fyap = v.Fyap, .Weff0 = v.Weff[0], .W = v.W, .G = wet.G, .E = kSteelModulus, .Ip = v.Ip},
+        v.Llum, v.Trams, sheet);
     if (p.NecessitaPuntal) {
         PesFormigoFrescPuntal(v.Trams, v.Llum, kSteelModulus, v.Ip, v.PesXapa, v.H, wet);
-        p.MesDunPuntal = ComprovaXapaPuntal(v.Fyap, v.Weff[0], v.W, wet.G, v.Llum, v.Trams,
-                                            kSteelModulus, v.Ip, sheet);
+        p.MesDunPuntal = ComprovaXapaPuntal({.Fyap = v.Fyap,
+                                             .Weff0 = v.Weff[0],
+                                             .W = v.W,
+                                             .G = wet.G,
+                                             .E = kSteelModulus,
+                                             .Ip = v.Ip},
+                                            v.Llum, v.Trams, sheet);
     }
     store(wet, v);
     store(sheet, v);

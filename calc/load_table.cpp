@@ -74,8 +74,16 @@ std::string spansPicture(std::int16_t Trams) {
 
 // Negative reinforcement of a cell: the fire requirement, at least the anti-crack minimum.
 std::optional<double> negativeReinforcement(Variables& v, Variables3& v3, double Qadm, float Amin) {
-    const auto required = Funcions::NegatiusFocTaula(v.Trams, Qadm, v.G, v.Llum, v.Tp, v.H, v.Fyap,
-                                                     v.Fck, v.Fyk, v3.XFoc);
+    const auto required = Funcions::NegatiusFocTaula({.Trams = v.Trams,
+                                                      .Q = Qadm,
+                                                      .G = v.G,
+                                                      .Llum = v.Llum,
+                                                      .Tp = v.Tp,
+                                                      .H = v.H,
+                                                      .Fyap = v.Fyap,
+                                                      .Fck = v.Fck,
+                                                      .Fyk = v.Fyk},
+                                                     v3.XFoc);
     if (!required) {
         return std::nullopt;
     }
@@ -132,8 +140,17 @@ bool positiveReinforcement(Variables& v, double Qadm, TableCell& cell, Messages&
     }
     v.Heff = v.H - static_cast<float>(kRibHeight);
     Funcions::SaggingFire fire = saggingFireOf(v);
-    const bool solved = Funcions::PositiusFocTaula(v.Foc, v.Aneg.value(), Qadm, v.G, v.Llum, v.H,
-                                                   v.Fyk, v.Fck, v.Trams, v.Heff.value(), fire);
+    const bool solved = Funcions::PositiusFocTaula({.Foc = v.Foc,
+                                                    .Aneg = v.Aneg.value(),
+                                                    .Q = Qadm,
+                                                    .G = v.G,
+                                                    .Llum = v.Llum,
+                                                    .H = v.H,
+                                                    .Fyk = v.Fyk,
+                                                    .Fck = v.Fck,
+                                                    .Trams = v.Trams,
+                                                    .Heff = v.Heff.value()},
+                                                   fire);
     storeSaggingFire(fire, v);
     if (!solved) {
         return false;

@@ -270,9 +270,20 @@ std::optional<double> fireBottomReinforcement(DesignState& s, double Psi1, doubl
         return 0.0;
     }
     FuncionsEncofratPerdut::LostFormworkFire fire = fireOutputs(v);
-    const std::optional<double> area =
-        design(v.Foc, v.Aneg.value(), s.v2.Qus, v.G, v.Llum, v.H, v.Fyk, v.Fck, v.Trams,
-               v.Heff.value(), v.FactorFoc.value(), v.PesPaviment, v.U3, fire);
+    const std::optional<double> area = design({.Foc = v.Foc,
+                                               .Aneg = v.Aneg.value(),
+                                               .Qus = s.v2.Qus,
+                                               .G = v.G,
+                                               .Llum = v.Llum,
+                                               .H = v.H,
+                                               .Fyk = v.Fyk,
+                                               .Fck = v.Fck,
+                                               .Trams = v.Trams,
+                                               .Heff = v.Heff.value(),
+                                               .FactorFoc = v.FactorFoc.value(),
+                                               .PesPaviment = v.PesPaviment,
+                                               .U3 = v.U3},
+                                              fire);
     storeFireOutputs(fire, v);
     if (!area) {
         stopWithoutFireSolution(out);

@@ -124,10 +124,9 @@ FuncionsEncofratPerdut::LostFormworkFire fireOutputs(const Variables& v);
 void storeFireOutputs(const FuncionsEncofratPerdut::LostFormworkFire& fire, Variables& v);
 
 // A fire design of the bottom bars: FocEncofrat or FocEncofratQ.
-using LostFormworkFireDesign = std::optional<double> (*)(
-    std::int16_t Foc, double Aneg, double Qus, double G, float Llum, float H, std::int16_t Fyk,
-    float Fck, std::int16_t Trams, float Heff, double FactorFoc, double PesPaviment,
-    std::int16_t U3, FuncionsEncofratPerdut::LostFormworkFire& out);
+using LostFormworkFireDesign =
+    std::optional<double> (*)(const FuncionsEncofratPerdut::LostFormworkFireInputs& in,
+                              FuncionsEncofratPerdut::LostFormworkFire& out);
 
 // The fire block at the imposed load Qus: stores the utilisation factor FactorFoc of psi1 and Gt
 // (kN/m²) and the picture of the bar position, runs `design` for R60 to R120 and stores its fire

@@ -91,8 +91,17 @@ bool negativeReinforcement(Run& run) {
     Variables& v = run.v();
     Funcions::HoggingFire hogging{run.state.v2.CapacitatNegFoc, run.state.v2.MnegFoc.value(),
                                   run.state.v3.XFoc};
-    const auto required = run.fire.NegatiusFoc(v.Trams, run.Qadm, v.G, v.PesPaviment, v.Llum, v.Tp,
-                                               v.H, v.Fyap, v.Fck, v.Fyk, hogging);
+    const auto required = run.fire.NegatiusFoc({.Trams = v.Trams,
+                                                .Qadm = run.Qadm,
+                                                .G = v.G,
+                                                .PesPaviment = v.PesPaviment,
+                                                .Llum = v.Llum,
+                                                .Tp = v.Tp,
+                                                .H = v.H,
+                                                .Fyap = v.Fyap,
+                                                .Fck = v.Fck,
+                                                .Fyk = v.Fyk},
+                                               hogging);
     run.state.v2.CapacitatNegFoc = hogging.CapacitatNegFoc;
     run.state.v2.MnegFoc = hogging.MnegFoc;
     run.state.v3.XFoc = hogging.XFoc;
@@ -146,9 +155,19 @@ bool bottomReinforcement(Run& run) {
         return true;
     }
     Funcions::SaggingFire fire = saggingFireOf(v);
-    const bool solved =
-        run.fire.PositiusFoc(v.Foc, v.Aneg.value(), run.Qadm, v.G, v.Llum, v.H, v.Fyk, v.Fck,
-                             v.Trams, v.Heff.value(), v.FactorFoc.value(), v.PesPaviment, fire);
+    const bool solved = run.fire.PositiusFoc({.Foc = v.Foc,
+                                              .Aneg = v.Aneg.value(),
+                                              .Qadm = run.Qadm,
+                                              .G = v.G,
+                                              .Llum = v.Llum,
+                                              .H = v.H,
+                                              .Fyk = v.Fyk,
+                                              .Fck = v.Fck,
+                                              .Trams = v.Trams,
+                                              .Heff = v.Heff.value(),
+                                              .FactorFoc = v.FactorFoc.value(),
+                                              .PesPaviment = v.PesPaviment},
+                                             fire);
     storeSaggingFire(fire, v);
     return solved;
 }

@@ -204,9 +204,8 @@ std::optional<double> barAreaForMoment(double Md, double FsmaxT, float Fck, floa
     return (-b + std::sqrt(discriminant)) / (2.0 * a);
 }
 
-std::optional<double> NegatiusFoc(std::int16_t Trams, double Qadm, double G, double PesPaviment,
-                                  float Llum, float Tp, float H, std::int16_t Fyap, float Fck,
-                                  std::int16_t Fyk, HoggingFire& out) {
+std::optional<double> NegatiusFoc(const HoggingFireInputs& in, HoggingFire& out) {
+    const auto [Trams, Qadm, G, PesPaviment, Llum, Tp, H, Fyap, Fck, Fyk] = in;
     const double Mneg =
         fireHoggingMoment(Trams, Llum, kGammaG * (G + PesPaviment) + kGammaQ * Qadm);
     const std::optional<double> x = hoggingCompressionDepth(Mneg, Tp, H, Fyap, Fck);
@@ -225,9 +224,8 @@ std::optional<double> NegatiusFoc(std::int16_t Trams, double Qadm, double G, dou
     return out.CapacitatNegFoc * kGammaS / Fyk;
 }
 
-std::optional<double> NegatiusFocTaula(std::int16_t Trams, double Q, double G, float Llum, float Tp,
-                                       float H, std::int16_t Fyap, float Fck, std::int16_t Fyk,
-                                       float& XFoc) {
+std::optional<double> NegatiusFocTaula(const HoggingFireTableInputs& in, float& XFoc) {
+    const auto [Trams, Q, G, Llum, Tp, H, Fyap, Fck, Fyk] = in;
     const double Mneg = fireHoggingMoment(Trams, Llum, kGammaG * G + kGammaQ * Q);
     const std::optional<double> x = hoggingCompressionDepth(Mneg, Tp, H, Fyap, Fck);
     if (!x) {
@@ -243,17 +241,15 @@ std::optional<double> NegatiusFocTaula(std::int16_t Trams, double Q, double G, f
     return hoggingBarForce(*x, Tp, Fyap, Fck) * kGammaS / Fyk;
 }
 
-bool PositiusFoc(std::int16_t Foc, double Aneg, double Qadm, double G, float Llum, float H,
-                 std::int16_t Fyk, float Fck, std::int16_t Trams, float Heff, double FactorFoc,
-                 double PesPaviment, SaggingFire& out) {
+bool PositiusFoc(const SaggingFireInputs& in, SaggingFire& out) {
+    const auto [Foc, Aneg, Qadm, G, Llum, H, Fyk, Fck, Trams, Heff, FactorFoc, PesPaviment] = in;
     const double L = static_cast<double>(Llum);
     const double M0 = L * L * (PesPaviment + G + Qadm) * FactorFoc / 8.0;
     return sagging(Foc, Aneg, M0, H, Fyk, Fck, Trams, Heff, out);
 }
 
-bool PositiusFocTaula(std::int16_t Foc, double Aneg, double Q, double G, float Llum, float H,
-                      std::int16_t Fyk, float Fck, std::int16_t Trams, float Heff,
-                      SaggingFire& out) {
+bool PositiusFocTaula(const SaggingFireTableInputs& in, SaggingFire& out) {
+    const auto [Foc, Aneg, Q, G, Llum, H, Fyk, Fck, Trams, Heff] = in;
     const double L = static_cast<double>(Llum);
     const double M0 = L * L * kTableFireFactor * (G + Q) / 8.0;
     return sagging(Foc, Aneg, M0, H, Fyk, Fck, Trams, Heff, out);

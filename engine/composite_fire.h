@@ -51,19 +51,42 @@ struct HoggingFire {
     float XFoc = 0.0f;            // mm, depth of the compressed concrete
 };
 
-// Negative reinforcement over the supports needed in fire, mm²/m (0 for one span). Qadm, G and
-// PesPaviment kN/m², Llum m, Tp and H mm, Fyap, Fck, Fyk N/mm². Nothing when the quadratic of
-// the compression depth has no real root (the moment exceeds what the section can give); the
-// outputs are then left as they were.
-std::optional<double> NegatiusFoc(std::int16_t Trams, double Qadm, double G, double PesPaviment,
-                                  float Llum, float Tp, float H, std::int16_t Fyap, float Fck,
-                                  std::int16_t Fyk, HoggingFire& out);
+// The inputs of NegatiusFoc.
+struct HoggingFireInputs {
+    std::int16_t Trams;
+    double Qadm;        // kN/m²
+    double G;           // kN/m²
+    double PesPaviment; // kN/m²
+    float Llum;         // m
+    float Tp;           // mm
+    float H;            // mm
+    std::int16_t Fyap;  // N/mm²
+    float Fck;          // N/mm²
+    std::int16_t Fyk;   // N/mm²
+};
+
+// Negative reinforcement over the supports needed in fire, mm²/m (0 for one span). Nothing when
+// the quadratic of the compression depth has no real root (the moment exceeds what the section
+// can give); the outputs are then left as they were.
+std::optional<double> NegatiusFoc(const HoggingFireInputs& in, HoggingFire& out);
+
+// The inputs of NegatiusFocTaula: those of NegatiusFoc without the floor finish, Q the imposed
+// load, kN/m².
+struct HoggingFireTableInputs {
+    std::int16_t Trams;
+    double Q;          // kN/m²
+    double G;          // kN/m²
+    float Llum;        // m
+    float Tp;          // mm
+    float H;           // mm
+    std::int16_t Fyap; // N/mm²
+    float Fck;         // N/mm²
+    std::int16_t Fyk;  // N/mm²
+};
 
 // The load-table twin: no floor finish, only XFoc stored, and the force not raised to 0, so the
 // result may be negative.
-std::optional<double> NegatiusFocTaula(std::int16_t Trams, double Q, double G, float Llum, float Tp,
-                                       float H, std::int16_t Fyap, float Fck, std::int16_t Fyk,
-                                       float& XFoc);
+std::optional<double> NegatiusFocTaula(const HoggingFireTableInputs& in, float& XFoc);
 
 // Sagging fire design outputs; each keeps its earlier value where the procedure does not write.
 struct SaggingFire {
@@ -79,16 +102,42 @@ struct SaggingFire {
     Slot<double> E;              // mm
 };
 
-// Bottom bars, one per rib, for the sagging resistance in fire (Annex B, B.2 and B.3). Foc min,
-// Aneg mm²/m, Qadm, G and PesPaviment kN/m², Llum m, H and Heff mm, Fyk and Fck N/mm². False
+// The inputs of PositiusFoc.
+struct SaggingFireInputs {
+    std::int16_t Foc; // min
+    double Aneg;      // mm²/m
+    double Qadm;      // kN/m²
+    double G;         // kN/m²
+    float Llum;       // m
+    float H;          // mm
+    std::int16_t Fyk; // N/mm²
+    float Fck;        // N/mm²
+    std::int16_t Trams;
+    float Heff;         // mm
+    double FactorFoc;   // utilisation factor ηfi
+    double PesPaviment; // kN/m²
+};
+
+// Bottom bars, one per rib, for the sagging resistance in fire (Annex B, B.2 and B.3). False
 // when a bar area has no real solution (the moment exceeds what any bar can give).
-bool PositiusFoc(std::int16_t Foc, double Aneg, double Qadm, double G, float Llum, float H,
-                 std::int16_t Fyk, float Fck, std::int16_t Trams, float Heff, double FactorFoc,
-                 double PesPaviment, SaggingFire& out);
+bool PositiusFoc(const SaggingFireInputs& in, SaggingFire& out);
+
+// The inputs of PositiusFocTaula: those of PositiusFoc without the floor finish and the factor,
+// Q the imposed load, kN/m².
+struct SaggingFireTableInputs {
+    std::int16_t Foc; // min
+    double Aneg;      // mm²/m
+    double Q;         // kN/m²
+    double G;         // kN/m²
+    float Llum;       // m
+    float H;          // mm
+    std::int16_t Fyk; // N/mm²
+    float Fck;        // N/mm²
+    std::int16_t Trams;
+    float Heff; // mm
+};
 
 // The load-table twin: free-span moment L² 0.7 (G + Q) / 8, no floor finish and no factor.
-bool PositiusFocTaula(std::int16_t Foc, double Aneg, double Q, double G, float Llum, float H,
-                      std::int16_t Fyk, float Fck, std::int16_t Trams, float Heff,
-                      SaggingFire& out);
+bool PositiusFocTaula(const SaggingFireTableInputs& in, SaggingFire& out);
 
 } // namespace korvent::Funcions

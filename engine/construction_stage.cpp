@@ -92,8 +92,8 @@ void PesFormigoFrescPuntal(std::int16_t Trams, float Llum, double E, double Ip, 
 // The moments are the elastic coefficients of equal spans (sagging, hogging) times the factored
 // load P + 1.125, plus the pre-worked share of the working area (prEN 1994-1-1:2003, 9.3.2(4)),
 // in kNm/m.
-bool ComprovaXapa(std::int16_t Fyap, double Weff0, double W, double G, float& Llum,
-                  std::int16_t& Trams, double E, double Ip, SheetCheck& sheet) {
+bool ComprovaXapa(const SheetInputs& in, float& Llum, std::int16_t& Trams, SheetCheck& sheet) {
+    const auto [Fyap, Weff0, W, G, E, Ip] = in;
     KORVENT_ASSERT(Trams >= 1 && Trams <= 3, "span count outside 1 to 3");
     elasticResistances(Fyap, Weff0, W, sheet);
     const double P = kGammaG * G;
@@ -124,8 +124,9 @@ bool ComprovaXapa(std::int16_t Fyap, double Weff0, double W, double G, float& Ll
     return true;
 }
 
-bool ComprovaXapaPuntal(std::int16_t Fyap, double Weff0, double W, double G, float& Llum,
-                        std::int16_t& Trams, double E, double Ip, SheetCheck& sheet) {
+bool ComprovaXapaPuntal(const SheetInputs& in, float& Llum, std::int16_t& Trams,
+                        SheetCheck& sheet) {
+    const auto [Fyap, Weff0, W, G, E, Ip] = in;
     KORVENT_ASSERT(Trams == 2 || Trams == 4 || Trams == 6, "propped span count not 2, 4 or 6");
     elasticResistances(Fyap, Weff0, W, sheet);
     const double P = kGammaG * G;

@@ -49,15 +49,23 @@ void PesFormigoFresc(std::int16_t Trams, float Llum, double E, double Ip, double
 void PesFormigoFrescPuntal(std::int16_t Trams, float Llum, double E, double Ip, double PesXapa,
                            float H, WetConcrete& wet);
 
+// The sheet as ComprovaXapa and ComprovaXapaPuntal check it.
+struct SheetInputs {
+    std::int16_t Fyap; // N/mm²
+    double Weff0;      // mm³/m
+    double W;          // mm³/m
+    double G;          // kN/m²
+    double E;          // N/mm²
+    double Ip;         // mm⁴/m
+};
+
 // Elastic resistance, design moments and deflection of the unpropped sheet; true when a prop at
-// mid-span is needed (then Llum is halved and Trams doubled). Fyap N/mm², Weff0 and W mm³/m;
-// Trams 1, 2 or 3 (any other count aborts).
-bool ComprovaXapa(std::int16_t Fyap, double Weff0, double W, double G, float& Llum,
-                  std::int16_t& Trams, double E, double Ip, SheetCheck& sheet);
+// mid-span is needed (then Llum, m, is halved and Trams doubled). Trams 1, 2 or 3 (any other
+// count aborts).
+bool ComprovaXapa(const SheetInputs& in, float& Llum, std::int16_t& Trams, SheetCheck& sheet);
 
 // The same for the propped sheet (Trams 2, 4 or 6; any other count aborts); true when one prop
 // per span is not enough.
-bool ComprovaXapaPuntal(std::int16_t Fyap, double Weff0, double W, double G, float& Llum,
-                        std::int16_t& Trams, double E, double Ip, SheetCheck& sheet);
+bool ComprovaXapaPuntal(const SheetInputs& in, float& Llum, std::int16_t& Trams, SheetCheck& sheet);
 
 } // namespace korvent::Funcions

@@ -5,10 +5,8 @@
 
 namespace korvent::FuncionsEncofratPerdut {
 
-std::optional<double> FocEncofrat(std::int16_t Foc, double Aneg, double Qus, double G, float Llum,
-                                  float H, std::int16_t Fyk, float Fck, std::int16_t Trams,
-                                  float Heff, double FactorFoc, double PesPaviment, std::int16_t U3,
-                                  LostFormworkFire& out) {
+std::optional<double> FocEncofrat(const LostFormworkFireInputs& in, LostFormworkFire& out) {
+    const auto [Foc, Aneg, Qus, G, Llum, H, Fyk, Fck, Trams, Heff, FactorFoc, PesPaviment, U3] = in;
     const std::optional<double> Ts = Funcions::barTemperature(Foc, U3);
     if (!Ts) {
         return std::nullopt;
@@ -41,12 +39,8 @@ std::optional<double> FocEncofrat(std::int16_t Foc, double Aneg, double Qus, dou
     return Funcions::barAreaForMoment(M, fs, Fck, H, U3);
 }
 
-std::optional<double> FocEncofratQ(std::int16_t Foc, double Aneg, double Qus, double G, float Llum,
-                                   float H, std::int16_t Fyk, float Fck, std::int16_t Trams,
-                                   float Heff, double FactorFoc, double PesPaviment,
-                                   std::int16_t U3, LostFormworkFire& out) {
-    return FocEncofrat(Foc, Aneg, Qus, G, Llum, H, Fyk, Fck, Trams, Heff, FactorFoc, PesPaviment,
-                       U3, out);
+std::optional<double> FocEncofratQ(const LostFormworkFireInputs& in, LostFormworkFire& out) {
+    return FocEncofrat(in, out);
 }
 
 } // namespace korvent::FuncionsEncofratPerdut

@@ -22,22 +22,30 @@ struct LostFormworkFire {
     Slot<double> E;       // position e of the compression resultant below the top, mm
 };
 
+// The inputs of FocEncofrat and FocEncofratQ.
+struct LostFormworkFireInputs {
+    std::int16_t Foc;   // fire class, min (60, 90 or 120)
+    double Aneg;        // top reinforcement, mm²/m
+    double Qus;         // imposed load, kN/m²
+    double G;           // slab self-weight, kN/m²
+    float Llum;         // m
+    float H;            // mm
+    std::int16_t Fyk;   // N/mm²
+    float Fck;          // N/mm²
+    std::int16_t Trams; // 1, 2 or 3
+    float Heff;         // effective thickness H - 60, mm
+    double FactorFoc;   // utilisation factor ηfi
+    double PesPaviment; // floor finish, kN/m²
+    std::int16_t U3;    // axis distance of the bar, mm
+};
+
 // Bottom reinforcement (mm²/m) that the sagging resistance in fire needs, 0 when the hogging
-// resistance alone carries the span. Foc fire class, min (60, 90 or 120); Aneg top reinforcement,
-// mm²/m; Qus, G and PesPaviment imposed load, slab self-weight and floor finish, kN/m²; Llum m;
-// H mm; Fyk and Fck N/mm²; Trams 1, 2 or 3; Heff effective thickness H - 60, mm; FactorFoc
-// utilisation factor ηfi; U3 axis distance of the bar, mm. Nothing when no reinforcement can
-// give the moment (the bar keeps no strength at θs, or the moment exceeds the largest resistance
-// of the section); the outputs written before that point stay written.
-std::optional<double> FocEncofrat(std::int16_t Foc, double Aneg, double Qus, double G, float Llum,
-                                  float H, std::int16_t Fyk, float Fck, std::int16_t Trams,
-                                  float Heff, double FactorFoc, double PesPaviment, std::int16_t U3,
-                                  LostFormworkFire& out);
+// resistance alone carries the span. Nothing when no reinforcement can give the moment (the bar
+// keeps no strength at θs, or the moment exceeds the largest resistance of the section); the
+// outputs written before that point stay written.
+std::optional<double> FocEncofrat(const LostFormworkFireInputs& in, LostFormworkFire& out);
 
 // The same fire design as called by the maximum-load case.
-std::optional<double> FocEncofratQ(std::int16_t Foc, double Aneg, double Qus, double G, float Llum,
-                                   float H, std::int16_t Fyk, float Fck, std::int16_t Trams,
-                                   float Heff, double FactorFoc, double PesPaviment,
-                                   std::int16_t U3, LostFormworkFire& out);
+std::optional<double> FocEncofratQ(const LostFormworkFireInputs& in, LostFormworkFire& out);
 
 } // namespace korvent::FuncionsEncofratPerdut

@@ -230,13 +230,11 @@ TEST(SingleCase, ZeroBottomReinforcementShowsTheSixMillimetreMinimum) {
 }
 
 // Fire design procedures whose quadratics have no real root.
-std::optional<double> noHoggingRoot(std::int16_t, double, double, double, float, float, float,
-                                    std::int16_t, float, std::int16_t, Funcions::HoggingFire&) {
+std::optional<double> noHoggingRoot(const Funcions::HoggingFireInputs&, Funcions::HoggingFire&) {
     return std::nullopt;
 }
 
-bool noSaggingRoot(std::int16_t, double, double, double, float, float, std::int16_t, float,
-                   std::int16_t, float, double, double, Funcions::SaggingFire&) {
+bool noSaggingRoot(const Funcions::SaggingFireInputs&, Funcions::SaggingFire&) {
     return false;
 }
 

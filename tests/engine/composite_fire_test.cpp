@@ -49,7 +49,7 @@ TEST_P(BarStrength, TemperatureAndYieldOfTheBottomBar) {
     const BarStrengthCase& c = GetParam();
     SaggingFire out;
     ASSERT_TRUE(
-        PositiusFoc(c.Foc, 0.0, 2.0, 2.0, 3.0f, 120.0f, c.Fyk, 25.0f, 1, 60.0f, 0.5, 0.0, out));
+        PositiusFoc({c.Foc, 0.0, 2.0, 2.0, 3.0f, 120.0f, c.Fyk, 25.0f, 1, 60.0f, 0.5, 0.0}, out));
     EXPECT_NEAR(out.FsmaxT.value(), c.FsmaxT, 0.005);
     EXPECT_NEAR(out.Ts.value(), c.Ts, 0.005);
     EXPECT_EQ(out.U3, c.U3);
@@ -93,7 +93,7 @@ TEST(CompositeFire, BottomBarOfDeck08C25H120OneSpan3mR60) {
     const Variables v = testing::deck08C25H120();
     SaggingFire out;
     ASSERT_TRUE(
-        PositiusFoc(60, 240.0, 4.29, v.G, 3.0f, v.H, 400, v.Fck, 1, 60.0f, 0.4544, 0.0, out));
+        PositiusFoc({60, 240.0, 4.29, v.G, 3.0f, v.H, 400, v.Fck, 1, 60.0f, 0.4544, 0.0}, out));
     EXPECT_NEAR(out.MTRdPos.value(), 3.225, 0.002);
     EXPECT_EQ(out.U3, 30);
     EXPECT_NEAR(out.Apos.value(), 216.3, 0.2);
@@ -105,7 +105,7 @@ TEST(CompositeFire, NegativeEndSpanAreaBecomesZero) {
     SaggingFire out;
     out.AposCentral = -3.0;
     ASSERT_TRUE(
-        PositiusFoc(60, 2000.0, 0.5, 1.0, 1.0f, 180.0f, 500, 25.0f, 2, 120.0f, 0.4, 0.0, out));
+        PositiusFoc({60, 2000.0, 0.5, 1.0, 1.0f, 180.0f, 500, 25.0f, 2, 120.0f, 0.4, 0.0}, out));
     EXPECT_GT(out.MTRdNeg.value(), 2.0 * (1.5 * 0.4 / 8.0));
     EXPECT_EQ(out.Apos.value(), 0.0);
     EXPECT_EQ(out.AposCentral, 0.0);
@@ -116,23 +116,23 @@ TEST(CompositeFire, NegativeEndSpanAreaBecomesZero) {
 TEST(CompositeFireDeathTest, OtherFireClassAborts) {
     SaggingFire out;
     EXPECT_DEATH(
-        PositiusFoc(30, 200.0, 3.0, 2.0, 3.0f, 120.0f, 500, 25.0f, 2, 60.0f, 0.5, 0.0, out),
+        PositiusFoc({30, 200.0, 3.0, 2.0, 3.0f, 120.0f, 500, 25.0f, 2, 60.0f, 0.5, 0.0}, out),
         "composite_fire.cpp:[0-9]+: assertion failed: row.has_value\\(\\): sagging fire "
         "design outside R60 to R120");
-    EXPECT_DEATH(PositiusFocTaula(180, 200.0, 3.0, 2.0, 3.0f, 120.0f, 500, 25.0f, 2, 60.0f, out),
+    EXPECT_DEATH(PositiusFocTaula({180, 200.0, 3.0, 2.0, 3.0f, 120.0f, 500, 25.0f, 2, 60.0f}, out),
                  "sagging fire design outside R60 to R120");
 }
 
 TEST(CompositeFire, UnreachableMomentHasNoSolution) {
     SaggingFire out;
     EXPECT_FALSE(
-        PositiusFoc(120, 0.0, 500.0, 5.0, 5.0f, 120.0f, 400, 25.0f, 1, 60.0f, 0.9, 0.0, out));
+        PositiusFoc({120, 0.0, 500.0, 5.0, 5.0f, 120.0f, 400, 25.0f, 1, 60.0f, 0.9, 0.0}, out));
 }
 
 TEST(CompositeFire, HoggingOfOneSpanIsZero) {
     const Variables v = testing::deck08C25H120();
     HoggingFire out;
-    const auto area = NegatiusFoc(1, 4.29, v.G, 0.0, 3.0f, v.Tp, v.H, v.Fyap, v.Fck, 400, out);
+    const auto area = NegatiusFoc({1, 4.29, v.G, 0.0, 3.0f, v.Tp, v.H, v.Fyap, v.Fck, 400}, out);
     ASSERT_TRUE(area);
     EXPECT_EQ(*area, 0.0);
     EXPECT_EQ(out.MnegFoc, 0.0);
@@ -141,7 +141,7 @@ TEST(CompositeFire, HoggingOfOneSpanIsZero) {
 TEST(CompositeFire, HoggingOfContinuousSlabs) {
     const Variables v = testing::deck08C25H120();
     HoggingFire out;
-    const auto area = NegatiusFoc(2, 5.0, v.G, 1.0, 4.0f, v.Tp, v.H, v.Fyap, v.Fck, 500, out);
+    const auto area = NegatiusFoc({2, 5.0, v.G, 1.0, 4.0f, v.Tp, v.H, v.Fyap, v.Fck, 500}, out);
     ASSERT_TRUE(area);
     const double q = 1.35 * (v.G + 1.0) + 1.5 * 5.0;
     EXPECT_NEAR(out.MnegFoc, 202000.0 * 16.0 * 0.7 * q / 8.0, 1e-6);
@@ -149,7 +149,7 @@ TEST(CompositeFire, HoggingOfContinuousSlabs) {
     EXPECT_GT(out.XFoc, 0.0f);
 
     float x = 0.0f;
-    const auto table = NegatiusFocTaula(3, 5.0, v.G, 4.0f, v.Tp, v.H, v.Fyap, v.Fck, 500, x);
+    const auto table = NegatiusFocTaula({3, 5.0, v.G, 4.0f, v.Tp, v.H, v.Fyap, v.Fck, 500}, x);
     ASSERT_TRUE(table);
     EXPECT_GT(x, 0.0f);
 }
@@ -158,7 +158,7 @@ TEST(CompositeFire, HoggingBeyondTheSectionHasNoSolution) {
     const Variables v = testing::deck08C25H120();
     HoggingFire out;
     out.XFoc = 3.0f;
-    EXPECT_FALSE(NegatiusFoc(2, 500.0, v.G, 0.0, 6.0f, v.Tp, v.H, v.Fyap, v.Fck, 500, out));
+    EXPECT_FALSE(NegatiusFoc({2, 500.0, v.G, 0.0, 6.0f, v.Tp, v.H, v.Fyap, v.Fck, 500}, out));
     EXPECT_EQ(out.XFoc, 3.0f);
 }
 

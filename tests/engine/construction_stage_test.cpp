@@ -24,12 +24,12 @@ Stage checkSheetAsFormwork(const Variables& v, float span, std::int16_t spans) {
     s.Trams = spans;
     s.wet.G = v.G;
     PesFormigoFresc(s.Trams, s.Llum, kSteelModulus, v.Ip, v.PesXapa, v.H, s.wet);
-    s.prop = ComprovaXapa(v.Fyap, v.Weff[0], v.W, s.wet.G, s.Llum, s.Trams, kSteelModulus, v.Ip,
+    s.prop = ComprovaXapa({v.Fyap, v.Weff[0], v.W, s.wet.G, kSteelModulus, v.Ip}, s.Llum, s.Trams,
                           s.sheet);
     if (s.prop) {
         PesFormigoFrescPuntal(s.Trams, s.Llum, kSteelModulus, v.Ip, v.PesXapa, v.H, s.wet);
-        s.moreThanOneProp = ComprovaXapaPuntal(v.Fyap, v.Weff[0], v.W, s.wet.G, s.Llum, s.Trams,
-                                               kSteelModulus, v.Ip, s.sheet);
+        s.moreThanOneProp = ComprovaXapaPuntal(
+            {v.Fyap, v.Weff[0], v.W, s.wet.G, kSteelModulus, v.Ip}, s.Llum, s.Trams, s.sheet);
     }
     return s;
 }
@@ -45,8 +45,8 @@ TEST(ConstructionStage, OneSpanOfThreeMetresPondsThenNeedsOneProp) {
     EXPECT_NEAR(s.wet.VolumFormigo, 0.0873, 0.0001);
     s.Llum = 3.0f;
     s.Trams = 1;
-    ASSERT_TRUE(ComprovaXapa(v.Fyap, v.Weff[0], v.W, s.wet.G, s.Llum, s.Trams, kSteelModulus, v.Ip,
-                             s.sheet));
+    ASSERT_TRUE(ComprovaXapa({v.Fyap, v.Weff[0], v.W, s.wet.G, kSteelModulus, v.Ip}, s.Llum,
+                             s.Trams, s.sheet));
     EXPECT_NEAR(s.sheet.MelRdPos, 3.952, 0.001);
     EXPECT_NEAR(s.sheet.MelRdNeg, 3.952, 0.001);
     EXPECT_NEAR(s.sheet.MsdPos, 5.99, 0.005);
@@ -92,8 +92,8 @@ TEST(ConstructionStage, TwoSpansOfThreeMetresNeedAPropForTheNegativeMoment) {
     // P = 1.35 · 2.01664 = 2.72246; MsdNeg = 9 · ((2.72246 + 1.125) · 0.125 + 0.0790875) = 5.040
     // > MelRdNeg = 3.952; MsdPos = 9 · (3.84746 · 0.0703 + 0.108) = 3.406; the sheet deflects
     // the δ above.
-    EXPECT_TRUE(ComprovaXapa(v.Fyap, v.Weff[0], v.W, s.wet.G, s.Llum, s.Trams, kSteelModulus, v.Ip,
-                             s.sheet));
+    EXPECT_TRUE(ComprovaXapa({v.Fyap, v.Weff[0], v.W, s.wet.G, kSteelModulus, v.Ip}, s.Llum,
+                             s.Trams, s.sheet));
     EXPECT_NEAR(s.sheet.FlechaXapa, 6.147, 0.0005);
     EXPECT_NEAR(s.sheet.MsdNeg, 5.040, 0.0005);
     EXPECT_NEAR(s.sheet.MsdPos, 3.406, 0.0005);
@@ -112,7 +112,7 @@ TEST(ConstructionStage, TwentyMillimetresPondsButNeedsNoProp) {
     SheetCheck sheet;
     float span = 6.0f;
     std::int16_t spans = 1;
-    EXPECT_FALSE(ComprovaXapa(280, 1e9, 1e9, G, span, spans, kSteelModulus, Ip, sheet));
+    EXPECT_FALSE(ComprovaXapa({280, 1e9, 1e9, G, kSteelModulus, Ip}, span, spans, sheet));
     EXPECT_DOUBLE_EQ(sheet.FlechaXapa, 20.0);
 }
 
@@ -124,11 +124,11 @@ TEST(ConstructionStageDeathTest, OtherSpanCountsAbort) {
     SheetCheck sheet;
     float span = 3.0f;
     std::int16_t spans = 4;
-    EXPECT_DEATH(ComprovaXapa(280, 15000.0, 15000.0, 2.0, span, spans, kSteelModulus, 7e5, sheet),
+    EXPECT_DEATH(ComprovaXapa({280, 15000.0, 15000.0, 2.0, kSteelModulus, 7e5}, span, spans, sheet),
                  "span count outside 1 to 3");
     spans = 3;
     EXPECT_DEATH(
-        ComprovaXapaPuntal(280, 15000.0, 15000.0, 2.0, span, spans, kSteelModulus, 7e5, sheet),
+        ComprovaXapaPuntal({280, 15000.0, 15000.0, 2.0, kSteelModulus, 7e5}, span, spans, sheet),
         "construction_stage.cpp:[0-9]+: assertion failed: .*propped span count not 2, 4 or 6");
 }
 

@@ -29,8 +29,9 @@ TEST_P(LostFormworkFireDesign, BottomReinforcement) {
     // L 4 m, H 150 mm, fck 25, fyk 500, Qus 3 and floor finish 1 kN/m², heff 90 mm.
     const FireCase& c = GetParam();
     LostFormworkFire out;
-    const auto A = FocEncofrat(c.Foc, c.Aneg, 3.0, kG150, 4.0f, 150.0f, 500, 25.0f, c.Trams, 90.0f,
-                               c.FactorFoc, 1.0, c.U3, out);
+    const auto A = FocEncofrat({c.Foc, c.Aneg, 3.0, kG150, 4.0f, 150.0f, 500, 25.0f, c.Trams, 90.0f,
+                                c.FactorFoc, 1.0, c.U3},
+                               out);
     ASSERT_TRUE(A.has_value());
     EXPECT_NEAR(*A, c.Apos, c.tolerance);
     EXPECT_NEAR(out.Ts.value(), c.Ts, 0.005);
@@ -54,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LostFormworkFireDesign, HoggingSectionOfTwoSpans) {
     LostFormworkFire out;
-    ASSERT_TRUE(FocEncofrat(60, 300.0, 3.0, kG150, 4.0f, 150.0f, 500, 25.0f, 2, 90.0f, 0.5495, 1.0,
-                            30, out));
+    ASSERT_TRUE(FocEncofrat(
+        {60, 300.0, 3.0, kG150, 4.0f, 150.0f, 500, 25.0f, 2, 90.0f, 0.5495, 1.0, 30}, out));
     EXPECT_NEAR(out.NsT.value(), 150.0, 1e-9);
     EXPECT_NEAR(out.E.value(), 15.75, 0.005); // x = 7.5 mm
     EXPECT_NEAR(out.MTRdNeg.value(), 8.138, 0.0005);
@@ -66,8 +67,8 @@ TEST(LostFormworkFireDesign, OneSpanKeepsTheHoggingResultsOfAnEarlierCalculation
     out.NsT = 11.0;
     out.MTRdNeg = 22.0;
     out.E = 33.0;
-    ASSERT_TRUE(FocEncofrat(60, 300.0, 3.0, kG150, 4.0f, 150.0f, 500, 25.0f, 1, 90.0f, 0.5495, 1.0,
-                            30, out));
+    ASSERT_TRUE(FocEncofrat(
+        {60, 300.0, 3.0, kG150, 4.0f, 150.0f, 500, 25.0f, 1, 90.0f, 0.5495, 1.0, 30}, out));
     EXPECT_EQ(out.NsT, Slot<double>(11.0));
     EXPECT_EQ(out.MTRdNeg, Slot<double>(22.0));
     EXPECT_EQ(out.E, Slot<double>(33.0));
@@ -77,7 +78,7 @@ TEST(LostFormworkFireDesign, MomentBeyondTheSectionHasNoSolution) {
     // 8 m under 30 kN/m²: M0 about 189 kNm/m, above the largest resistance b²/(-4a).
     LostFormworkFire out;
     EXPECT_EQ(
-        FocEncofrat(60, 0.0, 30.0, kG150, 8.0f, 150.0f, 500, 25.0f, 1, 90.0f, 0.7, 1.0, 30, out),
+        FocEncofrat({60, 0.0, 30.0, kG150, 8.0f, 150.0f, 500, 25.0f, 1, 90.0f, 0.7, 1.0, 30}, out),
         std::nullopt);
     EXPECT_NEAR(out.MTRdPos.value(), 189.09, 0.005);
 }
@@ -85,23 +86,24 @@ TEST(LostFormworkFireDesign, MomentBeyondTheSectionHasNoSolution) {
 TEST(LostFormworkFireDesign, BarWithoutStrengthHasNoSolutionUnlessNothingIsNeeded) {
     // An axis distance of -40 mm puts the bar above 900 °C, where it keeps no strength.
     LostFormworkFire out;
-    EXPECT_EQ(
-        FocEncofrat(60, 0.0, 3.0, kG150, 4.0f, 150.0f, 500, 25.0f, 1, 90.0f, 0.5495, 1.0, -40, out),
-        std::nullopt);
+    EXPECT_EQ(FocEncofrat(
+                  {60, 0.0, 3.0, kG150, 4.0f, 150.0f, 500, 25.0f, 1, 90.0f, 0.5495, 1.0, -40}, out),
+              std::nullopt);
     EXPECT_GT(out.Ts.value(), 900.0);
     EXPECT_EQ(out.FsmaxT.value(), 0.0);
-    EXPECT_EQ(FocEncofrat(60, 3000.0, 3.0, kG150, 4.0f, 150.0f, 500, 25.0f, 2, 90.0f, 0.5495, 1.0,
-                          -40, out),
-              0.0);
+    EXPECT_EQ(
+        FocEncofrat({60, 3000.0, 3.0, kG150, 4.0f, 150.0f, 500, 25.0f, 2, 90.0f, 0.5495, 1.0, -40},
+                    out),
+        0.0);
 }
 
 TEST(LostFormworkFireDesign, MaximumLoadTwinGivesTheSameResults) {
     LostFormworkFire design;
     LostFormworkFire maximumLoad;
-    const auto a = FocEncofrat(90, 300.0, 3.0, kG150, 4.0f, 150.0f, 400, 30.0f, 3, 90.0f, 0.6, 1.0,
-                               50, design);
-    const auto b = FocEncofratQ(90, 300.0, 3.0, kG150, 4.0f, 150.0f, 400, 30.0f, 3, 90.0f, 0.6, 1.0,
-                                50, maximumLoad);
+    const auto a = FocEncofrat(
+        {90, 300.0, 3.0, kG150, 4.0f, 150.0f, 400, 30.0f, 3, 90.0f, 0.6, 1.0, 50}, design);
+    const auto b = FocEncofratQ(
+        {90, 300.0, 3.0, kG150, 4.0f, 150.0f, 400, 30.0f, 3, 90.0f, 0.6, 1.0, 50}, maximumLoad);
     EXPECT_EQ(a, b);
     EXPECT_NEAR(a.value(), 466.87, 0.01);
     EXPECT_EQ(design.Ts, maximumLoad.Ts);
