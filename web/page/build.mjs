@@ -5,7 +5,7 @@
 // is asked here, once, and goes into the script as data: the page draws its forms at once, and
 // does not wait for the core's first call, its slowest, before its first result. The core's wasm
 // goes into the script gzipped (the page inflates it with the browser's DecompressionStream and
-// hands it to the core as its wasmBinary): a script half the size, loaded and parsed in half the
+// compiles it as it is inflated): a script half the size, loaded and parsed in half the
 // time.
 import { build } from 'esbuild';
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
@@ -26,8 +26,8 @@ const { default: createKorventCore } = await import(core);
 writeFileSync(catalogue, JSON.stringify((await createKorventCore()).catalogo()));
 
 // The core's glue and its wasm as the core's build leaves them in build-web/glue/ (korvent-core.mjs
-// is the same glue with the wasm inside); the page's script carries the wasm gzipped and hands it
-// to the glue as its wasmBinary.
+// is the same glue with the wasm inside); the page's script carries the wasm gzipped and
+// instantiates it for the glue.
 const glueFolder = process.env.KORVENT_GLUE ?? path.join(root, 'build-web/glue');
 const glue = path.join(glueFolder, 'korvent-core-glue.mjs');
 const wasm = path.join(generated, 'korvent-wasm.js');

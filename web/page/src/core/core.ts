@@ -94,17 +94,28 @@ function bytesOf(base64: string): Uint8Array<ArrayBuffer> {
   return bytes;
 }
 
-// The core's wasm, inflated by the browser (no request: the bytes are in the script).
-function wasmBinary(): Promise<ArrayBuffer> {
+// The core's wasm as the browser inflates it (no request: the bytes are in the script), read as a
+// wasm response so that the browser compiles it while it is still being inflated.
+function wasmResponse(): Response {
   const inflated = new Blob([bytesOf(gzippedWasm)])
     .stream()
     .pipeThrough(new DecompressionStream('gzip'));
-  return new Response(inflated).arrayBuffer();
+  return new Response(inflated, { headers: { 'Content-Type': 'application/wasm' } });
 }
 
 // The core, loaded once.
 export function core(): Promise<KorventCore> {
-  loaded ??= wasmBinary().then((bytes) => createKorventCore({ wasmBinary: bytes }));
+  loaded ??= new Promise<KorventCore>((resolve, reject) => {
+    createKorventCore({
+      instantiateWasm(imports, receiveInstance) {
+        WebAssembly.instantiateStreaming(wasmResponse(), imports).then(
+          (result) => receiveInstance(result.instance, result.module),
+          reject,
+        );
+        return {};
+      },
+    }).then(resolve, reject);
+  });
   return loaded;
 }
 

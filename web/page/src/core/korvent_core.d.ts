@@ -3,6 +3,14 @@
 declare module 'korvent-core' {
   import type { KorventCore } from './core';
 
-  const createKorventCore: (module?: { wasmBinary?: ArrayBuffer }) => Promise<KorventCore>;
+  // emscripten's hook for instantiating the wasm oneself: returns {} and hands the instance over
+  // when it is ready.
+  interface CoreOptions {
+    instantiateWasm?: (
+      imports: WebAssembly.Imports,
+      receiveInstance: (instance: WebAssembly.Instance, module: WebAssembly.Module) => void,
+    ) => object;
+  }
+  const createKorventCore: (module?: CoreOptions) => Promise<KorventCore>;
   export default createKorventCore;
 }
