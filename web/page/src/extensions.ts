@@ -39,12 +39,12 @@ export function resultPanelsOf(calculo: Calculo): readonly ComponentType<ResultP
   return resultPanels[calculo];
 }
 
-// Replaces the plain rendering of the four load tables.
+// The view of the four load tables.
 export function setTableView(view: ComponentType<TableViewProps>): void {
   tableView = view;
 }
-export function tableViewOr(plain: ComponentType<TableViewProps>): ComponentType<TableViewProps> {
-  return tableView ?? plain;
+export function registeredTableView(): ComponentType<TableViewProps> | null {
+  return tableView;
 }
 
 export function addStartPanel(panel: ComponentType<PageProps>): void {

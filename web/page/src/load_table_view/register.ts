@@ -1,4 +1,4 @@
-// The coloured grids of the load tables, with their chart, in place of the plain tables.
+// The coloured grids of the load tables, with their chart: the view the table calculation draws.
 import { setTableView } from '../extensions';
 import { LoadTableGrids } from './load_table_grids';
 
