@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/calculation_run.h"
+#include "cli/calculation_run_result.h"
 #include "cli/json_writer.h"
 
 #include <string>
