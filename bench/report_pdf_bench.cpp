@@ -37,7 +37,7 @@ private:
 // spans of 3 m at R60 (120 mm), whose report holds seven pictures.
 void BM_SingleCaseReportPdfSaved(benchmark::State& state) {
     Shell shell(1024, 768, programForms());
-    Form* input = shell.startAt(QStringLiteral("frmCasParticular"));
+    Form* input = shell.startAt(form_name::frmCasParticular);
     shell.frame.show();
     child<QComboBox>(input, "cboEspesorXapa")->setCurrentIndex(0);
     child<QComboBox>(input, "cboFyap")->setCurrentIndex(1);
@@ -49,8 +49,8 @@ void BM_SingleCaseReportPdfSaved(benchmark::State& state) {
     child<QRadioButton>(input, "optAB")->setChecked(true);
     child<QComboBox>(input, "cboFyk")->setCurrentIndex(0);
     click(input, "cmdOK");
-    click(shell.navigator().form(QStringLiteral("frmResultCasParticular")), "cmdInforme");
-    Form* report = shell.navigator().form(QStringLiteral("frmInforme"));
+    click(shell.navigator().form(form_name::frmResultCasParticular), "cmdInforme");
+    Form* report = shell.navigator().form(form_name::frmInforme);
 
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("informe.pdf"));

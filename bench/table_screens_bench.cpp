@@ -40,7 +40,7 @@ void BM_TableOkToResults(benchmark::State& state) {
     area.resize(1024, 740);
     area.show();
     Navigator navigator(programForms(), area, design);
-    QWidget* input = navigator.show(QStringLiteral("frmTaules"));
+    QWidget* input = navigator.show(form_name::frmTaules);
     chooseTable(input);
     auto* ok = child<QPushButton>(input, "cmdOK");
     for (auto _ : state) {
@@ -48,11 +48,11 @@ void BM_TableOkToResults(benchmark::State& state) {
         // The shown form is laid out and painted.
         QApplication::processEvents();
         state.PauseTiming();
-        if (!navigator.isShown(QStringLiteral("frmResultSobreQ"))) {
+        if (!navigator.isShown(form_name::frmResultSobreQ)) {
             state.SkipWithError("frmResultSobreQ is not shown");
             break;
         }
-        child<QPushButton>(navigator.form(QStringLiteral("frmResultSobreQ")), "cmdUndo")->click();
+        child<QPushButton>(navigator.form(form_name::frmResultSobreQ), "cmdUndo")->click();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
         state.ResumeTiming();
@@ -70,13 +70,13 @@ void BM_TableOkToChart(benchmark::State& state) {
     area.resize(1024, 740);
     area.show();
     Navigator navigator(programForms(), area, design);
-    QWidget* input = navigator.show(QStringLiteral("frmTaules"));
+    QWidget* input = navigator.show(form_name::frmTaules);
     chooseTable(input);
     auto* ok = child<QPushButton>(input, "cmdOK");
     for (auto _ : state) {
         ok->click();
         QApplication::processEvents();
-        QWidget* loads = navigator.form(QStringLiteral("frmResultSobreQ"));
+        QWidget* loads = navigator.form(form_name::frmResultSobreQ);
         child<QPushButton>(loads, "cmdGrafic")->click();
         QApplication::processEvents();
         auto* chart = loads->findChild<LoadChartWindow*>();

@@ -26,7 +26,7 @@ void BM_StartToFirstWindow(benchmark::State& state) {
         Shell shell(1024, 768, programForms());
         shell.frame.start();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(shell.navigator().isShown(QStringLiteral("frmXapa4")));
+        benchmark::DoNotOptimize(shell.navigator().isShown(form_name::frmXapa4));
         state.PauseTiming();
         shell.frame.hide();
         state.ResumeTiming();
@@ -35,7 +35,7 @@ void BM_StartToFirstWindow(benchmark::State& state) {
 BENCHMARK(BM_StartToFirstWindow)->Unit(benchmark::kMillisecond);
 
 Form* enteredSingleCase(Shell& shell) {
-    Form* input = shell.startAt(QStringLiteral("frmCasParticular"));
+    Form* input = shell.startAt(form_name::frmCasParticular);
     shell.frame.show();
     child<QComboBox>(input, "cboEspesorXapa")->setCurrentIndex(0);
     child<QComboBox>(input, "cboFyap")->setCurrentIndex(1);
@@ -56,10 +56,9 @@ void BM_SingleCaseOkToResults(benchmark::State& state) {
     for (auto _ : state) {
         click(input, "cmdOK");
         QApplication::processEvents();
-        benchmark::DoNotOptimize(
-            shell.navigator().isShown(QStringLiteral("frmResultCasParticular")));
+        benchmark::DoNotOptimize(shell.navigator().isShown(form_name::frmResultCasParticular));
         state.PauseTiming();
-        click(shell.navigator().form(QStringLiteral("frmResultCasParticular")), "cmdUndo");
+        click(shell.navigator().form(form_name::frmResultCasParticular), "cmdUndo");
         QApplication::processEvents();
         state.ResumeTiming();
     }
@@ -70,13 +69,13 @@ BENCHMARK(BM_SingleCaseOkToResults)->Unit(benchmark::kMillisecond);
 void BM_ReportShown(benchmark::State& state) {
     Shell shell(1024, 768, programForms());
     click(enteredSingleCase(shell), "cmdOK");
-    Form* results = shell.navigator().form(QStringLiteral("frmResultCasParticular"));
+    Form* results = shell.navigator().form(form_name::frmResultCasParticular);
     for (auto _ : state) {
         click(results, "cmdInforme");
         QApplication::processEvents();
-        benchmark::DoNotOptimize(shell.navigator().isShown(QStringLiteral("frmInforme")));
+        benchmark::DoNotOptimize(shell.navigator().isShown(form_name::frmInforme));
         state.PauseTiming();
-        click(shell.navigator().form(QStringLiteral("frmInforme")), "cmdUndo");
+        click(shell.navigator().form(form_name::frmInforme), "cmdUndo");
         QApplication::processEvents();
         state.ResumeTiming();
     }

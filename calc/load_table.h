@@ -6,6 +6,7 @@
 #include "engine/design_state.h"
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -58,15 +59,14 @@ std::string loadCellToolTip(const TableCell& cell);
 
 // The four table forms, in the order load, negative, positive, diameter.
 enum TableForm { kLoadForm, kNegativeForm, kPositiveForm, kDiameterForm };
-inline constexpr std::array<const char*, 4> kTableFormNames{"frmResultSobreQ", "frmArmNeg",
-                                                            "frmPositius", "frmApos"};
+inline constexpr std::size_t kTableCount = 4;
 
 struct LoadTableResult {
     Outcome outcome;
     std::array<std::array<TableCell, kTableColumns>, kTableRows> cells{};
     std::array<std::string, kTableRows> rowHeadings;       // spans, m
     std::array<std::string, kTableColumns> columnHeadings; // depths, mm
-    std::array<std::string, 4> captions;                   // form captions, by TableForm
+    std::array<std::string, kTableCount> captions;         // form captions, by TableForm
     std::string parameters;   // the txtDades text of the four forms ("" until a cell gets it)
     std::string spansPicture; // imgTrams
     std::array<std::string, 3> reinforcementPictures; // imgAneg, imgPositius, imgPosició

@@ -1,11 +1,13 @@
 #include "cli/calculation_run.h"
 
 #include "calc/cost_estimate.h"
+#include "calc/load_table_display.h"
 #include "calc/lost_formwork_design.h"
 #include "calc/maximum_load.h"
 #include "calc/single_case.h"
 #include "cli/cheapest_slabs.h"
 #include "cli/flags.h"
+#include "cli/json_writer.h"
 #include "cli/outcome_json.h"
 #include "cli/state_json.h"
 #include "engine/shown_text.h"
@@ -14,6 +16,7 @@
 #include "reports/maximum_load_report.h"
 #include "reports/single_case_report.h"
 
+#include <array>
 #include <initializer_list>
 #include <map>
 
@@ -141,11 +144,16 @@ const char* cellStateName(calc::CellState state) {
     return "vacia";
 }
 
+// The keys of the four tables, in the order of calc::TableForm: the names of the forms that show
+// them, for the caption of each and for its value in every cell.
+constexpr std::array<const char*, calc::kTableCount> kTableKeys{"frmResultSobreQ", "frmArmNeg",
+                                                                "frmPositius", "frmApos"};
+
 void writeTable(JsonWriter& json, const calc::LoadTableResult& table) {
     json.key("resultado");
     json.beginObject();
-    for (std::size_t form = 0; form < calc::kTableFormNames.size(); ++form) {
-        json.key(calc::kTableFormNames[form]);
+    for (std::size_t form = 0; form < kTableKeys.size(); ++form) {
+        json.key(kTableKeys[form]);
         json.text(table.captions[form]);
     }
     json.key("txtDades");
@@ -174,14 +182,10 @@ void writeTable(JsonWriter& json, const calc::LoadTableResult& table) {
             json.beginObject();
             json.key("estado");
             json.text(cellStateName(cell.state));
-            json.key("frmResultSobreQ");
-            json.text(cell.load);
-            json.key("frmArmNeg");
-            json.text(cell.negative);
-            json.key("frmPositius");
-            json.text(cell.positive);
-            json.key("frmApos");
-            json.text(cell.diameter);
+            for (std::size_t form = 0; form < kTableKeys.size(); ++form) {
+                json.key(kTableKeys[form]);
+                json.text(calc::cellText(cell, static_cast<calc::TableForm>(form)));
+            }
             if (cell.check) {
                 json.key("criterio");
                 json.text(calc::checkName(*cell.check));

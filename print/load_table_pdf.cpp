@@ -331,7 +331,7 @@ bool printLoadTables(const calc::LoadTableResult& result,
     const QRectF printed(0.0, 0.0, device.width(), device.height());
     const QRectF body(printed.topLeft(),
                       QSizeF(printed.width(), printed.height() - footerHeight(device)));
-    constexpr int kPages = static_cast<int>(calc::kTableFormNames.size());
+    constexpr int kPages = static_cast<int>(calc::kTableCount);
     bool first = true;
     for (const int number : pagesToDraw(device, kPages)) {
         if (!std::exchange(first, false) && !device.newPage()) {

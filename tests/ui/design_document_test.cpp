@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtTest>
+#include <algorithm>
+#include <vector>
 
 using namespace korvent::ui;
 using namespace korvent::ui::testing;
@@ -158,20 +160,20 @@ void DesignDocumentTest::openPutsTheInputsIntoTheControlsAsTyped() {
 
 void DesignDocumentTest::openShowsTheInputFormOfEachCalculation_data() {
     QTest::addColumn<QByteArray>("calculation");
-    QTest::addColumn<QString>("form");
+    QTest::addColumn<FormName>("form");
     QTest::addColumn<QString>("span"); // "luz" of "3.5" in txtLlum
-    QTest::newRow("caso") << QByteArray("caso") << QStringLiteral("frmCasParticular")
+    QTest::newRow("caso") << QByteArray("caso") << form_name::frmCasParticular
                           << QStringLiteral("3.5");
-    QTest::newRow("tabla") << QByteArray("tabla") << QStringLiteral("frmTaules") << QString();
-    QTest::newRow("encofrado") << QByteArray("encofrado") << QStringLiteral("frmEncofratPerdut")
+    QTest::newRow("tabla") << QByteArray("tabla") << form_name::frmTaules << QString();
+    QTest::newRow("encofrado") << QByteArray("encofrado") << form_name::frmEncofratPerdut
                                << QStringLiteral("3.5");
-    QTest::newRow("sobrecarga") << QByteArray("sobrecarga") << QStringLiteral("frmQ")
+    QTest::newRow("sobrecarga") << QByteArray("sobrecarga") << form_name::frmQ
                                 << QStringLiteral("3,5");
 }
 
 void DesignDocumentTest::openShowsTheInputFormOfEachCalculation() {
     QFETCH(QByteArray, calculation);
-    QFETCH(QString, form);
+    QFETCH(FormName, form);
     QFETCH(QString, span);
     Shell shell(1024, 768, programForms());
     Form* single = shell.startAt(form_name::frmCasParticular);
@@ -187,8 +189,8 @@ void DesignDocumentTest::openShowsTheInputFormOfEachCalculation() {
                          R"(", "entradas": {"chapa": "1.2", )" + spanEntry + R"("fuego": "120"}})");
     QVERIFY(shell.frame.designs().open(file));
     // The unit prices stay, hidden, for the run.
-    QStringList loaded{form, QStringLiteral("frmPreusUt")};
-    loaded.sort();
+    std::vector<FormName> loaded{form, form_name::frmPreusUt};
+    std::ranges::sort(loaded);
     QCOMPARE(shell.navigator().loadedNames(), loaded);
     QVERIFY(!shell.navigator().isShown(form_name::frmPreusUt));
     QVERIFY(shell.navigator().isShown(form));
@@ -256,7 +258,7 @@ void DesignDocumentTest::hostileFilesChangeNothing() {
     QVERIFY(!shell.frame.designs().open(file));
     message.replace(QStringLiteral("FILE"), '"' + file + '"');
     QCOMPARE(shell.messages.boxes, QStringList{kTitle + '|' + message});
-    QCOMPARE(shell.navigator().loadedNames(), QStringList{form_name::frmCasParticular});
+    QCOMPARE(shell.navigator().loadedNames(), std::vector<FormName>{form_name::frmCasParticular});
     QCOMPARE(shell.navigator().form(form_name::frmCasParticular), input);
     QVERIFY(shell.navigator().isShown(form_name::frmCasParticular));
     QCOMPARE(controlTexts(input), before);
@@ -474,7 +476,7 @@ void DesignDocumentTest::startWithAnUnreadableFileShowsTheChooser() {
     shell.frame.start(file);
     QCOMPARE(shell.messages.boxes,
              QStringList{kTitle + "|El fichero de datos \"" + file + "\" está vacío."});
-    QCOMPARE(shell.navigator().loadedNames(), QStringList{form_name::frmDecidir});
+    QCOMPARE(shell.navigator().loadedNames(), std::vector<FormName>{form_name::frmDecidir});
 }
 
 void DesignDocumentTest::droppedDesignFileOpens() {

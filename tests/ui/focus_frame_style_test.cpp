@@ -94,7 +94,7 @@ void FocusFrameStyleTest::focusedButtonAndOptionButtonShowTheFrame() {
     auto* recorder = new FocusFrameRecorder;
     QApplication::setStyle(recorder);
     Shell shell(1024, 768, programForms());
-    Form* decidir = shell.startAt(QStringLiteral("frmDecidir"));
+    Form* decidir = shell.startAt(form_name::frmDecidir);
     QVERIFY(QTest::qWaitForWindowActive(decidir->window()));
     auto* optTaules = decidir->findChild<QRadioButton*>(QStringLiteral("optTaules"));
     auto* cmdContinuar = decidir->findChild<QPushButton*>(QStringLiteral("cmdContinuar"));

@@ -21,7 +21,8 @@ public:
     void placeDesignEntries(const korvent::designs::Entries&) override {}
 };
 
-const char* const kInputForms[] = {"frmCasParticular", "frmEncofratPerdut", "frmQ", "frmTaules"};
+constexpr FormName kInputForms[] = {form_name::frmCasParticular, form_name::frmEncofratPerdut,
+                                    form_name::frmQ, form_name::frmTaules};
 
 } // namespace
 
@@ -39,7 +40,7 @@ private slots:
 
 void FrmDecidirTest::controls() {
     Shell shell;
-    Form* decidir = shell.startAt(QStringLiteral("frmDecidir"));
+    Form* decidir = shell.startAt(form_name::frmDecidir);
     QCOMPARE(decidir->windowTitle(), QStringLiteral("Tipo de Cálculo"));
     auto* cmdContinuar = decidir->findChild<QPushButton*>(QStringLiteral("cmdContinuar"));
     QCOMPARE(cmdContinuar->text(), QStringLiteral("Continuar"));
@@ -51,48 +52,47 @@ void FrmDecidirTest::controls() {
 
 void FrmDecidirTest::noChoiceDoesNothing() {
     Shell shell;
-    Form* decidir = shell.startAt(QStringLiteral("frmDecidir"));
+    Form* decidir = shell.startAt(form_name::frmDecidir);
     QTest::mouseClick(decidir->findChild<QPushButton*>(QStringLiteral("cmdContinuar")),
                       Qt::LeftButton);
     QVERIFY(shell.messages.boxes.isEmpty());
-    QVERIFY(shell.navigator().isShown(QStringLiteral("frmDecidir")));
-    QCOMPARE(shell.navigator().form(QStringLiteral("frmDecidir")), decidir);
+    QVERIFY(shell.navigator().isShown(form_name::frmDecidir));
+    QCOMPARE(shell.navigator().form(form_name::frmDecidir), decidir);
 }
 
 void FrmDecidirTest::choices_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("toolTip");
-    QTest::addColumn<QString>("inputForm");
-    QTest::newRow("CASO PARTICULAR") << "optCasParticular"
-                                     << "CASO PARTICULAR"
-                                     << "Cálculo de una Losa particular"
-                                     << "frmCasParticular";
+    QTest::addColumn<FormName>("inputForm");
+    QTest::newRow("CASO PARTICULAR")
+        << "optCasParticular"
+        << "CASO PARTICULAR"
+        << "Cálculo de una Losa particular" << form_name::frmCasParticular;
     QTest::newRow("TABLA DE SOBRECARGAS") << "optTaules"
                                           << "TABLA DE SOBRECARGAS"
-                                          << "Cálculo de TABLAS"
-                                          << "frmTaules";
-    QTest::newRow("CÁLCULO ARMADURAS") << "optEncofratPerdut"
-                                       << "CÁLCULO ARMADURAS"
-                                       << "Cálculo de una Losa Particular como ENCOFRADO PERDIDO"
-                                       << "frmEncofratPerdut";
-    QTest::newRow("CÁLCULO SOBRECARGA MÁXIMA") << "optQ"
-                                               << "CÁLCULO SOBRECARGA MÁXIMA"
-                                               << "Cálculo Qmáx con Armadura prefijada"
-                                               << "frmQ";
+                                          << "Cálculo de TABLAS" << form_name::frmTaules;
+    QTest::newRow("CÁLCULO ARMADURAS")
+        << "optEncofratPerdut"
+        << "CÁLCULO ARMADURAS"
+        << "Cálculo de una Losa Particular como ENCOFRADO PERDIDO" << form_name::frmEncofratPerdut;
+    QTest::newRow("CÁLCULO SOBRECARGA MÁXIMA")
+        << "optQ"
+        << "CÁLCULO SOBRECARGA MÁXIMA"
+        << "Cálculo Qmáx con Armadura prefijada" << form_name::frmQ;
 }
 
 void FrmDecidirTest::choices() {
     QFETCH(QString, option);
     QFETCH(QString, caption);
     QFETCH(QString, toolTip);
-    QFETCH(QString, inputForm);
+    QFETCH(FormName, inputForm);
     FormRegistry forms = shellForms();
-    for (const char* name : kInputForms) {
-        forms.add<InputForm>(QString::fromLatin1(name));
+    for (const FormName name : kInputForms) {
+        forms.add<InputForm>(name);
     }
     Shell shell(1024, 768, std::move(forms));
-    Form* decidir = shell.startAt(QStringLiteral("frmDecidir"));
+    Form* decidir = shell.startAt(form_name::frmDecidir);
     auto* radio = decidir->findChild<QRadioButton*>(option);
     QCOMPARE(radio->text(), caption);
     QCOMPARE(radio->toolTip(), toolTip);
@@ -101,9 +101,9 @@ void FrmDecidirTest::choices() {
     QTest::keyClick(decidir, Qt::Key_Return);
 
     QVERIFY(shell.messages.boxes.isEmpty());
-    QVERIFY(!shell.navigator().isLoaded(QStringLiteral("frmDecidir")));
-    for (const char* name : kInputForms) {
-        QCOMPARE(shell.navigator().isShown(QString::fromLatin1(name)), inputForm == name);
+    QVERIFY(!shell.navigator().isLoaded(form_name::frmDecidir));
+    for (const FormName name : kInputForms) {
+        QCOMPARE(shell.navigator().isShown(name), inputForm == name);
     }
 }
 
@@ -123,12 +123,12 @@ void FrmDecidirTest::calculationNotYetInstalled() {
     QFETCH(QString, option);
     QFETCH(QString, message);
     Shell shell;
-    Form* decidir = shell.startAt(QStringLiteral("frmDecidir"));
+    Form* decidir = shell.startAt(form_name::frmDecidir);
     decidir->findChild<QRadioButton*>(option)->setChecked(true);
     QTest::mouseClick(decidir->findChild<QPushButton*>(QStringLiteral("cmdContinuar")),
                       Qt::LeftButton);
     QCOMPARE(shell.messages.boxes, QStringList{message});
-    QVERIFY(shell.navigator().isShown(QStringLiteral("frmDecidir")));
+    QVERIFY(shell.navigator().isShown(form_name::frmDecidir));
 }
 
 QTEST_MAIN(FrmDecidirTest)

@@ -47,29 +47,29 @@ void enterLostFormwork(Form* input, bool maximumLoad) {
 
 // The input form of each calculation that has the depth list, with the other inputs entered.
 struct DepthForm {
-    const char* input;
-    const char* result;
+    FormName input;
+    FormName result;
     void (*enter)(Form*);
 };
 const DepthForm kDepthForms[] = {
-    {"frmCasParticular", "frmResultCasParticular", enterDeck08C25OneSpan3mR60},
-    {"frmEncofratPerdut", "frmResultEncofratPerdut",
+    {form_name::frmCasParticular, form_name::frmResultCasParticular, enterDeck08C25OneSpan3mR60},
+    {form_name::frmEncofratPerdut, form_name::frmResultEncofratPerdut,
      [](Form* input) { enterLostFormwork(input, false); }},
-    {"frmQ", "frmResultQ", [](Form* input) { enterLostFormwork(input, true); }},
+    {form_name::frmQ, form_name::frmResultQ, [](Form* input) { enterLostFormwork(input, true); }},
 };
 
 // Brings the program to form `name` the way a user gets there, the form just shown.
-Form* reach(Shell& shell, const QString& name) {
+Form* reach(Shell& shell, FormName name) {
     Navigator& nav = shell.navigator();
-    const auto after = [&](const char* input, const char* button) {
-        Form* form = shell.startAt(QString::fromLatin1(input));
+    const auto after = [&](FormName input, const char* button) {
+        Form* form = shell.startAt(input);
         for (const DepthForm& depthForm : kDepthForms) {
-            if (qstrcmp(depthForm.input, input) == 0) {
+            if (depthForm.input == input) {
                 depthForm.enter(form);
                 child<QComboBox>(form, "cboH")->setCurrentIndex(3);
             }
         }
-        if (qstrcmp(input, "frmTaules") == 0) {
+        if (input == form_name::frmTaules) {
             for (const auto& [list, index] : {std::pair{"cboEspesorXapa", 0},
                                               {"cboFyap", 1},
                                               {"cboFck", 0},
@@ -81,29 +81,29 @@ Form* reach(Shell& shell, const QString& name) {
         }
         click(form, button);
     };
-    const auto resultThen = [&](const char* result, const char* button) {
-        click(nav.form(QString::fromLatin1(result)), button);
+    const auto resultThen = [&](FormName result, const char* button) {
+        click(nav.form(result), button);
     };
-    if (name == QLatin1String("frmResultCasParticular")) {
-        after("frmCasParticular", "cmdOK");
-    } else if (name == QLatin1String("frmPreusUt")) {
-        after("frmCasParticular", "cmdOK");
-        resultThen("frmResultCasParticular", "cmdCost");
-    } else if (name == QLatin1String("frmInforme")) {
-        after("frmCasParticular", "cmdOK");
-        resultThen("frmResultCasParticular", "cmdInforme");
-    } else if (name == QLatin1String("frmResultSobreQ")) {
-        after("frmTaules", "cmdOK");
-    } else if (name == QLatin1String("frmArmNeg")) {
-        after("frmTaules", "cmdOK");
-        resultThen("frmResultSobreQ", "cmdNegatius");
-    } else if (name == QLatin1String("frmPositius")) {
-        after("frmTaules", "cmdOK");
-        resultThen("frmResultSobreQ", "cmdPositius");
-    } else if (name == QLatin1String("frmResultEncofratPerdut")) {
-        after("frmEncofratPerdut", "cmdOK");
-    } else if (name == QLatin1String("frmResultQ")) {
-        after("frmQ", "cmdOK");
+    if (name == form_name::frmResultCasParticular) {
+        after(form_name::frmCasParticular, "cmdOK");
+    } else if (name == form_name::frmPreusUt) {
+        after(form_name::frmCasParticular, "cmdOK");
+        resultThen(form_name::frmResultCasParticular, "cmdCost");
+    } else if (name == form_name::frmInforme) {
+        after(form_name::frmCasParticular, "cmdOK");
+        resultThen(form_name::frmResultCasParticular, "cmdInforme");
+    } else if (name == form_name::frmResultSobreQ) {
+        after(form_name::frmTaules, "cmdOK");
+    } else if (name == form_name::frmArmNeg) {
+        after(form_name::frmTaules, "cmdOK");
+        resultThen(form_name::frmResultSobreQ, "cmdNegatius");
+    } else if (name == form_name::frmPositius) {
+        after(form_name::frmTaules, "cmdOK");
+        resultThen(form_name::frmResultSobreQ, "cmdPositius");
+    } else if (name == form_name::frmResultEncofratPerdut) {
+        after(form_name::frmEncofratPerdut, "cmdOK");
+    } else if (name == form_name::frmResultQ) {
+        after(form_name::frmQ, "cmdOK");
     } else {
         shell.startAt(name);
     }
@@ -126,29 +126,29 @@ private slots:
 };
 
 void KeyboardTest::enterOnAFormJustShownPressesItsDefaultButton_data() {
-    QTest::addColumn<QString>("form");
+    QTest::addColumn<FormName>("form");
     QTest::addColumn<QString>("defaultButton");
     for (const auto& [form, button] : {
-             std::pair{"frmBrenic", "cmdOK"},
-             {"frmDecidir", "cmdContinuar"},
-             {"frmCasParticular", "cmdOK"},
-             {"frmResultCasParticular", "cmdInforme"},
-             {"frmPreusUt", "cmdContinuar"},
-             {"frmTaules", "cmdOK"},
-             {"frmResultSobreQ", "cmdNegatius"},
-             {"frmArmNeg", "cmdPositius"},
-             {"frmPositius", "cmdApos"},
-             {"frmEncofratPerdut", "cmdOK"},
-             {"frmResultEncofratPerdut", "cmdInforme"},
-             {"frmQ", "cmdOK"},
-             {"frmResultQ", "cmdInforme"},
+             std::pair{form_name::frmBrenic, "cmdOK"},
+             {form_name::frmDecidir, "cmdContinuar"},
+             {form_name::frmCasParticular, "cmdOK"},
+             {form_name::frmResultCasParticular, "cmdInforme"},
+             {form_name::frmPreusUt, "cmdContinuar"},
+             {form_name::frmTaules, "cmdOK"},
+             {form_name::frmResultSobreQ, "cmdNegatius"},
+             {form_name::frmArmNeg, "cmdPositius"},
+             {form_name::frmPositius, "cmdApos"},
+             {form_name::frmEncofratPerdut, "cmdOK"},
+             {form_name::frmResultEncofratPerdut, "cmdInforme"},
+             {form_name::frmQ, "cmdOK"},
+             {form_name::frmResultQ, "cmdInforme"},
          }) {
-        QTest::newRow(form) << QString::fromLatin1(form) << QString::fromLatin1(button);
+        QTest::newRow(qPrintable(form.text())) << form << QString::fromLatin1(button);
     }
 }
 
 void KeyboardTest::enterOnAFormJustShownPressesItsDefaultButton() {
-    QFETCH(QString, form);
+    QFETCH(FormName, form);
     QFETCH(QString, defaultButton);
     Shell shell(1024, 768, programForms());
     Form* shown = reach(shell, form);
@@ -180,7 +180,7 @@ void KeyboardTest::enterOnTheSingleCaseReportJustShownOpensTheSaveDialog() {
     Shell shell(1024, 768, programForms());
     CancelledSaveDialog dialog;
     ScopedSaveDialog scope(dialog);
-    Form* report = reach(shell, QStringLiteral("frmInforme"));
+    Form* report = reach(shell, form_name::frmInforme);
     QVERIFY(report != nullptr);
     QVERIFY(QTest::qWaitForWindowActive(report->window()));
     QCOMPARE(report->defaultButton(), child<QPushButton>(report, "cmdOK"));
@@ -191,26 +191,26 @@ void KeyboardTest::enterOnTheSingleCaseReportJustShownOpensTheSaveDialog() {
     press(Qt::Key_Return);
 
     QCOMPARE(dialog.asked, 2);
-    QVERIFY(shell.navigator().isShown(QStringLiteral("frmInforme")));
-    QVERIFY(shell.navigator().isLoaded(QStringLiteral("frmResultCasParticular")));
+    QVERIFY(shell.navigator().isShown(form_name::frmInforme));
+    QVERIFY(shell.navigator().isLoaded(form_name::frmResultCasParticular));
 }
 
 void KeyboardTest::enterOnAFocusedButtonPressesIt() {
     Shell shell(1024, 768, programForms());
-    Form* table = reach(shell, QStringLiteral("frmResultSobreQ"));
+    Form* table = reach(shell, form_name::frmResultSobreQ);
     QVERIFY(QTest::qWaitForWindowActive(table->window()));
     auto* cmdUndo = child<QPushButton>(table, "cmdUndo");
     cmdUndo->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(cmdUndo));
     press(Qt::Key_Return);
-    QVERIFY(shell.navigator().isShown(QStringLiteral("frmTaules")));
-    QVERIFY(!shell.navigator().isLoaded(QStringLiteral("frmResultSobreQ")));
+    QVERIFY(shell.navigator().isShown(form_name::frmTaules));
+    QVERIFY(!shell.navigator().isLoaded(form_name::frmResultSobreQ));
 }
 
 void KeyboardTest::oneEnterRunsTheCalculationWithTheCompletedDepth_data() {
     QTest::addColumn<int>("form");
     for (int i = 0; i < int(std::size(kDepthForms)); ++i) {
-        QTest::newRow(kDepthForms[i].input) << i;
+        QTest::newRow(qPrintable(kDepthForms[i].input.text())) << i;
     }
 }
 
@@ -218,7 +218,7 @@ void KeyboardTest::oneEnterRunsTheCalculationWithTheCompletedDepth() {
     QFETCH(int, form);
     const DepthForm& depthForm = kDepthForms[form];
     Shell shell(1024, 768, programForms());
-    Form* input = shell.startAt(QString::fromLatin1(depthForm.input));
+    Form* input = shell.startAt(depthForm.input);
     QVERIFY(QTest::qWaitForWindowActive(input->window()));
     depthForm.enter(input);
     auto* cboH = child<QComboBox>(input, "cboH");
@@ -230,14 +230,14 @@ void KeyboardTest::oneEnterRunsTheCalculationWithTheCompletedDepth() {
     press(Qt::Key_Return);
 
     QCOMPARE(shell.messages.boxes, QStringList());
-    QVERIFY(shell.navigator().isShown(QString::fromLatin1(depthForm.result)));
+    QVERIFY(shell.navigator().isShown(depthForm.result));
     QCOMPARE(shell.state.v.H, 130.0f);
 }
 
 void KeyboardTest::depthListRowsAreAsRoomyAsTheOtherLists() {
     for (const DepthForm& depthForm : kDepthForms) {
         Shell shell(1024, 768, programForms());
-        Form* input = shell.startAt(QString::fromLatin1(depthForm.input));
+        Form* input = shell.startAt(depthForm.input);
         const QAbstractItemView* depths = child<QComboBox>(input, "cboH")->view();
         const QAbstractItemView* concretes = child<QComboBox>(input, "cboFck")->view();
         QCOMPARE(depths->sizeHintForRow(0), concretes->sizeHintForRow(0));

@@ -1,12 +1,12 @@
 #include "../print/pdf_reader.h"
+#include "answered_export_dialog.h"
 #include "calc/load_chart.h"
 #include "form_controls.h"
+#include "pdf_file_print_dialog.h"
 #include "shell_fixture.h"
 #include "ui/design_files/design_document.h"
 #include "ui/load_table/frm_taules.h"
 #include "ui/load_table/load_chart_window.h"
-#include "ui/shell/export_dialog.h"
-#include "ui/shell/print_dialog.h"
 
 #include <QChart>
 #include <QChartView>
@@ -30,57 +30,8 @@ using namespace korvent::ui::testing;
 
 namespace {
 
-const QString kInput = QStringLiteral("frmTaules");
-const QString kLoads = QStringLiteral("frmResultSobreQ");
-
-// Answers the chart window's save dialog with a file and a filter (0 PNG, 1 PDF); a null file
-// cancels.
-class AnsweredExportDialog final : public ExportDialog {
-public:
-    std::optional<ExportChoice> ask(QWidget*, const QString& title,
-                                    const QStringList& filters) override {
-        ++questions;
-        askedTitle = title;
-        askedFilters = filters;
-        if (file.isNull()) {
-            return std::nullopt;
-        }
-        return ExportChoice{file, filter};
-    }
-    QString file;
-    int filter = 0;
-    int questions = 0;
-    QString askedTitle;
-    QStringList askedFilters;
-};
-
-// Prints into the PDF file `file`; an empty one cancels.
-class PdfFilePrintDialog final : public PrintDialog {
-public:
-    bool ask(QPrinter& printer, int pages, QWidget*) override {
-        pageCount = pages;
-        ++questions;
-        documentName = printer.docName();
-        if (file.isEmpty()) {
-            return false;
-        }
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        if (!range.isEmpty()) {
-            printer.setPrintRange(QPrinter::PageRange);
-            printer.setPageRanges(range);
-        }
-        printer.setCopyCount(copies);
-        return true;
-    }
-    // The page range and the copies chosen in the dialog: none is every page, once.
-    QPageRanges range;
-    int copies = 1;
-    int pageCount = -1; // the document's pages as the dialog was told them
-    QString file;
-    int questions = 0;
-    QString documentName;
-};
+constexpr FormName kInput = form_name::frmTaules;
+constexpr FormName kLoads = form_name::frmResultSobreQ;
 
 // The text of the PDF `file` as poppler reads it.
 QString pdfText(const QString& file) {
@@ -318,10 +269,9 @@ void LoadChartWindowTest::savesPngAndPdf() {
     saveDialog_.file = folder.filePath(QStringLiteral("grafico"));
     saveDialog_.filter = 0;
     click(window, "cmdGuardar");
-    QCOMPARE(saveDialog_.askedTitle,
-             QStringLiteral("Guardar el gráfico de la tabla de sobrecargas"));
-    QCOMPARE(saveDialog_.askedFilters, (QStringList{QStringLiteral("Imagen PNG (*.png)"),
-                                                    QStringLiteral("Documento PDF (*.pdf)")}));
+    QCOMPARE(saveDialog_.title, QStringLiteral("Guardar el gráfico de la tabla de sobrecargas"));
+    QCOMPARE(saveDialog_.filters, (QStringList{QStringLiteral("Imagen PNG (*.png)"),
+                                               QStringLiteral("Documento PDF (*.pdf)")}));
     QImage png;
     QVERIFY(png.load(saveDialog_.file, "PNG"));
     QCOMPARE(png.size(), QSize(1800, 1200));
@@ -353,7 +303,7 @@ void LoadChartWindowTest::saveFailureIsToldAndCancelSavesNothing() {
     shell_->messages.boxes.clear();
     saveDialog_.file = QString();
     click(window, "cmdGuardar");
-    QCOMPARE(saveDialog_.questions, 2);
+    QCOMPARE(saveDialog_.asked, 2);
     QVERIFY(shell_->messages.boxes.isEmpty());
     QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     QVERIFY(window->isVisible());
@@ -365,7 +315,7 @@ void LoadChartWindowTest::prints() {
     QTRY_VERIFY(window->isVisible());
     QTemporaryDir folder;
     click(window, "cmdImprimir"); // cancelled
-    QCOMPARE(printDialog_.questions, 1);
+    QCOMPARE(printDialog_.asked, 1);
     // The dialog offers the document's name as a file name: it holds no "/".
     QCOMPARE(printDialog_.documentName, QStringLiteral("TABLA DE SOBRECARGAS - GRÁFICO"));
     printDialog_.file = folder.filePath(QStringLiteral("impreso.pdf"));
@@ -408,8 +358,8 @@ void LoadChartWindowTest::footerNamesTheProjectOfTheDesign() {
 
 void LoadChartWindowTest::onlyTheLoadTableHasTheButton() {
     QVERIFY(openChart() != nullptr);
-    for (const char* name : {"frmArmNeg", "frmPositius", "frmApos"}) {
-        Form* form = shell_->navigator().form(QString::fromLatin1(name));
+    for (const FormName name : {form_name::frmArmNeg, form_name::frmPositius, form_name::frmApos}) {
+        Form* form = shell_->navigator().form(name);
         QVERIFY(form != nullptr);
         QVERIFY(form->findChild<QPushButton*>(QStringLiteral("cmdGrafic")) == nullptr);
     }

@@ -1,10 +1,10 @@
 #include "../print/pdf_reader.h"
 #include "../reports/picture_fixtures.h"
+#include "answered_export_dialog.h"
 #include "form_controls.h"
+#include "pdf_file_print_dialog.h"
 #include "shell_fixture.h"
 #include "ui/design_files/design_document.h"
-#include "ui/shell/export_dialog.h"
-#include "ui/shell/print_dialog.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -24,9 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QString kInput = QStringLiteral("frmTaules");
-const QStringList kTables{QStringLiteral("frmResultSobreQ"), QStringLiteral("frmArmNeg"),
-                          QStringLiteral("frmPositius"), QStringLiteral("frmApos")};
+constexpr FormName kInput = form_name::frmTaules;
 
 // A 0.8 mm sheet of 280 N/mm², C25, fyk 500 and R90, with three spans (the wide positive
 // table) or two.
@@ -40,54 +38,6 @@ void calculateTable(Shell& shell, bool threeSpans) {
     child<QComboBox>(input, "cboFyk")->setCurrentIndex(1);
     click(input, "cmdOK");
 }
-
-// Answers the export dialog with `file` and entry `filter`, or cancels when `file` is empty.
-class AnsweredExportDialog final : public ExportDialog {
-public:
-    std::optional<ExportChoice> ask(QWidget*, const QString& shownTitle,
-                                    const QStringList& shownFilters) override {
-        ++asked;
-        title = shownTitle;
-        filters = shownFilters;
-        if (file.isEmpty()) {
-            return std::nullopt;
-        }
-        return ExportChoice{file, 0};
-    }
-    QString file;
-    int asked = 0;
-    QString title;
-    QStringList filters;
-};
-
-// Prints into PDF file `file`, as a user choosing "print to file" does, or cancels when `file`
-// is empty; notes the paper the printer offered.
-class PdfFilePrintDialog final : public PrintDialog {
-public:
-    bool ask(QPrinter& printer, int pages, QWidget*) override {
-        pageCount = pages;
-        ++asked;
-        offered = printer.pageLayout();
-        if (file.isEmpty()) {
-            return false;
-        }
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        if (!range.isEmpty()) {
-            printer.setPrintRange(QPrinter::PageRange);
-            printer.setPageRanges(range);
-        }
-        printer.setCopyCount(copies);
-        return true;
-    }
-    // The page range and the copies chosen in the dialog: none is every page, once.
-    QPageRanges range;
-    int copies = 1;
-    int pageCount = -1; // the document's pages as the dialog was told them
-    QString file;
-    int asked = 0;
-    QPageLayout offered;
-};
 
 std::string firstPageText(const fs::path& pdf) {
     const std::vector<std::string> pages = korvent::testing::pdfPages(pdf);
@@ -151,10 +101,10 @@ void LoadTableOutputTest::exportSavesTheFourTablesFromEveryForm() {
     const korvent::testing::TemporaryFolder folder;
     AnsweredExportDialog dialog;
     ScopedExportDialog scope(dialog);
-    for (int t = 0; t < kTables.size(); ++t) {
+    for (int t = 0; t < std::ssize(form_name::tables); ++t) {
         const fs::path file = folder.path() / ("tablas" + std::to_string(t) + ".pdf");
         dialog.file = QString::fromStdString(file.string());
-        click(shell.navigator().form(kTables[t]), "cmdExportar");
+        click(shell.navigator().form(form_name::tables[t]), "cmdExportar");
         QCOMPARE(dialog.asked, t + 1);
         QCOMPARE(dialog.title, QStringLiteral("Exportar las tablas de sobrecargas"));
         QCOMPARE(dialog.filters, (QStringList{QStringLiteral("Documento PDF (*.pdf)"),
@@ -191,7 +141,7 @@ void LoadTableOutputTest::cancelledOutputLeavesNothing() {
     ScopedExportDialog exportScope(exportDialog);
     PdfFilePrintDialog printDialog;
     ScopedPrintDialog printScope(printDialog);
-    click(shell.navigator().form(kTables[table]), button.constData());
+    click(shell.navigator().form(form_name::tables[table]), button.constData());
     QCOMPARE(exportDialog.asked, exportsAsked);
     QCOMPARE(printDialog.asked, printsAsked);
     QCOMPARE(shell.messages.boxes, QStringList());
@@ -208,7 +158,7 @@ void LoadTableOutputTest::exportOverAReadOnlyFileKeepsIt() {
     AnsweredExportDialog dialog;
     dialog.file = QString::fromStdString(file.string());
     ScopedExportDialog scope(dialog);
-    click(shell.navigator().form(kTables[0]), "cmdExportar");
+    click(shell.navigator().form(form_name::frmResultSobreQ), "cmdExportar");
     QCOMPARE(
         shell.messages.boxes,
         QStringList{QStringLiteral("VALDORA KORVENT|No se ha podido guardar el informe en \"") +
@@ -225,7 +175,7 @@ void LoadTableOutputTest::printGoesToThePrinterTheDialogChose() {
     ScopedPrintDialog scope(dialog);
     const fs::path file = folder.path() / "impreso.pdf";
     dialog.file = QString::fromStdString(file.string());
-    click(shell.navigator().form(kTables[2]), "cmdImprimir");
+    click(shell.navigator().form(form_name::frmPositius), "cmdImprimir");
     QCOMPARE(dialog.asked, 1);
     QCOMPARE(dialog.offered.orientation(), QPageLayout::Landscape);
     QCOMPARE(dialog.offered.pageSize().id(), QPageSize::A4);
@@ -239,7 +189,7 @@ void LoadTableOutputTest::printGoesToThePrinterTheDialogChose() {
     shell.frame.show();
     QApplication::setActiveWindow(&shell.frame);
     QVERIFY(QTest::qWaitForWindowActive(&shell.frame));
-    QTest::keyClick(shell.navigator().show(kTables[2]), Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(shell.navigator().show(form_name::frmPositius), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(dialog.asked, 2);
     QCOMPARE(korvent::testing::pdfInfo(file, "Pages"), std::string("4"));
 }
@@ -256,7 +206,7 @@ void LoadTableOutputTest::printsThePagesAndCopiesChosen() {
     dialog.file = QString::fromStdString(file.string());
     dialog.range.addRange(2, 3);
     dialog.copies = 2;
-    click(shell.navigator().form(kTables[0]), "cmdImprimir");
+    click(shell.navigator().form(form_name::frmResultSobreQ), "cmdImprimir");
     QCOMPARE(dialog.pageCount, 4);
     QCOMPARE(shell.messages.boxes, QStringList());
     const std::vector<std::string> pages = korvent::testing::pdfPages(file);
@@ -274,7 +224,7 @@ void LoadTableOutputTest::aPrinterThatRefusesIsReported() {
     PdfFilePrintDialog dialog;
     dialog.file = QString::fromStdString((folder.path() / "no-existe" / "impreso.pdf").string());
     ScopedPrintDialog scope(dialog);
-    click(shell.navigator().form(kTables[0]), "cmdImprimir");
+    click(shell.navigator().form(form_name::frmResultSobreQ), "cmdImprimir");
     QCOMPARE(shell.messages.boxes,
              QStringList{QStringLiteral(
                  "VALDORA KORVENT|No se han podido imprimir las tablas de sobrecargas.")});
@@ -306,12 +256,12 @@ void LoadTableOutputTest::footersNameTheProjectOfTheDesign() {
     ScopedExportDialog exportScope(exportDialog);
     const fs::path exported = folder.path() / "tablas.pdf";
     exportDialog.file = QString::fromStdString(exported.string());
-    click(shell.navigator().form(kTables[1]), "cmdExportar");
+    click(shell.navigator().form(form_name::frmArmNeg), "cmdExportar");
     PdfFilePrintDialog printDialog;
     ScopedPrintDialog printScope(printDialog);
     const fs::path printed = folder.path() / "impreso.pdf";
     printDialog.file = QString::fromStdString(printed.string());
-    click(shell.navigator().form(kTables[3]), "cmdImprimir");
+    click(shell.navigator().form(form_name::frmApos), "cmdImprimir");
     QCOMPARE(shell.messages.boxes, QStringList());
     QCOMPARE(footersFault(exported, footerProject), QString());
     QCOMPARE(footersFault(printed, footerProject), QString());
@@ -329,7 +279,7 @@ void LoadTableOutputTest::buttonsFitBesideTheTable() {
     QFETCH(bool, threeSpans);
     Shell shell(1024, 768, programForms());
     calculateTable(shell, threeSpans);
-    for (const QString& name : kTables) {
+    for (const FormName name : form_name::tables) {
         Form* form = shell.navigator().show(name);
         QVERIFY(QRect(0, 0, 1024, 768).contains(form->parentWidget()->geometry()));
         for (const char* button : {"cmdExportar", "cmdImprimir"}) {
@@ -339,7 +289,7 @@ void LoadTableOutputTest::buttonsFitBesideTheTable() {
                 const auto* other = qobject_cast<const QWidget*>(object);
                 if (other != nullptr && other != output && other->isVisibleTo(form)) {
                     QVERIFY2(!other->geometry().intersects(output->geometry()),
-                             qPrintable(name + ": " + QLatin1String(button) + " covers " +
+                             qPrintable(name.text() + ": " + QLatin1String(button) + " covers " +
                                         other->objectName()));
                 }
             }

@@ -23,9 +23,7 @@ using namespace korvent::ui::testing;
 
 namespace {
 
-const QString kInput = QStringLiteral("frmTaules");
-const QStringList kTables{QStringLiteral("frmResultSobreQ"), QStringLiteral("frmArmNeg"),
-                          QStringLiteral("frmPositius"), QStringLiteral("frmApos")};
+constexpr FormName kInput = form_name::frmTaules;
 
 // A 0.8 mm sheet of 280 N/mm², C25, fyk 500, three spans and R90, as a user picks them; the
 // control named by `skip` is left without a choice.
@@ -117,9 +115,9 @@ void LoadTableScreensTest::r90ThreeSpans() {
     click(input, "cmdOK");
     QVERIFY(shell.messages.boxes.isEmpty());
     QVERIFY(!shell.navigator().isShown(kInput));
-    QVERIFY(shell.navigator().isShown(kTables[0]));
+    QVERIFY(shell.navigator().isShown(form_name::frmResultSobreQ));
 
-    Form* form = shell.navigator().form(kTables[table]);
+    Form* form = shell.navigator().form(form_name::tables[table]);
     QVERIFY(form != nullptr);
     const auto* grid = child<QTableWidget>(form, "MSFlexGrid1");
     QCOMPARE(grid->item(0, 2)->text(), firstValue);
@@ -173,7 +171,7 @@ void LoadTableScreensTest::navigationKeepsTheTablesUntilBack() {
     enterTable(input);
     click(input, "cmdOK");
     std::vector<QPointer<Form>> tables;
-    for (const QString& name : kTables) {
+    for (const FormName name : form_name::tables) {
         tables.emplace_back(shell.navigator().form(name));
     }
     const struct {
@@ -186,14 +184,14 @@ void LoadTableScreensTest::navigationKeepsTheTablesUntilBack() {
     for (const auto& step : steps) {
         click(tables[static_cast<std::size_t>(step.from)], step.button);
         for (int t = 0; t < 4; ++t) {
-            QCOMPARE(shell.navigator().form(kTables[t]),
+            QCOMPARE(shell.navigator().form(form_name::tables[t]),
                      tables[static_cast<std::size_t>(t)].data());
-            QCOMPARE(shell.navigator().isShown(kTables[t]), t == step.to);
+            QCOMPARE(shell.navigator().isShown(form_name::tables[t]), t == step.to);
         }
     }
 
     click(tables[0], "cmdUndo");
-    for (const QString& name : kTables) {
+    for (const FormName name : form_name::tables) {
         QVERIFY(!shell.navigator().isLoaded(name));
     }
     QVERIFY(shell.navigator().isShown(kInput));
@@ -205,7 +203,7 @@ void LoadTableScreensTest::navigationKeepsTheTablesUntilBack() {
     // The next table starts on fresh forms.
     child<QComboBox>(input, "cboFoc")->setCurrentIndex(0);
     click(input, "cmdOK");
-    Form* positive = shell.navigator().form(kTables[2]);
+    Form* positive = shell.navigator().form(form_name::frmPositius);
     QCOMPARE(child<QTableWidget>(positive, "MSFlexGrid1")->item(0, 0)->text(), QStringLiteral("0"));
     QCOMPARE(positive->parentWidget()->geometry(), twipsRect(570, 705, 14205, 10050));
 }
@@ -244,7 +242,7 @@ void LoadTableScreensTest::inputMessageGetsTheFocus() {
     click(input, "cmdOK");
     QCOMPARE(shell.messages.boxes, QStringList{QStringLiteral("VALDORA KORVENT|") + message});
     QVERIFY(shell.navigator().isShown(kInput));
-    for (const QString& name : kTables) {
+    for (const FormName name : form_name::tables) {
         QVERIFY(!shell.navigator().isLoaded(name));
     }
     QCOMPARE(txtM->text(), skip == QLatin1String("txtM") ? QString() : QStringLiteral("95.410"));
@@ -283,11 +281,11 @@ void LoadTableScreensTest::noSolutionCellIsGreyWithItsLegend() {
     choices.cboFoc = 1;
     choices.cboFyk = 1;
     calc::LoadTableResult result = calc::calculateLoadTable(choices, shell.state);
-    auto* plain = static_cast<FrmTaula*>(shell.navigator().load(kTables[1]));
+    auto* plain = static_cast<FrmTaula*>(shell.navigator().load(form_name::frmArmNeg));
     plain->showTable(result);
     result.cells[4][3] = calc::TableCell{};
     result.cells[4][3].state = calc::CellState::NoSolution;
-    auto* marked = static_cast<FrmTaula*>(shell.navigator().load(kTables[3]));
+    auto* marked = static_cast<FrmTaula*>(shell.navigator().load(form_name::frmApos));
     marked->showTable(result);
 
     const auto* grid = child<QTableWidget>(marked, "MSFlexGrid1");
@@ -310,8 +308,9 @@ void LoadTableScreensTest::loadCellsShowTheirCheckAsToolTip() {
     child<QRadioButton>(input, "optSimple")->setChecked(true);
     child<QComboBox>(input, "cboFoc")->setCurrentIndex(0);
     click(input, "cmdOK");
-    QVERIFY(shell.navigator().isShown(kTables[0]));
-    const auto* grid = child<QTableWidget>(shell.navigator().form(kTables[0]), "MSFlexGrid1");
+    QVERIFY(shell.navigator().isShown(form_name::frmResultSobreQ));
+    const auto* grid =
+        child<QTableWidget>(shell.navigator().form(form_name::frmResultSobreQ), "MSFlexGrid1");
     QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("10,65"));
     QCOMPARE(grid->item(0, 0)->toolTip(), QStringLiteral("Sobrecarga limitada por: RASANTE\n"
                                                          "Q1 Flexión = 26,93 kN/m²\n"
@@ -328,9 +327,9 @@ void LoadTableScreensTest::loadCellsShowTheirCheckAsToolTip() {
                                                           "Apuntalamiento: 1 PUNTAL"));
     QVERIFY(grid->item(15, 0)->text().isEmpty());
     QVERIFY(grid->item(15, 0)->toolTip().isEmpty());
-    for (int table = 1; table < kTables.size(); ++table) {
+    for (int table = 1; table < std::ssize(form_name::tables); ++table) {
         const auto* other =
-            child<QTableWidget>(shell.navigator().form(kTables[table]), "MSFlexGrid1");
+            child<QTableWidget>(shell.navigator().form(form_name::tables[table]), "MSFlexGrid1");
         QVERIFY(other->item(0, 0)->toolTip().isEmpty());
     }
 }
@@ -340,13 +339,13 @@ void LoadTableScreensTest::backToTheChooserAndExit() {
     Form* input = shell.startAt(kInput);
     click(input, "cmdUndo");
     QVERIFY(!shell.navigator().isLoaded(kInput));
-    QVERIFY(shell.navigator().isShown(QStringLiteral("frmDecidir")));
+    QVERIFY(shell.navigator().isShown(form_name::frmDecidir));
 
     input = shell.navigator().show(kInput);
     enterTable(input);
     click(input, "cmdOK");
     QSignalSpy ended(&shell.navigator(), &Navigator::endRequested);
-    QTest::keyClick(shell.navigator().form(kTables[0]), Qt::Key_Escape);
+    QTest::keyClick(shell.navigator().form(form_name::frmResultSobreQ), Qt::Key_Escape);
     QCOMPARE(ended.count(), 1);
 }
 

@@ -79,10 +79,10 @@ QString reportPicturesFault(const Form& report) {
     return {};
 }
 
-const QString kDesign = QStringLiteral("frmEncofratPerdut");
-const QString kDesignResult = QStringLiteral("frmResultEncofratPerdut");
-const QString kMaximum = QStringLiteral("frmQ");
-const QString kMaximumResult = QStringLiteral("frmResultQ");
+constexpr FormName kDesign = form_name::frmEncofratPerdut;
+constexpr FormName kDesignResult = form_name::frmResultEncofratPerdut;
+constexpr FormName kMaximum = form_name::frmQ;
+constexpr FormName kMaximumResult = form_name::frmResultQ;
 const QString kProgram = QStringLiteral("VALDORA KORVENT|");
 
 } // namespace
@@ -138,8 +138,8 @@ void LostFormworkScreensTest::designFromInputToResultsAndBack() {
     click(result, "cmdInforme");
     QVERIFY(nav.isLoaded(kDesignResult));
     QVERIFY(!nav.isShown(kDesignResult));
-    Form* report = nav.form(QStringLiteral("frmInformeEncPerdut"));
-    QVERIFY(nav.isShown(QStringLiteral("frmInformeEncPerdut")));
+    Form* report = nav.form(form_name::frmInformeEncPerdut);
+    QVERIFY(nav.isShown(form_name::frmInformeEncPerdut));
     QVERIFY(child<QTextEdit>(report, "txtInforme")
                 ->toPlainText()
                 .startsWith(QStringLiteral("PERFIL VALDORA KORVENT (CASO PARTICULAR ENCOFRADO "
@@ -163,7 +163,7 @@ void LostFormworkScreensTest::designFromInputToResultsAndBack() {
 
     click(input, "cmdUndo");
     QVERIFY(!nav.isLoaded(kDesign));
-    QVERIFY(nav.isShown(QStringLiteral("frmDecidir")));
+    QVERIFY(nav.isShown(form_name::frmDecidir));
 }
 
 void LostFormworkScreensTest::designStops_data() {
@@ -294,8 +294,8 @@ void LostFormworkScreensTest::maximumLoadWithTheDiameterMessages() {
 
     click(result, "cmdInforme");
     QVERIFY(!nav.isShown(kMaximumResult));
-    Form* report = nav.form(QStringLiteral("frmInformQ"));
-    QVERIFY(nav.isShown(QStringLiteral("frmInformQ")));
+    Form* report = nav.form(form_name::frmInformQ);
+    QVERIFY(nav.isShown(form_name::frmInformQ));
     QVERIFY(child<QTextEdit>(report, "txtInforme")
                 ->toPlainText()
                 .startsWith(QStringLiteral("PERFIL VALDORA KORVENT (CASO SOBRECARGA MÁXIMA "
@@ -311,7 +311,7 @@ void LostFormworkScreensTest::maximumLoadWithTheDiameterMessages() {
 }
 
 void LostFormworkScreensTest::keyFilters_data() {
-    QTest::addColumn<QString>("form");
+    QTest::addColumn<FormName>("form");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
@@ -346,7 +346,7 @@ void LostFormworkScreensTest::keyFilters_data() {
 }
 
 void LostFormworkScreensTest::keyFilters() {
-    QFETCH(QString, form);
+    QFETCH(FormName, form);
     QFETCH(QString, control);
     QFETCH(QString, typed);
     QFETCH(QString, kept);

@@ -25,6 +25,8 @@ public:
         (new QVBoxLayout(this))->addWidget(cmdEXIT);
     }
 };
+// ExitForm stands under the name of a form the shell's own forms leave free.
+constexpr FormName kExitForm = form_name::frmCostos;
 
 } // namespace
 
@@ -86,7 +88,7 @@ void MdiFonsTest::startAndEnd() {
     }
     QCOMPARE(QString::fromStdString(shell.state.v.AmpladaOriginal), QString::number(width));
     QCOMPARE(QString::fromStdString(shell.state.v.AlcadaOriginal), QString::number(height));
-    QVERIFY(shell.navigator().isShown(QStringLiteral("frmXapa4")));
+    QVERIFY(shell.navigator().isShown(form_name::frmXapa4));
 
     shell.messages.boxes.clear();
     shell.display.changes.clear();
@@ -107,19 +109,18 @@ void MdiFonsTest::endRoutine_data() {
 void MdiFonsTest::endRoutine() {
     QFETCH(bool, bySalir);
     FormRegistry forms = shellForms();
-    forms.add<ExitForm>(QStringLiteral("frmSortida"));
+    forms.add<ExitForm>(kExitForm);
     Shell shell(1280, 1024, std::move(forms));
     QSignalSpy ended(&shell.frame, &MdiFons::ended);
     shell.frame.start();
-    shell.navigator().show(QStringLiteral("frmSortida"));
+    shell.navigator().show(kExitForm);
     shell.messages.boxes.clear();
     shell.display.changes.clear();
 
     if (bySalir) {
-        QTest::mouseClick(shell.navigator()
-                              .form(QStringLiteral("frmSortida"))
-                              ->findChild<QPushButton*>(QStringLiteral("cmdEXIT")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            shell.navigator().form(kExitForm)->findChild<QPushButton*>(QStringLiteral("cmdEXIT")),
+            Qt::LeftButton);
     } else {
         QVERIFY(shell.frame.close());
     }
@@ -129,8 +130,8 @@ void MdiFonsTest::endRoutine() {
              QStringList{QStringLiteral("1280x1024 fields=0x180000 flags=0")});
     QCOMPARE(ended.count(), 1);
     QVERIFY(!shell.frame.isVisible());
-    QVERIFY(!shell.navigator().isLoaded(QStringLiteral("frmXapa4")));
-    QVERIFY(!shell.navigator().isLoaded(QStringLiteral("frmSortida")));
+    QVERIFY(!shell.navigator().isLoaded(form_name::frmXapa4));
+    QVERIFY(!shell.navigator().isLoaded(kExitForm));
 }
 
 void MdiFonsTest::frame() {
@@ -186,7 +187,7 @@ void MdiFonsTest::noModeChangeAnnouncedWhereNoneIsMade() {
     frame.start();
     QCOMPARE(QString::fromStdString(state.v.AmpladaOriginal), QString::number(width));
     QCOMPARE(QString::fromStdString(state.v.AlcadaOriginal), QString::number(height));
-    QVERIFY(frame.navigator().isShown(QStringLiteral("frmXapa4")));
+    QVERIFY(frame.navigator().isShown(form_name::frmXapa4));
     QVERIFY(frame.close());
 
     QCOMPARE(messages.boxes, kNone);

@@ -29,10 +29,11 @@ public:
     }
 };
 
+// EntryForm stands under the name of a form the shell's own forms leave free.
+constexpr FormName kEntry = form_name::frmMalles;
+
 QString entry(Navigator& navigator) {
-    return navigator.form(QStringLiteral("frmEntrada"))
-        ->findChild<QLineEdit*>(QStringLiteral("txtDada"))
-        ->text();
+    return navigator.form(kEntry)->findChild<QLineEdit*>(QStringLiteral("txtDada"))->text();
 }
 
 } // namespace
@@ -70,58 +71,58 @@ void NavigatorTest::twips() {
 
 void NavigatorTest::hiddenKeepsUnloadedStartsAfresh() {
     FormRegistry forms = shellForms();
-    forms.add<EntryForm>(QStringLiteral("frmEntrada"));
+    forms.add<EntryForm>(kEntry);
     Shell shell(1024, 768, std::move(forms));
     Navigator& navigator = shell.navigator();
-    navigator.show(QStringLiteral("frmEntrada"));
-    navigator.form(QStringLiteral("frmEntrada"))
+    navigator.show(kEntry);
+    navigator.form(kEntry)
         ->findChild<QLineEdit*>(QStringLiteral("txtDada"))
         ->setText(QStringLiteral("escrit"));
 
-    navigator.hide(QStringLiteral("frmEntrada"));
-    QVERIFY(!navigator.isShown(QStringLiteral("frmEntrada")));
-    navigator.show(QStringLiteral("frmEntrada"));
+    navigator.hide(kEntry);
+    QVERIFY(!navigator.isShown(kEntry));
+    navigator.show(kEntry);
     QCOMPARE(entry(navigator), QStringLiteral("escrit"));
 
-    navigator.unload(QStringLiteral("frmEntrada"));
-    QVERIFY(!navigator.isLoaded(QStringLiteral("frmEntrada")));
-    navigator.show(QStringLiteral("frmEntrada"));
+    navigator.unload(kEntry);
+    QVERIFY(!navigator.isLoaded(kEntry));
+    navigator.show(kEntry);
     QCOMPARE(entry(navigator), QStringLiteral("disseny"));
 }
 
 void NavigatorTest::closeBoxUnloads() {
     FormRegistry forms = shellForms();
-    forms.add<EntryForm>(QStringLiteral("frmEntrada"));
+    forms.add<EntryForm>(kEntry);
     Shell shell(1024, 768, std::move(forms));
-    Form* form = shell.startAt(QStringLiteral("frmEntrada"));
+    Form* form = shell.startAt(kEntry);
     QPointer<QWidget> window = form->parentWidget();
     QVERIFY(window->close());
-    QVERIFY(!shell.navigator().isLoaded(QStringLiteral("frmEntrada")));
+    QVERIFY(!shell.navigator().isLoaded(kEntry));
     QTRY_VERIFY(window == nullptr);
     QVERIFY(shell.frame.isVisible());
 }
 
 void NavigatorTest::unregisteredFormIsNotShown() {
     Shell shell;
-    QCOMPARE(shell.navigator().show(QStringLiteral("frmCostos")), nullptr);
-    QVERIFY(!shell.navigator().isLoaded(QStringLiteral("frmCostos")));
+    QCOMPARE(shell.navigator().show(form_name::frmCostos), nullptr);
+    QVERIFY(!shell.navigator().isLoaded(form_name::frmCostos));
 }
 
 void NavigatorTest::formsArePlacedInTheFrame() {
     Shell shell;
-    Form* decidir = shell.startAt(QStringLiteral("frmDecidir"));
+    Form* decidir = shell.startAt(form_name::frmDecidir);
     QCOMPARE(decidir->parentWidget()->geometry(), QRect(357, 133, 320, 296));
 }
 
 void NavigatorTest::typedAccessGivesTheRegisteredForm() {
     Shell shell;
-    shell.startAt(QStringLiteral("frmBrenic"));
+    shell.startAt(form_name::frmBrenic);
     FrmDecidir& decidir = shell.navigator().loadAs<FrmDecidir>(form_name::frmDecidir);
-    QCOMPARE(static_cast<Form*>(&decidir), shell.navigator().form(QStringLiteral("frmDecidir")));
-    QVERIFY(!shell.navigator().isShown(QStringLiteral("frmDecidir")));
+    QCOMPARE(static_cast<Form*>(&decidir), shell.navigator().form(form_name::frmDecidir));
+    QVERIFY(!shell.navigator().isShown(form_name::frmDecidir));
     QCOMPARE(static_cast<Form*>(&shell.navigator().showAs<FrmDecidir>(form_name::frmDecidir)),
              static_cast<Form*>(&decidir));
-    QVERIFY(shell.navigator().isShown(QStringLiteral("frmDecidir")));
+    QVERIFY(shell.navigator().isShown(form_name::frmDecidir));
 }
 
 // Asking for a form as a class it is not registered as stops the program with the reason on
@@ -146,14 +147,29 @@ void NavigatorTest::typedAccessToAnotherClassStops() {
 
 void NavigatorTest::everyNamedFormIsRegistered() {
     const FormRegistry forms = programForms();
-    for (const char* name :
-         {form_name::frmXapa4, form_name::frmEsquema, form_name::frmBrenic, form_name::frmDecidir,
-          form_name::frmCasParticular, form_name::frmResultCasParticular, form_name::frmMalles,
-          form_name::frmPreusUt, form_name::frmCostos, form_name::frmEncofratPerdut,
-          form_name::frmResultEncofratPerdut, form_name::frmQ, form_name::frmResultQ,
-          form_name::frmTaules, form_name::frmInforme, form_name::frmInformeEncPerdut,
-          form_name::frmInformQ}) {
-        QVERIFY2(forms.contains(QString::fromLatin1(name)), name);
+    for (const FormName name : {form_name::frmXapa4,
+                                form_name::frmEsquema,
+                                form_name::frmBrenic,
+                                form_name::frmDecidir,
+                                form_name::frmCasParticular,
+                                form_name::frmResultCasParticular,
+                                form_name::frmMalles,
+                                form_name::frmPreusUt,
+                                form_name::frmCostos,
+                                form_name::frmEncofratPerdut,
+                                form_name::frmResultEncofratPerdut,
+                                form_name::frmQ,
+                                form_name::frmResultQ,
+                                form_name::frmOptimo,
+                                form_name::frmTaules,
+                                form_name::frmResultSobreQ,
+                                form_name::frmArmNeg,
+                                form_name::frmPositius,
+                                form_name::frmApos,
+                                form_name::frmInforme,
+                                form_name::frmInformeEncPerdut,
+                                form_name::frmInformQ}) {
+        QVERIFY2(forms.contains(name), qPrintable(name.text()));
     }
 }
 

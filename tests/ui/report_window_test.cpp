@@ -4,6 +4,7 @@
 #include "calc/single_case.h"
 #include "calc/single_case_slab.h"
 #include "form_controls.h"
+#include "pdf_file_print_dialog.h"
 #include "print/pdf_reader.h"
 #include "reports/lost_formwork_report.h"
 #include "reports/maximum_load_report.h"
@@ -12,7 +13,6 @@
 #include "ui/design_files/design_document.h"
 #include "ui/report_windows/report_window.h"
 #include "ui/shell/form_names.h"
-#include "ui/shell/print_dialog.h"
 #include "ui/shell/save_dialog.h"
 
 #include <QDate>
@@ -36,35 +36,6 @@ class AnsweredSaveDialog final : public SaveDialog {
 public:
     std::optional<SaveChoice> ask(QWidget*) override { return answer; }
     std::optional<SaveChoice> answer;
-};
-
-// Answers the print dialog: with a file name, a printer that prints into that PDF file; without
-// one, a cancelled dialog. Records the paper the dialog was opened with.
-class AnsweredPrintDialog final : public PrintDialog {
-public:
-    bool ask(QPrinter& printer, int pages, QWidget*) override {
-        pageCount = pages;
-        ++asked;
-        offered = printer.pageLayout();
-        if (file.isEmpty()) {
-            return false;
-        }
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        if (!range.isEmpty()) {
-            printer.setPrintRange(QPrinter::PageRange);
-            printer.setPageRanges(range);
-        }
-        printer.setCopyCount(copies);
-        return true;
-    }
-    // The page range and the copies chosen in the dialog: none is every page, once.
-    QPageRanges range;
-    int copies = 1;
-    int pageCount = -1; // the document's pages as the dialog was told them
-    QString file;
-    int asked = 0;
-    QPageLayout offered;
 };
 
 QByteArray fileContents(const QString& path) {
@@ -109,26 +80,26 @@ reports::Report maximumLoadReport() {
 }
 
 struct Window {
-    const char* name;
+    FormName name;
     const char* saveButton;
     const char* calculation;
     reports::Report (*report)();
 };
 
 const Window kWindows[] = {
-    {"frmInforme", "cmdGuardarMemòria", "CASO PARTICULAR", singleCaseReport},
-    {"frmInformeEncPerdut", "cmdGuardarMem", "ENCOFRADO PERDIDO, CÁLCULO ARMADURAS",
+    {form_name::frmInforme, "cmdGuardarMemòria", "CASO PARTICULAR", singleCaseReport},
+    {form_name::frmInformeEncPerdut, "cmdGuardarMem", "ENCOFRADO PERDIDO, CÁLCULO ARMADURAS",
      lostFormworkReport},
-    {"frmInformQ", "cmdGuardarMem", "ENCOFRADO PERDIDO, CÁLCULO SOBRECARGA MÁXIMA",
+    {form_name::frmInformQ, "cmdGuardarMem", "ENCOFRADO PERDIDO, CÁLCULO SOBRECARGA MÁXIMA",
      maximumLoadReport},
 };
 
 // The report window `window` showing its report in a frame of 1024 x 768.
 ReportWindow& shownReport(Shell& shell, const Window& window, const reports::Report& report) {
-    shell.startAt(QString::fromLatin1(form_name::frmDecidir));
-    auto& form = shell.navigator().loadAs<ReportWindow>(QString::fromUtf8(window.name));
+    shell.startAt(form_name::frmDecidir);
+    auto& form = shell.navigator().loadAs<ReportWindow>(window.name);
     form.showReport(report, QStringLiteral("0,44"), QStringLiteral("400"));
-    shell.navigator().show(QString::fromUtf8(window.name));
+    shell.navigator().show(window.name);
     return form;
 }
 
@@ -158,7 +129,7 @@ private:
 void ReportWindowTest::windows() {
     QTest::addColumn<int>("window");
     for (int i = 0; i < 3; ++i) {
-        QTest::newRow(kWindows[i].name) << i;
+        QTest::newRow(qPrintable(kWindows[i].name.text())) << i;
     }
 }
 
@@ -198,7 +169,7 @@ void ReportWindowTest::printedThroughTheDialog() {
     ReportWindow& form = shownReport(shell, w, report);
     QCOMPARE(child<QPushButton>(&form, "cmdImprimir")->text(), QStringLiteral("Imprimir…"));
     QTemporaryDir folder;
-    AnsweredPrintDialog dialog;
+    PdfFilePrintDialog dialog;
     ScopedPrintDialog scope(dialog);
     click(&form, "cmdImprimir");
     QCOMPARE(dialog.asked, 1);
@@ -218,7 +189,7 @@ void ReportWindowTest::controlPPrints() {
     Shell shell(1024, 768, programForms());
     ReportWindow& form = shownReport(shell, kWindows[0], singleCaseReport());
     QVERIFY(QTest::qWaitForWindowActive(form.window()));
-    AnsweredPrintDialog dialog;
+    PdfFilePrintDialog dialog;
     ScopedPrintDialog scope(dialog);
     QTest::keyClick(child<QTextEdit>(&form, "txtInforme"), Qt::Key_P, Qt::ControlModifier);
     QCOMPARE(dialog.asked, 1);
@@ -229,7 +200,7 @@ void ReportWindowTest::printsThePagesChosen() {
     Shell shell(1024, 768, programForms());
     ReportWindow& form = shownReport(shell, kWindows[0], singleCaseReport());
     QTemporaryDir folder;
-    AnsweredPrintDialog dialog;
+    PdfFilePrintDialog dialog;
     ScopedPrintDialog scope(dialog);
     dialog.file = folder.filePath(QStringLiteral("impreso.pdf"));
     dialog.range.addPage(2);
@@ -248,7 +219,7 @@ void ReportWindowTest::aPrinterThatRefusesIsReported() {
     Shell shell(1024, 768, programForms());
     ReportWindow& form = shownReport(shell, kWindows[2], maximumLoadReport());
     QTemporaryDir folder;
-    AnsweredPrintDialog dialog;
+    PdfFilePrintDialog dialog;
     dialog.file = folder.filePath(QStringLiteral("no-existe/impreso.pdf"));
     ScopedPrintDialog scope(dialog);
     click(&form, "cmdImprimir");
@@ -318,7 +289,7 @@ void ReportWindowTest::footerNamesTheProjectOfTheDesign() {
     const QString saved = folder.filePath(QStringLiteral("informe.pdf"));
     save.answer = SaveChoice{saved, kPdfFilterIndex};
     click(&form, w.saveButton);
-    AnsweredPrintDialog printer;
+    PdfFilePrintDialog printer;
     ScopedPrintDialog printScope(printer);
     printer.file = folder.filePath(QStringLiteral("impreso.pdf"));
     click(&form, "cmdImprimir");

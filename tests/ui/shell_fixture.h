@@ -5,6 +5,7 @@
 #include "ui/program/forms.h"
 #include "ui/program/mdi_fons.h"
 #include "ui/shell/display_mode.h"
+#include "ui/shell/form_names.h"
 #include "ui/shell/message_box.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -102,9 +103,9 @@ struct Shell {
     Navigator& navigator() { return frame.navigator(); }
 
     // Starts the frame and goes straight to form `name`.
-    Form* startAt(const QString& name) {
+    Form* startAt(FormName name) {
         frame.start();
-        navigator().unload(QStringLiteral("frmXapa4"));
+        navigator().unload(form_name::frmXapa4);
         return navigator().show(name);
     }
 

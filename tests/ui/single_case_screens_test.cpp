@@ -65,8 +65,8 @@ bool cellsShowWhole(const QTableWidget& grid, const Form& form) {
     return true;
 }
 
-const QString kInput = QStringLiteral("frmCasParticular");
-const QString kResult = QStringLiteral("frmResultCasParticular");
+constexpr FormName kInput = form_name::frmCasParticular;
+constexpr FormName kResult = form_name::frmResultCasParticular;
 
 } // namespace
 
@@ -159,7 +159,7 @@ void SingleCaseScreensTest::spanSketchesShowWhole() {
     Shell shell(1024, 768, programForms());
     Form* input = shell.startAt(kInput);
     QVERIFY(input->layout()->minimumSize().height() <= input->height());
-    Form* tables = shell.navigator().show(QStringLiteral("frmTaules"));
+    Form* tables = shell.navigator().show(form_name::frmTaules);
     for (const char* name : {"Image1", "Image2", "Image3"}) {
         const QLabel* sketch = child<QLabel>(input, name);
         const QSize picture = sketch->pixmap().size();
@@ -236,7 +236,7 @@ void SingleCaseScreensTest::meshesCloseBackToTheResults() {
     enterDeck08C25H120OneSpan3mR60(input);
     click(input, "cmdOK");
     click(shell.navigator().form(kResult), "cmdMalles");
-    Form* meshes = shell.navigator().form(QStringLiteral("frmMalles"));
+    Form* meshes = shell.navigator().form(form_name::frmMalles);
     QVERIFY(meshes != nullptr);
     QCOMPARE(meshes->windowTitle(), QStringLiteral("MALLAS ELECTROSOLDADAS ESTÁNDAR"));
     // A window of the frame, placed inside the frame's 1024 x 768 and off its corner, with its
@@ -251,7 +251,7 @@ void SingleCaseScreensTest::meshesCloseBackToTheResults() {
     QVERIFY(table->contentsRect().width() >= table->pixmap().width());
     QVERIFY(table->contentsRect().height() >= table->pixmap().height());
     QTest::keyClick(meshes, Qt::Key_Space);
-    QVERIFY(!shell.navigator().isLoaded(QStringLiteral("frmMalles")));
+    QVERIFY(!shell.navigator().isLoaded(form_name::frmMalles));
     QVERIFY(shell.navigator().isShown(kResult));
 }
 
@@ -261,8 +261,8 @@ void SingleCaseScreensTest::costEstimate() {
     enterDeck08C25H120OneSpan3mR60(input);
     click(input, "cmdOK");
     click(shell.navigator().form(kResult), "cmdCost");
-    Form* prices = shell.navigator().form(QStringLiteral("frmPreusUt"));
-    QVERIFY(shell.navigator().isShown(QStringLiteral("frmPreusUt")));
+    Form* prices = shell.navigator().form(form_name::frmPreusUt);
+    QVERIFY(shell.navigator().isShown(form_name::frmPreusUt));
     click(prices, "cmdContinuar");
     QCOMPARE(shell.messages.boxes,
              QStringList{QStringLiteral(
@@ -273,9 +273,9 @@ void SingleCaseScreensTest::costEstimate() {
     QTest::keyClicks(child<QLineEdit>(prices, "txtArmadura"), "0.9");
     QTest::keyClicks(child<QLineEdit>(prices, "txtFormigó"), "85");
     click(prices, "cmdContinuar");
-    QVERIFY(!shell.navigator().isShown(QStringLiteral("frmPreusUt")));
-    Form* costs = shell.navigator().form(QStringLiteral("frmCostos"));
-    QVERIFY(shell.navigator().isShown(QStringLiteral("frmCostos")));
+    QVERIFY(!shell.navigator().isShown(form_name::frmPreusUt));
+    Form* costs = shell.navigator().form(form_name::frmCostos);
+    QVERIFY(shell.navigator().isShown(form_name::frmCostos));
     auto* total = child<QTableWidget>(costs, "MSFlexGrid2");
     QCOMPARE(total->item(0, 0)->text(), QStringLiteral("TOTAL"));
     QCOMPARE(total->item(0, 1)->text(), QStringLiteral("23,78"));
@@ -287,7 +287,7 @@ void SingleCaseScreensTest::costEstimate() {
 
     // The prices stay for the next estimate.
     click(shell.navigator().form(kResult), "cmdCost");
-    QVERIFY(!shell.navigator().isLoaded(QStringLiteral("frmCostos")));
+    QVERIFY(!shell.navigator().isLoaded(form_name::frmCostos));
     QCOMPARE(child<QLineEdit>(prices, "txtXapa")->text(), QStringLiteral("1.5"));
 }
 
@@ -297,7 +297,7 @@ void SingleCaseScreensTest::reportShownSavedAndLeft() {
     enterDeck08C25H120OneSpan3mR60(input);
     click(input, "cmdOK");
     click(shell.navigator().form(kResult), "cmdInforme");
-    const QString kReport = QStringLiteral("frmInforme");
+    constexpr FormName kReport = form_name::frmInforme;
     QVERIFY(shell.navigator().isShown(kReport));
     QVERIFY(!shell.navigator().isShown(kResult));
     Form* report = shell.navigator().form(kReport);
@@ -365,7 +365,7 @@ void SingleCaseScreensTest::reportSavedBesideUnusablePictures() {
     enterDeck08C25H120OneSpan3mR60(input);
     click(input, "cmdOK");
     click(shell.navigator().form(kResult), "cmdInforme");
-    const QString kReport = QStringLiteral("frmInforme");
+    constexpr FormName kReport = form_name::frmInforme;
     QVERIFY(shell.navigator().isShown(kReport));
     Form* report = shell.navigator().form(kReport);
 
@@ -399,9 +399,10 @@ void SingleCaseScreensTest::newCaseStartsAfresh() {
     click(input, "cmdOK");
     click(shell.navigator().form(kResult), "cmdCost");
     click(shell.navigator().form(kResult), "cmdInforme");
-    click(shell.navigator().form(QStringLiteral("frmInforme")), "cmdOK");
-    for (const char* gone : {"frmInforme", "frmCostos", "frmResultCasParticular"}) {
-        QVERIFY2(!shell.navigator().isLoaded(QString::fromUtf8(gone)), gone);
+    click(shell.navigator().form(form_name::frmInforme), "cmdOK");
+    for (const FormName gone :
+         {form_name::frmInforme, form_name::frmCostos, form_name::frmResultCasParticular}) {
+        QVERIFY2(!shell.navigator().isLoaded(gone), qPrintable(gone.text()));
     }
     Form* fresh = shell.navigator().form(kInput);
     QVERIFY(shell.navigator().isShown(kInput));

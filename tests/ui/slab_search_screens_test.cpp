@@ -1,10 +1,10 @@
+#include "answered_export_dialog.h"
 #include "calc/single_case.h"
 #include "calc/slab_search.h"
 #include "form_controls.h"
 #include "shell_fixture.h"
 #include "ui/cost/frm_preus_ut.h"
 #include "ui/optimo/frm_optimo.h"
-#include "ui/shell/export_dialog.h"
 #include "ui/shell/form_names.h"
 #include "ui/single_case/frm_cas_particular.h"
 
@@ -28,17 +28,9 @@ using namespace korvent::ui::testing;
 
 namespace {
 
-const QString kSearch = QString::fromLatin1(form_name::frmOptimo);
-const QString kInput = QString::fromLatin1(form_name::frmCasParticular);
-const QString kResult = QString::fromLatin1(form_name::frmResultCasParticular);
-
-class AnsweredExportDialog final : public ExportDialog {
-public:
-    std::optional<ExportChoice> ask(QWidget*, const QString&, const QStringList&) override {
-        return answer;
-    }
-    std::optional<ExportChoice> answer;
-};
+constexpr FormName kSearch = form_name::frmOptimo;
+constexpr FormName kInput = form_name::frmCasParticular;
+constexpr FormName kResult = form_name::frmResultCasParticular;
 
 // Four metres over one span, R60 (list index 1), offices, 3 kN/m².
 void enterFourMetresR60(Form* search) {
@@ -69,7 +61,7 @@ private slots:
 
 void SlabSearchScreensTest::menuSearchPickOpensTheSingleCaseReadyForOk() {
     Shell shell(1024, 768, programForms());
-    shell.startAt(QString::fromLatin1(form_name::frmDecidir));
+    shell.startAt(form_name::frmDecidir);
     auto* action = shell.frame.findChild<QAction*>(QStringLiteral("mnuOptimo"));
     QVERIFY(action != nullptr);
     QCOMPARE(action->text(), QStringLiteral("&Buscar la losa más económica…"));
@@ -94,7 +86,7 @@ void SlabSearchScreensTest::menuSearchPickOpensTheSingleCaseReadyForOk() {
     grid->selectRow(2);
     QTest::keyClick(grid, Qt::Key_Return);
     QVERIFY(!shell.navigator().isShown(kSearch));
-    QVERIFY(!shell.navigator().isShown(QString::fromLatin1(form_name::frmDecidir)));
+    QVERIFY(!shell.navigator().isShown(form_name::frmDecidir));
     QVERIFY(shell.navigator().isShown(kInput));
     Form* input = shell.navigator().form(kInput);
     const calc::SingleCaseForm typed = inputsOf(input);
@@ -106,8 +98,7 @@ void SlabSearchScreensTest::menuSearchPickOpensTheSingleCaseReadyForOk() {
     QCOMPARE(typed.txtLlum, std::string("4"));
     QCOMPARE(typed.cboFoc, 1);
     QVERIFY(typed.optSimple && typed.optAB);
-    QCOMPARE(dynamic_cast<FrmPreusUt&>(
-                 *shell.navigator().load(QString::fromLatin1(form_name::frmPreusUt)))
+    QCOMPARE(dynamic_cast<FrmPreusUt&>(*shell.navigator().load(form_name::frmPreusUt))
                  .prices()
                  .txtArmadura,
              std::string("0.95"));
@@ -207,7 +198,7 @@ void SlabSearchScreensTest::listSavedAsCsv() {
     click(search, "cmdBuscar");
     QTemporaryDir folder;
     AnsweredExportDialog dialog;
-    dialog.answer = ExportChoice{folder.filePath(QStringLiteral("losas.csv")), 0};
+    dialog.file = folder.filePath(QStringLiteral("losas.csv"));
     ScopedExportDialog scope(dialog);
     click(search, "cmdExportar");
     QVERIFY(shell.messages.boxes.isEmpty());

@@ -38,30 +38,30 @@ private slots:
 void SplashTest::xapa4TimerLeadsToEsquema() {
     Shell shell;
     shell.frame.start();
-    Form* xapa4 = shell.navigator().form(QStringLiteral("frmXapa4"));
+    Form* xapa4 = shell.navigator().form(form_name::frmXapa4);
     QVERIFY(xapa4 != nullptr);
     QCOMPARE(tickTimer1(*xapa4), 1000);
-    QTRY_VERIFY(shell.navigator().isShown(QStringLiteral("frmEsquema")));
-    QVERIFY(!shell.navigator().isLoaded(QStringLiteral("frmXapa4")));
+    QTRY_VERIFY(shell.navigator().isShown(form_name::frmEsquema));
+    QVERIFY(!shell.navigator().isLoaded(form_name::frmXapa4));
 }
 
 void SplashTest::xapa4Keys_data() {
     QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("Esc skips to frmBrenic") << int(Qt::Key_Escape) << QStringLiteral("frmBrenic");
-    QTest::newRow("other keys do nothing") << int(Qt::Key_A) << QStringLiteral("frmXapa4");
-    QTest::newRow("Enter does nothing") << int(Qt::Key_Return) << QStringLiteral("frmXapa4");
+    QTest::addColumn<FormName>("shown");
+    QTest::newRow("Esc skips to frmBrenic") << int(Qt::Key_Escape) << form_name::frmBrenic;
+    QTest::newRow("other keys do nothing") << int(Qt::Key_A) << form_name::frmXapa4;
+    QTest::newRow("Enter does nothing") << int(Qt::Key_Return) << form_name::frmXapa4;
 }
 
 void SplashTest::xapa4Keys() {
     QFETCH(int, key);
-    QFETCH(QString, shown);
+    QFETCH(FormName, shown);
     Shell shell;
     shell.frame.start();
-    QTest::keyClick(shell.navigator().form(QStringLiteral("frmXapa4")), Qt::Key(key));
+    QTest::keyClick(shell.navigator().form(form_name::frmXapa4), Qt::Key(key));
     QVERIFY(shell.navigator().isShown(shown));
-    QCOMPARE(shell.navigator().isLoaded(QStringLiteral("frmXapa4")), shown == "frmXapa4");
-    QVERIFY(!shell.navigator().isLoaded(QStringLiteral("frmEsquema")));
+    QCOMPARE(shell.navigator().isLoaded(form_name::frmXapa4), shown == form_name::frmXapa4);
+    QVERIFY(!shell.navigator().isLoaded(form_name::frmEsquema));
 }
 
 void SplashTest::esquemaLeadsToBrenic_data() {
@@ -77,7 +77,7 @@ void SplashTest::esquemaLeadsToBrenic_data() {
 void SplashTest::esquemaLeadsToBrenic() {
     QFETCH(QString, by);
     Shell shell;
-    Form* esquema = shell.startAt(QStringLiteral("frmEsquema"));
+    Form* esquema = shell.startAt(form_name::frmEsquema);
     QCOMPARE(esquema->windowTitle(), QStringLiteral("ENSAYOS DE LABORATORIO"));
 
     if (by == "timer") {
@@ -93,8 +93,8 @@ void SplashTest::esquemaLeadsToBrenic() {
     } else {
         QTest::keyClick(esquema, Qt::Key_Tab);
     }
-    QTRY_VERIFY(shell.navigator().isShown(QStringLiteral("frmBrenic")));
-    QVERIFY(!shell.navigator().isLoaded(QStringLiteral("frmEsquema")));
+    QTRY_VERIFY(shell.navigator().isShown(form_name::frmBrenic));
+    QVERIFY(!shell.navigator().isLoaded(form_name::frmEsquema));
 }
 
 void SplashTest::brenicLeadsToDecidir_data() {
@@ -106,7 +106,7 @@ void SplashTest::brenicLeadsToDecidir_data() {
 void SplashTest::brenicLeadsToDecidir() {
     QFETCH(bool, byEnter);
     Shell shell;
-    Form* brenic = shell.startAt(QStringLiteral("frmBrenic"));
+    Form* brenic = shell.startAt(form_name::frmBrenic);
     auto* cmdOK = brenic->findChild<QPushButton*>(QStringLiteral("cmdOK"));
     QCOMPARE(cmdOK->text(), QStringLiteral("ACEPTAR"));
     if (byEnter) {
@@ -114,8 +114,8 @@ void SplashTest::brenicLeadsToDecidir() {
     } else {
         QTest::mouseClick(cmdOK, Qt::LeftButton);
     }
-    QVERIFY(shell.navigator().isShown(QStringLiteral("frmDecidir")));
-    QVERIFY(!shell.navigator().isLoaded(QStringLiteral("frmBrenic")));
+    QVERIFY(shell.navigator().isShown(form_name::frmDecidir));
+    QVERIFY(!shell.navigator().isLoaded(form_name::frmBrenic));
     QVERIFY(shell.messages.boxes.isEmpty());
 }
 

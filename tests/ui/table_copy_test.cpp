@@ -16,9 +16,6 @@ using namespace korvent::ui::testing;
 
 namespace {
 
-const QStringList kTables{QStringLiteral("frmResultSobreQ"), QStringLiteral("frmArmNeg"),
-                          QStringLiteral("frmPositius"), QStringLiteral("frmApos")};
-
 // The meaning of a cell's colour, as the legend beside the grid gives it (yellow: one prop, red:
 // the insulation fails, grey: no fire solution); empty for a white cell.
 QString colourMeaning(const QTableWidgetItem* item) {
@@ -68,7 +65,7 @@ QString shownTable(QWidget* form) {
 
 // The tables of a 0.8 mm sheet of 280 N/mm², C25, three spans, R90 and fyk 500 on screen.
 void calculateTables(Shell& shell) {
-    Form* input = shell.startAt(QStringLiteral("frmTaules"));
+    Form* input = shell.startAt(form_name::frmTaules);
     child<QComboBox>(input, "cboEspesorXapa")->setCurrentIndex(0);
     child<QComboBox>(input, "cboFyap")->setCurrentIndex(1);
     child<QComboBox>(input, "cboFck")->setCurrentIndex(0);
@@ -104,9 +101,9 @@ void TableCopyTest::ctrlCCopiesTheShownTable() {
     Shell shell(1024, 768, programForms());
     calculateTables(shell);
     for (int t = 0; t < table; ++t) {
-        shell.navigator().hide(kTables[t]);
+        shell.navigator().hide(form_name::tables[t]);
     }
-    Form* form = shell.navigator().show(kTables[table]);
+    Form* form = shell.navigator().show(form_name::tables[table]);
     QVERIFY(QTest::qWaitForWindowActive(form->window()));
     QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
 
@@ -129,7 +126,7 @@ void TableCopyTest::ctrlCCopiesTheShownTable() {
 void TableCopyTest::contextMenuCopiesTheTable() {
     Shell shell(1024, 768, programForms());
     calculateTables(shell);
-    Form* form = shell.navigator().form(kTables[0]);
+    Form* form = shell.navigator().form(form_name::frmResultSobreQ);
     auto* grid = child<QTableWidget>(form, "MSFlexGrid1");
     QCOMPARE(grid->contextMenuPolicy(), Qt::ActionsContextMenu);
     QCOMPARE(grid->actions().size(), 1);

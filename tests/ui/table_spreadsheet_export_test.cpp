@@ -1,12 +1,12 @@
 #include "../exports/unzip.h"
 #include "../reports/picture_fixtures.h"
 #include "../reports/save_fixtures.h"
+#include "answered_export_dialog.h"
 #include "calc/load_table.h"
 #include "exports/table_csv.h"
 #include "form_controls.h"
 #include "shell_fixture.h"
 #include "ui/load_table/frm_taules.h"
-#include "ui/shell/export_dialog.h"
 
 #include <QtTest>
 
@@ -17,15 +17,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const QStringList kTables{QStringLiteral("frmResultSobreQ"), QStringLiteral("frmArmNeg"),
-                          QStringLiteral("frmPositius"), QStringLiteral("frmApos")};
 constexpr int kXlsxEntry = 1; // "Libro de Excel (*.xlsx)"
 constexpr int kCsvEntry = 2;  // "CSV separado por punto y coma (*.csv)"
 
 // A 0.8 mm sheet of 280 N/mm², C25, three spans, R90 and fyk 500 on screen; returns the tables
 // the form's inputs give.
 calc::LoadTableResult calculateTables(Shell& shell) {
-    auto* input = static_cast<FrmTaules*>(shell.startAt(QStringLiteral("frmTaules")));
+    auto* input = static_cast<FrmTaules*>(shell.startAt(form_name::frmTaules));
     child<QComboBox>(input, "cboEspesorXapa")->setCurrentIndex(0);
     child<QComboBox>(input, "cboFyap")->setCurrentIndex(1);
     child<QComboBox>(input, "cboFck")->setCurrentIndex(0);
@@ -37,16 +35,6 @@ calc::LoadTableResult calculateTables(Shell& shell) {
     click(input, "cmdOK");
     return expected;
 }
-
-// Answers the export dialog with `file` and the entry `filter`.
-class ChosenExportDialog final : public ExportDialog {
-public:
-    std::optional<ExportChoice> ask(QWidget*, const QString&, const QStringList&) override {
-        return ExportChoice{file, filter};
-    }
-    QString file;
-    int filter = 0;
-};
 
 } // namespace
 
@@ -63,19 +51,19 @@ void TableSpreadsheetExportTest::everyFormSavesBothSpreadsheets() {
     Shell shell(1024, 768, programForms());
     const calc::LoadTableResult expected = calculateTables(shell);
     const korvent::testing::TemporaryFolder folder;
-    ChosenExportDialog dialog;
+    AnsweredExportDialog dialog;
     ScopedExportDialog scope(dialog);
-    for (int t = 0; t < kTables.size(); ++t) {
+    for (int t = 0; t < std::ssize(form_name::tables); ++t) {
         const fs::path csv = folder.path() / ("tablas" + std::to_string(t) + ".csv");
         dialog.file = QString::fromStdString(csv.string());
         dialog.filter = kCsvEntry;
-        click(shell.navigator().form(kTables[t]), "cmdExportar");
+        click(shell.navigator().form(form_name::tables[t]), "cmdExportar");
         QCOMPARE(korvent::testing::readFile(csv), exports::tableCsv(expected));
 
         const fs::path xlsx = folder.path() / ("tablas" + std::to_string(t) + ".xlsx");
         dialog.file = QString::fromStdString(xlsx.string());
         dialog.filter = kXlsxEntry;
-        click(shell.navigator().form(kTables[t]), "cmdExportar");
+        click(shell.navigator().form(form_name::tables[t]), "cmdExportar");
         const std::string workbook = korvent::testing::unzipMember(xlsx, "xl/workbook.xml");
         for (const char* sheet :
              {"SOBRECARGAS", "NEGATIVOS", "POSITIVOS", "DIÁMETROS", "CRITERIO"}) {
@@ -94,11 +82,11 @@ void TableSpreadsheetExportTest::theChosenEntryDecidesTheFormat() {
     calculateTables(shell);
     const korvent::testing::TemporaryFolder folder;
     const fs::path file = folder.path() / "tablas.txt";
-    ChosenExportDialog dialog;
+    AnsweredExportDialog dialog;
     dialog.file = QString::fromStdString(file.string());
     dialog.filter = kXlsxEntry;
     ScopedExportDialog scope(dialog);
-    click(shell.navigator().form(kTables[0]), "cmdExportar");
+    click(shell.navigator().form(form_name::frmResultSobreQ), "cmdExportar");
     QCOMPARE(korvent::testing::readFile(file).substr(0, 2), std::string("PK"));
     QCOMPARE(korvent::testing::namesIn(folder.path()), std::vector<std::string>{"tablas.txt"});
 }
@@ -110,11 +98,11 @@ void TableSpreadsheetExportTest::readOnlyFileIsKept() {
     const fs::path file = folder.path() / "tablas.xlsx";
     korvent::testing::writeFile(file, std::vector<std::uint8_t>{'o', 'l', 'd'});
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
-    ChosenExportDialog dialog;
+    AnsweredExportDialog dialog;
     dialog.file = QString::fromStdString(file.string());
     dialog.filter = kXlsxEntry;
     ScopedExportDialog scope(dialog);
-    click(shell.navigator().form(kTables[2]), "cmdExportar");
+    click(shell.navigator().form(form_name::frmPositius), "cmdExportar");
     QCOMPARE(
         shell.messages.boxes,
         QStringList{QStringLiteral("VALDORA KORVENT|No se ha podido guardar el informe en \"") +

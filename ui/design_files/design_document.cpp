@@ -1,5 +1,6 @@
 #include "ui/design_files/design_document.h"
 
+#include "engine/assert.h"
 #include "engine/messages.h"
 #include "ui/cost/frm_preus_ut.h"
 #include "ui/design_files/design_file_dialog.h"
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QWidget>
+#include <algorithm>
 #include <array>
 #include <variant>
 
@@ -27,7 +29,7 @@ namespace {
 
 struct InputForm {
     designs::Calculation calculation;
-    const char* name;
+    FormName name;
 };
 
 // The input form of each calculation, in the order the chooser tests its options.
@@ -38,25 +40,15 @@ constexpr std::array<InputForm, 4> kInputForms{{
     {designs::Calculation::LoadTable, form_name::frmTaules},
 }};
 
-QString inputFormOf(designs::Calculation calculation) {
-    for (const InputForm& form : kInputForms) {
-        if (form.calculation == calculation) {
-            return QString::fromLatin1(form.name);
-        }
-    }
-    return {};
+FormName inputFormOf(designs::Calculation calculation) {
+    const auto found = std::ranges::find(kInputForms, calculation, &InputForm::calculation);
+    KORVENT_ASSERT(found != kInputForms.end(), "every calculation has an input form");
+    return found->name;
 }
 
-bool holdsDesignInputs(const QString& name) {
-    if (name == QLatin1String(form_name::frmPreusUt)) {
-        return true;
-    }
-    for (const InputForm& form : kInputForms) {
-        if (name == QLatin1String(form.name)) {
-            return true;
-        }
-    }
-    return false;
+bool holdsDesignInputs(FormName name) {
+    return name == form_name::frmPreusUt ||
+           std::ranges::find(kInputForms, name, &InputForm::name) != kInputForms.end();
 }
 
 std::filesystem::path pathOf(const QString& file) {
@@ -72,17 +64,18 @@ DesignDocument::DesignDocument(Navigator& navigator, QWidget& frame)
     navigator_.setDesignGuard([this] { return mayLetGo(); });
 }
 
-DesignInputs* DesignDocument::inputs(QString* name) const {
+std::optional<FormName> DesignDocument::inputForm() const {
     for (const InputForm& form : kInputForms) {
-        const QString formName = QString::fromLatin1(form.name);
-        if (navigator_.isLoaded(formName)) {
-            if (name != nullptr) {
-                *name = formName;
-            }
-            return &navigator_.loadAs<DesignInputs>(formName);
+        if (navigator_.isLoaded(form.name)) {
+            return form.name;
         }
     }
-    return nullptr;
+    return std::nullopt;
+}
+
+DesignInputs* DesignDocument::inputs() const {
+    const std::optional<FormName> form = inputForm();
+    return form ? &navigator_.loadAs<DesignInputs>(*form) : nullptr;
 }
 
 std::optional<designs::Design> DesignDocument::design() const {
@@ -152,13 +145,13 @@ bool DesignDocument::open(const QString& file) {
     }
     // As "Nuevo" and the chooser: the forms of what is open go; the unit prices stay, hidden,
     // for the run.
-    for (const QString& name : navigator_.loadedNames()) {
-        if (name != QLatin1String(form_name::frmPreusUt)) {
+    for (const FormName name : navigator_.loadedNames()) {
+        if (name != form_name::frmPreusUt) {
             navigator_.unload(name);
         }
     }
     navigator_.hide(form_name::frmPreusUt);
-    const QString formName = inputFormOf(opened.calculation);
+    const FormName formName = inputFormOf(opened.calculation);
     navigator_.showAs<DesignInputs>(formName).placeDesignEntries(opened.entries);
     if (opened.calculation == designs::Calculation::SingleCase &&
         (opened.prices || navigator_.isLoaded(form_name::frmPreusUt))) {
@@ -172,8 +165,8 @@ bool DesignDocument::open(const QString& file) {
 }
 
 bool DesignDocument::save() {
-    QString formName;
-    if (inputs(&formName) == nullptr) {
+    const std::optional<FormName> formName = inputForm();
+    if (!formName) {
         return false;
     }
     if (file_.isEmpty() || formName != fileForm_) {
@@ -183,8 +176,8 @@ bool DesignDocument::save() {
 }
 
 bool DesignDocument::saveAs() {
-    QString formName;
-    if (inputs(&formName) == nullptr) {
+    const std::optional<FormName> formName = inputForm();
+    if (!formName) {
         return false;
     }
     const std::optional<QString> file = designFileDialog().askSave(&frame_, file_);
@@ -246,7 +239,7 @@ void DesignDocument::refresh() {
 }
 
 // Every change of a control that a design holds may change the title.
-void DesignDocument::formLoaded(const QString& name) {
+void DesignDocument::formLoaded(FormName name) {
     if (!holdsDesignInputs(name)) {
         return;
     }
@@ -266,10 +259,10 @@ void DesignDocument::formLoaded(const QString& name) {
     refresh();
 }
 
-void DesignDocument::formUnloaded(const QString& name) {
+void DesignDocument::formUnloaded(FormName name) {
     if (!file_.isEmpty() && name == fileForm_) {
         file_.clear();
-        fileForm_.clear();
+        fileForm_.reset();
         saved_.reset();
     }
     refresh();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "designs/design_file.h"
+#include "ui/shell/form_names.h"
 
 #include <QList>
 #include <QObject>
@@ -67,19 +68,21 @@ signals:
     void changed();
 
 private:
-    DesignInputs* inputs(QString* name = nullptr) const;
+    // The input form on screen, of the calculation a design file holds, and its inputs.
+    std::optional<FormName> inputForm() const;
+    DesignInputs* inputs() const;
     bool saveTo(const QString& file);
     void keep(const QString& file);
     void useProject(const designs::Project& project);
     void refresh();
-    void formLoaded(const QString& name);
-    void formUnloaded(const QString& name);
+    void formLoaded(FormName name);
+    void formUnloaded(FormName name);
     void fillRecentFiles();
 
     Navigator& navigator_;
     QWidget& frame_;
     QString file_;
-    QString fileForm_; // the input form the file belongs to
+    std::optional<FormName> fileForm_; // the input form the file belongs to
     std::optional<designs::Design> saved_;
     designs::Project project_;
     QPointer<QMenu> menu_;

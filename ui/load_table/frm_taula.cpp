@@ -172,8 +172,8 @@ const TableDesign& designOf(TableForm table) {
     return kDesigns[static_cast<std::size_t>(table)];
 }
 
-QString formName(TableForm table) {
-    return QString::fromLatin1(calc::kTableFormNames[static_cast<std::size_t>(table)]);
+FormName formName(TableForm table) {
+    return form_name::tables[static_cast<std::size_t>(table)];
 }
 
 QTableWidget* grid(QWidget* parent, const char* name, int rows, int columns) {
@@ -375,8 +375,8 @@ void FrmTaula::buildNavigationButtons() {
     connect(cmdUndo, &QPushButton::clicked, this, [this] {
         Navigator& nav = this->navigator();
         if (table_ == calc::kLoadForm) {
-            for (const char* name : calc::kTableFormNames) {
-                nav.unload(QString::fromLatin1(name));
+            for (const FormName name : form_name::tables) {
+                nav.unload(name);
             }
             nav.show(form_name::frmTaules);
             return;
@@ -547,7 +547,7 @@ void FrmTaula::printClick() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(print::a4Layout(QPageLayout::Landscape));
     printer.setDocName(QString::fromUtf8(print::kLoadTableCalculation));
-    if (!printDialog().ask(printer, static_cast<int>(calc::kTableFormNames.size()), this)) {
+    if (!printDialog().ask(printer, static_cast<int>(calc::kTableCount), this)) {
         return; // cancelled: nothing is printed
     }
     bool printed = false;

@@ -113,13 +113,12 @@ void FrmTaules::cmdOKClick() {
     }
     // Each calculation fills four tables loaded afresh, so no cell keeps anything of an earlier
     // table.
-    for (const char* name : calc::kTableFormNames) {
-        const QString table = QString::fromLatin1(name);
+    for (const FormName table : form_name::tables) {
         nav.unload(table);
         nav.loadAs<FrmTaula>(table).showTable(result);
     }
     nav.hide(form_name::frmTaules);
-    nav.show(QString::fromLatin1(calc::kTableFormNames[calc::kLoadForm]));
+    nav.show(form_name::frmResultSobreQ);
 }
 
 } // namespace korvent::ui

@@ -212,7 +212,7 @@ QHBoxLayout* LostFormworkInputForm::buildButtonRow() {
         if (!this->navigator().mayLetDesignGo()) {
             return;
         }
-        this->navigator().unload(QString::fromUtf8(design_.name));
+        this->navigator().unload(design_.name);
         this->navigator().show(form_name::frmDecidir);
     });
     connect(cmdEXIT, &QPushButton::clicked, this, [this] { this->navigator().endProgram(); });
@@ -243,11 +243,10 @@ void LostFormworkInputForm::placeSlabControls(const calc::LostFormworkSlabContro
 
 void LostFormworkInputForm::showOutcome(const calc::LostFormworkResult& result) {
     Navigator& nav = navigator();
-    const QString resultName = QString::fromUtf8(design_.resultForm);
     // The calculation loads the result form, invisible, before its fire design and its last
     // checks: it stays loaded after a later stop, with the bar sketch it got.
     LostFormworkResultForm* results =
-        result.resultFormLoaded ? &nav.loadAs<LostFormworkResultForm>(resultName) : nullptr;
+        result.resultFormLoaded ? &nav.loadAs<LostFormworkResultForm>(design_.resultForm) : nullptr;
     if (results != nullptr && !result.outcome.picture.empty()) {
         results->showBarPicture(result.outcome.picture);
     }
@@ -256,8 +255,8 @@ void LostFormworkInputForm::showOutcome(const calc::LostFormworkResult& result) 
     }
     KORVENT_ASSERT(results != nullptr, "a calculation that did not stop loaded its result form");
     results->showResult(result);
-    nav.hide(QString::fromUtf8(design_.name));
-    nav.show(resultName);
+    nav.hide(design_.name);
+    nav.show(design_.resultForm);
 }
 
 LostFormworkResultForm::LostFormworkResultForm(Navigator& navigator, Design design)
@@ -316,8 +315,8 @@ LostFormworkResultForm::LostFormworkResultForm(Navigator& navigator, Design desi
     setDefaultButton(cmdInforme);
     setCancelButton(cmdEXIT);
     connect(cmdUndo, &QPushButton::clicked, this, [this] {
-        this->navigator().unload(QString::fromUtf8(design_.name));
-        this->navigator().show(QString::fromUtf8(design_.inputForm));
+        this->navigator().unload(design_.name);
+        this->navigator().show(design_.inputForm);
     });
     connect(cmdEXIT, &QPushButton::clicked, this, [this] { this->navigator().endProgram(); });
     connect(cmdInforme, &QPushButton::clicked, this, &LostFormworkResultForm::cmdInformeClick);
@@ -372,11 +371,11 @@ void LostFormworkResultForm::cmdInformeClick() {
     Navigator& nav = navigator();
     const DesignState& state = nav.state();
     const reports::Report report = design_.writeReport(state, shown_, messages());
-    nav.loadAs<ReportWindow>(QString::fromUtf8(design_.reportForm))
+    nav.loadAs<ReportWindow>(design_.reportForm)
         .showReport(report, fromUtf8(fireFactorText(state.v.FactorFoc)),
                     fromUtf8(reports::deflectionRatioText(state.v2.RatioFlecha)));
-    nav.hide(QString::fromUtf8(design_.name));
-    nav.show(QString::fromUtf8(design_.reportForm));
+    nav.hide(design_.name);
+    nav.show(design_.reportForm);
 }
 
 } // namespace korvent::ui

@@ -31,8 +31,8 @@ class LostFormworkInputForm : public Form, public DesignInputs {
 
 public:
     struct Design {
-        const char* name;       // the form's own name, e.g. form_name::frmEncofratPerdut
-        const char* resultForm; // the result form its calculation fills
+        FormName name;       // the form's own, e.g. form_name::frmEncofratPerdut
+        FormName resultForm; // the result form its calculation fills
         QString caption;
         DecimalKey decimalKey; // what the numeric boxes make of a typed separator
         bool depthFiltered;    // whether the typed text of cboH passes the key filter too
@@ -76,9 +76,9 @@ class LostFormworkResultForm : public Form {
 
 public:
     struct Design {
-        const char* name;       // the form's own name, e.g. form_name::frmResultEncofratPerdut
-        const char* inputForm;  // where "<< Atrás" leads
-        const char* reportForm; // the report window of "Memoria de Cálculo"
+        FormName name;       // the form's own, e.g. form_name::frmResultEncofratPerdut
+        FormName inputForm;  // where "<< Atrás" leads
+        FormName reportForm; // the report window of "Memoria de Cálculo"
         // The report that window shows, from the design state and the result shown.
         reports::Report (*writeReport)(const DesignState&, const calc::LostFormworkResult&,
                                        Messages&);

@@ -258,10 +258,10 @@ FrmOptimo::FrmOptimo(Navigator& navigator) : Form(navigator) {
     connect(cmdExportar, &QPushButton::clicked, this, &FrmOptimo::exportClick);
     connect(cmdImprimir, &QPushButton::clicked, this, &FrmOptimo::printClick);
     connect(cmdUndo, &QPushButton::clicked, this, [this] {
-        const QString back = returnTo_;
+        const std::optional<FormName> back = returnTo_;
         this->navigator().unload(form_name::frmOptimo);
-        if (!back.isEmpty()) {
-            this->navigator().show(back);
+        if (back) {
+            this->navigator().show(*back);
         }
     });
 
@@ -321,7 +321,7 @@ calc::SlabSearchForm FrmOptimo::inputs() const {
     return f;
 }
 
-void FrmOptimo::placeSingleCase(const calc::SingleCaseForm& slab, const QString& returnTo) {
+void FrmOptimo::placeSingleCase(const calc::SingleCaseForm& slab, FormName returnTo) {
     txtLlum_->setText(fromUtf8(slab.txtLlum));
     selectOption({optSimple_, optDoble_, optTriple_}, slab.optSimple   ? 0
                                                       : slab.optDoble  ? 1
@@ -407,12 +407,12 @@ void FrmOptimo::openRow(int row) {
     }
     // The chosen design takes the screen: whatever was shown steps back, the search stays
     // loaded (hidden) with its list for the menu to show again.
-    for (const QString& name : nav.loadedNames()) {
-        if (name != QLatin1String(form_name::frmCasParticular) && nav.isShown(name)) {
+    for (const FormName name : nav.loadedNames()) {
+        if (name != form_name::frmCasParticular && nav.isShown(name)) {
             nav.hide(name);
         }
     }
-    returnTo_.clear();
+    returnTo_.reset();
     nav.show(form_name::frmCasParticular);
 }
 

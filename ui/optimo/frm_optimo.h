@@ -2,10 +2,11 @@
 
 #include "calc/slab_search.h"
 #include "ui/shell/form.h"
+#include "ui/shell/form_names.h"
 #include "ui/widgets/controls.h"
 
-#include <QString>
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -27,7 +28,7 @@ public:
     calc::SlabSearchForm inputs() const;
     // Puts the span, spans, floor finish, fire class and category of a single case into the
     // boxes; "<< Atrás" then goes back to the form `returnTo`.
-    void placeSingleCase(const calc::SingleCaseForm& slab, const QString& returnTo);
+    void placeSingleCase(const calc::SingleCaseForm& slab, FormName returnTo);
 
     // The last search and the index into its designs of each row, in the list's order.
     const calc::SlabSearchResult& result() const { return result_; }
@@ -64,7 +65,7 @@ private:
     QCheckBox* chkTodas_;
     QTableWidget* grdSoluciones_;
     QLabel* lblResumen_;
-    QString returnTo_;
+    std::optional<FormName> returnTo_;
     calc::SlabSearchForm searched_;
     calc::SlabSearchResult result_;
 };

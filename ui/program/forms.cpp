@@ -43,7 +43,7 @@ FormRegistry programForms() {
     forms.add<FrmResultQ>(form_name::frmResultQ);
     for (const ReportWindowDesign& design :
          {frmInformeDesign(), frmInformeEncPerdutDesign(), frmInformQDesign()}) {
-        forms.add(QString::fromUtf8(design.name), [design](Navigator& navigator) {
+        forms.add(design.name, [design](Navigator& navigator) {
             return std::make_unique<ReportWindow>(navigator, design);
         });
     }
@@ -52,7 +52,7 @@ FormRegistry programForms() {
     for (const calc::TableForm table :
          {calc::kLoadForm, calc::kNegativeForm, calc::kPositiveForm, calc::kDiameterForm}) {
         forms.add(
-            QString::fromLatin1(calc::kTableFormNames[static_cast<std::size_t>(table)]),
+            form_name::tables[static_cast<std::size_t>(table)],
             [table](Navigator& navigator) { return std::make_unique<FrmTaula>(navigator, table); });
     }
     return forms;

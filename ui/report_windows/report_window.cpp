@@ -139,8 +139,8 @@ ReportWindow::ReportWindow(Navigator& navigator, ReportWindowDesign design)
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this,
             &ReportWindow::printClick);
     connect(cmdUndo, &QPushButton::clicked, this, [this] {
-        this->navigator().unload(QString::fromUtf8(design_.name));
-        this->navigator().show(QString::fromLatin1(design_.resultForm));
+        this->navigator().unload(design_.name);
+        this->navigator().show(design_.resultForm);
     });
     connect(cmdExit, &QPushButton::clicked, this, [this] { this->navigator().endProgram(); });
 
@@ -166,10 +166,10 @@ ReportWindow::ReportWindow(Navigator& navigator, ReportWindowDesign design)
             if (!nav.mayLetDesignGo()) {
                 return;
             }
-            for (const char* form :
+            for (const FormName form :
                  {form_name::frmInforme, form_name::frmCostos, form_name::frmResultCasParticular,
                   form_name::frmCasParticular}) {
-                nav.unload(QString::fromUtf8(form));
+                nav.unload(form);
             }
             nav.show(form_name::frmCasParticular);
         });

@@ -2,6 +2,7 @@
 
 #include "reports/report.h"
 #include "ui/shell/form.h"
+#include "ui/shell/form_names.h"
 
 class QLabel;
 class QLineEdit;
@@ -14,11 +15,11 @@ class Image;
 
 // What distinguishes the three report windows.
 struct ReportWindowDesign {
-    const char* name; // the window's form name
+    FormName name; // the window's own
     QString caption;
     const char* calculation; // the calculation as the footer of a printed page names it
     const char* saveButton;  // object name of the save button
-    const char* resultForm;  // where "<< Atrás" leads
+    FormName resultForm;     // where "<< Atrás" leads
     QString exitToolTip;
     const char* coefficients; // picture of the load factors and admissible deflections
     bool newCase;             // "Nuevo" starts a new single case

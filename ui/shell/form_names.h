@@ -1,38 +1,68 @@
 #pragma once
 
-// The name of every form the navigator loads. A form is named once, here; the forms reach each
-// other through these constants, so a misspelt name is a compile error rather than a form that
-// silently never shows.
-namespace korvent::ui::form_name {
+#include <QString>
+#include <array>
+#include <compare>
+#include <string_view>
 
-// Start-up and the chooser.
-inline constexpr char frmXapa4[] = "frmXapa4";
-inline constexpr char frmEsquema[] = "frmEsquema";
-inline constexpr char frmBrenic[] = "frmBrenic";
-inline constexpr char frmDecidir[] = "frmDecidir";
+namespace korvent::ui {
 
-// Single case and its cost estimate.
-inline constexpr char frmCasParticular[] = "frmCasParticular";
-inline constexpr char frmResultCasParticular[] = "frmResultCasParticular";
-inline constexpr char frmMalles[] = "frmMalles";
-inline constexpr char frmPreusUt[] = "frmPreusUt";
-inline constexpr char frmCostos[] = "frmCostos";
+// The name of a form the navigator loads ("frmDecidir"), also the form's object name. Only
+// form_name makes one, so a misspelt name is a compile error rather than a form that silently
+// never shows.
+class FormName {
+public:
+    QString text() const { return QString::fromLatin1(name_.data(), qsizetype(name_.size())); }
 
-// Lost formwork: reinforcement design and maximum load.
-inline constexpr char frmEncofratPerdut[] = "frmEncofratPerdut";
-inline constexpr char frmResultEncofratPerdut[] = "frmResultEncofratPerdut";
-inline constexpr char frmQ[] = "frmQ";
-inline constexpr char frmResultQ[] = "frmResultQ";
+    friend constexpr bool operator==(const FormName&, const FormName&) = default;
+    friend constexpr auto operator<=>(const FormName&, const FormName&) = default;
 
-// The search for the cheapest slab.
-inline constexpr char frmOptimo[] = "frmOptimo";
+private:
+    friend struct form_name;
+    constexpr explicit FormName(std::string_view name) : name_(name) {}
 
-// Load tables; the four table forms are named by calc::kTableFormNames.
-inline constexpr char frmTaules[] = "frmTaules";
+    std::string_view name_;
+};
 
-// Report windows.
-inline constexpr char frmInforme[] = "frmInforme";
-inline constexpr char frmInformeEncPerdut[] = "frmInformeEncPerdut";
-inline constexpr char frmInformQ[] = "frmInformQ";
+// The name of every form, once. A struct rather than a namespace: it is the one friend that
+// makes a FormName.
+struct form_name {
+    // Start-up and the chooser.
+    static constexpr FormName frmXapa4{"frmXapa4"};
+    static constexpr FormName frmEsquema{"frmEsquema"};
+    static constexpr FormName frmBrenic{"frmBrenic"};
+    static constexpr FormName frmDecidir{"frmDecidir"};
 
-} // namespace korvent::ui::form_name
+    // Single case and its cost estimate.
+    static constexpr FormName frmCasParticular{"frmCasParticular"};
+    static constexpr FormName frmResultCasParticular{"frmResultCasParticular"};
+    static constexpr FormName frmMalles{"frmMalles"};
+    static constexpr FormName frmPreusUt{"frmPreusUt"};
+    static constexpr FormName frmCostos{"frmCostos"};
+
+    // Lost formwork: reinforcement design and maximum load.
+    static constexpr FormName frmEncofratPerdut{"frmEncofratPerdut"};
+    static constexpr FormName frmResultEncofratPerdut{"frmResultEncofratPerdut"};
+    static constexpr FormName frmQ{"frmQ"};
+    static constexpr FormName frmResultQ{"frmResultQ"};
+
+    // The search for the cheapest slab.
+    static constexpr FormName frmOptimo{"frmOptimo"};
+
+    // Load tables: the input form and the four table forms.
+    static constexpr FormName frmTaules{"frmTaules"};
+    static constexpr FormName frmResultSobreQ{"frmResultSobreQ"};
+    static constexpr FormName frmArmNeg{"frmArmNeg"};
+    static constexpr FormName frmPositius{"frmPositius"};
+    static constexpr FormName frmApos{"frmApos"};
+    // The four table forms in the order of calc::TableForm: load, negative, positive, diameter.
+    static constexpr std::array<FormName, 4> tables{frmResultSobreQ, frmArmNeg, frmPositius,
+                                                    frmApos};
+
+    // Report windows.
+    static constexpr FormName frmInforme{"frmInforme"};
+    static constexpr FormName frmInformeEncPerdut{"frmInformeEncPerdut"};
+    static constexpr FormName frmInformQ{"frmInformQ"};
+};
+
+} // namespace korvent::ui

@@ -73,7 +73,7 @@ FrmDecidir::FrmDecidir(Navigator& navigator) : Form(navigator) {
 void FrmDecidir::cmdContinuarClick() {
     struct Choice {
         QRadioButton* option;
-        const char* form;
+        FormName form;
         const char* calculation;
     };
     const Choice choices[] = {
@@ -86,14 +86,13 @@ void FrmDecidir::cmdContinuarClick() {
         if (!choice.option->isChecked()) {
             continue;
         }
-        const QString form = QString::fromLatin1(choice.form);
-        if (!navigator().isRegistered(form)) {
+        if (!navigator().isRegistered(choice.form)) {
             messages().show(std::string("El cálculo ") + choice.calculation +
                             " todavía no está disponible en esta versión del programa.");
             return;
         }
         navigator().unload(form_name::frmDecidir);
-        navigator().show(form);
+        navigator().show(choice.form);
         return;
     }
 }

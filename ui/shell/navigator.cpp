@@ -9,11 +9,11 @@
 
 namespace korvent::ui {
 
-void FormRegistry::add(const QString& name, FormFactory factory) {
+void FormRegistry::add(FormName name, FormFactory factory) {
     factories_[name] = std::move(factory);
 }
 
-std::unique_ptr<Form> FormRegistry::create(const QString& name, Navigator& navigator) const {
+std::unique_ptr<Form> FormRegistry::create(FormName name, Navigator& navigator) const {
     const auto found = factories_.find(name);
     if (found == factories_.end()) {
         return nullptr;
@@ -99,7 +99,7 @@ QMdiSubWindow* Navigator::frameInMdi(Form& form) {
     return subWindow;
 }
 
-Form* Navigator::load(const QString& name) {
+Form* Navigator::load(FormName name) {
     if (Form* loaded = form(name)) {
         return loaded;
     }
@@ -108,7 +108,7 @@ Form* Navigator::load(const QString& name) {
         return nullptr;
     }
     Form* form = created.release();
-    form->setObjectName(name);
+    form->setObjectName(name.text());
     Loaded entry{form, nullptr};
     if (form->isSeparateWindow()) {
         form->setWindowFlag(Qt::Window);
@@ -122,17 +122,17 @@ Form* Navigator::load(const QString& name) {
     return form;
 }
 
-Form* Navigator::form(const QString& name) const {
+Form* Navigator::form(FormName name) const {
     const auto found = loaded_.find(name);
     return found == loaded_.end() ? nullptr : found->second.form.data();
 }
 
-bool Navigator::isShown(const QString& name) const {
+bool Navigator::isShown(FormName name) const {
     const auto found = loaded_.find(name);
     return found != loaded_.end() && !found->second.window()->isHidden();
 }
 
-Form* Navigator::show(const QString& name) {
+Form* Navigator::show(FormName name) {
     Form* form = load(name);
     if (form == nullptr) {
         return nullptr;
@@ -159,21 +159,19 @@ Form* Navigator::show(const QString& name) {
     return form;
 }
 
-void Navigator::hide(const QString& name) {
+void Navigator::hide(FormName name) {
     const auto found = loaded_.find(name);
     if (found != loaded_.end()) {
         found->second.window()->hide();
     }
 }
 
-void Navigator::unload(const QString& name) {
+void Navigator::unload(FormName name) {
     const auto found = loaded_.find(name);
     if (found == loaded_.end()) {
         return;
     }
     const Loaded entry = found->second;
-    // `name` may be the key erased here (unloadAll passes it).
-    const QString unloadedName = name;
     loaded_.erase(found);
     if (entry.form != nullptr) {
         for (QTimer* timer : entry.form->findChildren<QTimer*>()) {
@@ -185,13 +183,13 @@ void Navigator::unload(const QString& name) {
         window->hide();
         window->deleteLater();
     }
-    emit unloaded(unloadedName);
+    emit unloaded(name);
 }
 
-QStringList Navigator::loadedNames() const {
-    QStringList names;
+std::vector<FormName> Navigator::loadedNames() const {
+    std::vector<FormName> names;
     for (const auto& [name, entry] : loaded_) {
-        names.append(name);
+        names.push_back(name);
     }
     return names;
 }
@@ -206,9 +204,8 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Close) {
         for (const auto& [name, entry] : loaded_) {
             if (entry.window() == watched) {
-                const QString closed = name;
                 event->accept();
-                unload(closed);
+                unload(name);
                 return true;
             }
         }

@@ -3,14 +3,15 @@
 #include "engine/assert.h"
 #include "engine/design_state.h"
 #include "ui/shell/form.h"
+#include "ui/shell/form_names.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QMdiArea;
 class QMdiSubWindow;
@@ -22,19 +23,20 @@ class Navigator;
 // Creates a form afresh, as loading it does.
 using FormFactory = std::function<std::unique_ptr<Form>(Navigator&)>;
 
-// The forms of the program by name ("frmDecidir"): each calculation registers its forms here.
+// The forms of the program by name (form_name::frmDecidir): each calculation registers its forms
+// here.
 class FormRegistry {
 public:
     // Registers `factory` under `name`, replacing an earlier one.
-    void add(const QString& name, FormFactory factory);
-    template <class F> void add(const QString& name) {
+    void add(FormName name, FormFactory factory);
+    template <class F> void add(FormName name) {
         add(name, [](Navigator& navigator) { return std::make_unique<F>(navigator); });
     }
-    bool contains(const QString& name) const { return factories_.count(name) != 0; }
-    std::unique_ptr<Form> create(const QString& name, Navigator& navigator) const;
+    bool contains(FormName name) const { return factories_.count(name) != 0; }
+    std::unique_ptr<Form> create(FormName name, Navigator& navigator) const;
 
 private:
-    std::map<QString, FormFactory> factories_;
+    std::map<FormName, FormFactory> factories_;
 };
 
 // Loads, shows, hides and unloads the forms by name. A hidden form keeps its contents; an
@@ -48,7 +50,7 @@ public:
     ~Navigator() override;
 
     DesignState& state() const { return state_; }
-    bool isRegistered(const QString& name) const { return forms_.contains(name); }
+    bool isRegistered(FormName name) const { return forms_.contains(name); }
 
     // The project of the design on screen as the footer of a printed page names it (its name and
     // author, designs::projectCaption), empty when it has none; the frame's design document
@@ -58,26 +60,26 @@ public:
 
     // The loaded form `name`, loading it (hidden) when it is not; nullptr when no form of that
     // name is registered.
-    Form* load(const QString& name);
+    Form* load(FormName name);
     // The loaded form `name`, or nullptr.
-    Form* form(const QString& name) const;
-    bool isLoaded(const QString& name) const { return form(name) != nullptr; }
+    Form* form(FormName name) const;
+    bool isLoaded(FormName name) const { return form(name) != nullptr; }
     // Whether form `name` is loaded and not hidden.
-    bool isShown(const QString& name) const;
+    bool isShown(FormName name) const;
 
     // Loads form `name` if needed and brings it to the front; nullptr when not registered.
-    Form* show(const QString& name);
+    Form* show(FormName name);
 
     // The form `name` as its class F, loaded (hidden) or shown. A name registered for another
     // class, or not at all, is a fault of the program: it stops with the name rather than going
     // on with a wrong pointer.
-    template <class F> F& loadAs(const QString& name) { return as<F>(load(name)); }
-    template <class F> F& showAs(const QString& name) { return as<F>(show(name)); }
-    void hide(const QString& name);
-    void unload(const QString& name);
+    template <class F> F& loadAs(FormName name) { return as<F>(load(name)); }
+    template <class F> F& showAs(FormName name) { return as<F>(show(name)); }
+    void hide(FormName name);
+    void unload(FormName name);
     void unloadAll();
     // The names of the forms loaded now.
-    QStringList loadedNames() const;
+    std::vector<FormName> loadedNames() const;
 
     // Ends the program: the frame closes through its end routine.
     void endProgram() { emit endRequested(); }
@@ -91,8 +93,8 @@ public:
 signals:
     void endRequested();
     // Form `name` has just been created, or is being unloaded.
-    void loaded(const QString& name);
-    void unloaded(const QString& name);
+    void loaded(FormName name);
+    void unloaded(FormName name);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -117,7 +119,7 @@ private:
     DesignState& state_;
     QString footerProject_;
     std::function<bool()> designGuard_;
-    std::map<QString, Loaded> loaded_;
+    std::map<FormName, Loaded> loaded_;
 };
 
 } // namespace korvent::ui

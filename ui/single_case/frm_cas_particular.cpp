@@ -220,7 +220,7 @@ QHBoxLayout* FrmCasParticular::buildButtonRow() {
     connect(cmdOptimo, &QPushButton::clicked, this, [this] {
         Navigator& nav = this->navigator();
         nav.loadAs<FrmOptimo>(form_name::frmOptimo)
-            .placeSingleCase(inputs(), QString::fromLatin1(form_name::frmCasParticular));
+            .placeSingleCase(inputs(), form_name::frmCasParticular);
         nav.hide(form_name::frmCasParticular);
         nav.show(form_name::frmOptimo);
     });
