@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
+#include <optional>
 
 using namespace korvent::ui;
 using namespace korvent::ui::testing;
@@ -58,54 +60,60 @@ const DepthForm kDepthForms[] = {
     {form_name::frmQ, form_name::frmResultQ, [](Form* input) { enterLostFormwork(input, true); }},
 };
 
+// The way a user reaches a form that is not shown straight: "cmdOK" on the input form of its
+// calculation, then on some the button `next` of the form that shows.
+struct Route {
+    FormName form;
+    FormName input;
+    std::optional<FormName> shown = std::nullopt;
+    const char* next = nullptr;
+};
+const Route kRoutes[] = {
+    {form_name::frmResultCasParticular, form_name::frmCasParticular},
+    {form_name::frmPreusUt, form_name::frmCasParticular, form_name::frmResultCasParticular,
+     "cmdCost"},
+    {form_name::frmInforme, form_name::frmCasParticular, form_name::frmResultCasParticular,
+     "cmdInforme"},
+    {form_name::frmResultSobreQ, form_name::frmTaules},
+    {form_name::frmArmNeg, form_name::frmTaules, form_name::frmResultSobreQ, "cmdNegatius"},
+    {form_name::frmPositius, form_name::frmTaules, form_name::frmResultSobreQ, "cmdPositius"},
+    {form_name::frmResultEncofratPerdut, form_name::frmEncofratPerdut},
+    {form_name::frmResultQ, form_name::frmQ},
+};
+
+// Enters what the calculation of the input form `input` needs to reach its result.
+void enterInputs(Form* form, FormName input) {
+    for (const DepthForm& depthForm : kDepthForms) {
+        if (depthForm.input == input) {
+            depthForm.enter(form);
+            child<QComboBox>(form, "cboH")->setCurrentIndex(3);
+        }
+    }
+    if (input == form_name::frmTaules) {
+        for (const auto& [list, index] : {std::pair{"cboEspesorXapa", 0},
+                                          {"cboFyap", 1},
+                                          {"cboFck", 0},
+                                          {"cboFoc", 1},
+                                          {"cboFyk", 1}}) {
+            child<QComboBox>(form, list)->setCurrentIndex(index);
+        }
+        child<QRadioButton>(form, "optDoble")->setChecked(true);
+    }
+}
+
 // Brings the program to form `name` the way a user gets there, the form just shown.
 Form* reach(Shell& shell, FormName name) {
     Navigator& nav = shell.navigator();
-    const auto after = [&](FormName input, const char* button) {
-        Form* form = shell.startAt(input);
-        for (const DepthForm& depthForm : kDepthForms) {
-            if (depthForm.input == input) {
-                depthForm.enter(form);
-                child<QComboBox>(form, "cboH")->setCurrentIndex(3);
-            }
-        }
-        if (input == form_name::frmTaules) {
-            for (const auto& [list, index] : {std::pair{"cboEspesorXapa", 0},
-                                              {"cboFyap", 1},
-                                              {"cboFck", 0},
-                                              {"cboFoc", 1},
-                                              {"cboFyk", 1}}) {
-                child<QComboBox>(form, list)->setCurrentIndex(index);
-            }
-            child<QRadioButton>(form, "optDoble")->setChecked(true);
-        }
-        click(form, button);
-    };
-    const auto resultThen = [&](FormName result, const char* button) {
-        click(nav.form(result), button);
-    };
-    if (name == form_name::frmResultCasParticular) {
-        after(form_name::frmCasParticular, "cmdOK");
-    } else if (name == form_name::frmPreusUt) {
-        after(form_name::frmCasParticular, "cmdOK");
-        resultThen(form_name::frmResultCasParticular, "cmdCost");
-    } else if (name == form_name::frmInforme) {
-        after(form_name::frmCasParticular, "cmdOK");
-        resultThen(form_name::frmResultCasParticular, "cmdInforme");
-    } else if (name == form_name::frmResultSobreQ) {
-        after(form_name::frmTaules, "cmdOK");
-    } else if (name == form_name::frmArmNeg) {
-        after(form_name::frmTaules, "cmdOK");
-        resultThen(form_name::frmResultSobreQ, "cmdNegatius");
-    } else if (name == form_name::frmPositius) {
-        after(form_name::frmTaules, "cmdOK");
-        resultThen(form_name::frmResultSobreQ, "cmdPositius");
-    } else if (name == form_name::frmResultEncofratPerdut) {
-        after(form_name::frmEncofratPerdut, "cmdOK");
-    } else if (name == form_name::frmResultQ) {
-        after(form_name::frmQ, "cmdOK");
-    } else {
+    const Route* route = std::ranges::find(kRoutes, name, &Route::form);
+    if (route == std::ranges::end(kRoutes)) {
         shell.startAt(name);
+    } else {
+        Form* input = shell.startAt(route->input);
+        enterInputs(input, route->input);
+        click(input, "cmdOK");
+        if (route->shown) {
+            click(nav.form(*route->shown), route->next);
+        }
     }
     return nav.isShown(name) ? nav.form(name) : nullptr;
 }
