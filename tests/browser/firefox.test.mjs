@@ -11,9 +11,18 @@ import { setTimeout as sleep } from 'node:timers/promises';
 import { after, before, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
-import { argsOf, cli, loadTable, lostFormwork, maximumLoad, singleCase } from '../web/korvent.mjs';
+import {
+  argsOf,
+  cli,
+  line,
+  loadCore,
+  loadTable,
+  lostFormwork,
+  maximumLoad,
+  singleCase,
+} from '../web/korvent.mjs';
 import { expectedResults, settled, shownResults, siteUrl } from './browser.mjs';
-import { cliFile, hashOf } from './downloads.mjs';
+import { cliFile, hashOf, pdfText, words } from './downloads.mjs';
 
 const firefoxPath = process.env.KORVENT_FIREFOX ?? '/usr/bin/firefox-esr';
 const site = siteUrl.slice(0, siteUrl.lastIndexOf('/') + 1);
@@ -22,6 +31,7 @@ const site = siteUrl.slice(0, siteUrl.lastIndexOf('/') + 1);
 // stylesheet's list and disclosure markers.
 const firefoxOwn = /^data:font\/woff2;/;
 
+const printedPdf = 'impreso.pdf';
 let browser;
 let downloads;
 const requests = [];
@@ -39,6 +49,12 @@ before(async () => {
       'browser.download.start_downloads_in_tmp_dir': false,
       'browser.download.always_ask_before_handling_new_types': false,
       'intl.accept_languages': 'es-ES',
+      // The browser's print goes, without its dialog, into a PDF in the same folder, with the
+      // header and footer Firefox prints by default.
+      'print.always_print_silent': true,
+      print_printer: 'Mozilla Save to PDF',
+      'print.printer_Mozilla_Save_to_PDF.print_to_file': true,
+      'print.printer_Mozilla_Save_to_PDF.print_to_filename': path.join(downloads, printedPdf),
     },
   });
 });
@@ -83,6 +99,40 @@ async function downloadedFile(name) {
     assert.ok(waited < 20000, `${name} downloaded`);
     await sleep(50);
   }
+}
+
+// The pages Firefox prints when `selector` is clicked, read back by pdftotext.
+async function printedPages(page, selector) {
+  rmSync(path.join(downloads, printedPdf), { force: true });
+  await page.click(selector);
+  for (let waited = 0; ; waited += 50) {
+    const pdf = await downloadedFile(printedPdf);
+    if (pdf.includes('%%EOF')) {
+      return pdfText(pdf);
+    }
+    assert.ok(waited < 20000, 'printed');
+    await sleep(50);
+  }
+}
+
+// Every printed page ends with the program's footer (the calculation and the project in
+// `named`) and today's date, and bears its number in Firefox's own footer.
+function assertFooters(pages, named) {
+  const now = new Date();
+  const today = [now.getDate(), now.getMonth() + 1]
+    .map((n) => String(n).padStart(2, '0'))
+    .concat(now.getFullYear())
+    .join('/');
+  pages.forEach((pageText, index) => {
+    const text = words(pageText).join(' ');
+    assert.ok(
+      text.includes(`VALDORA KORVENT · ${named} · ${today}`),
+      `footer of page ${index + 1}`,
+    );
+    // Firefox numbers its pages in the words of its own language.
+    const number = new RegExp(`\\b${index + 1} (of|de) ${pages.length}\\b`);
+    assert.match(text, number, `page ${index + 1}`);
+  });
 }
 
 const cliAnswer = (call) => JSON.parse(cli(argsOf(call)).stdout.toString('utf8'));
@@ -150,6 +200,42 @@ test('the TXT report downloads with the bytes korvent-cli saves', async () => {
   await page.click('[data-accion="informe-txt"]');
   const bytes = await downloadedFile('informe-caso.txt');
   assert.ok(bytes.equals(cliFile(reportedCase, 'informe.txt')));
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('"Imprimir" prints the report on A4, each page with the footer of the program, the calculation, the project and the date', async () => {
+  const { page, errors } = await openPage(hashOf(lostFormwork));
+  await page.click('[data-accion="proyecto"]');
+  await page.type('[name="proyecto-nombre"]', 'Nave Ebro');
+  await page.type('[name="proyecto-autor"]', 'Ana Ruiz');
+  await page.click('.proyecto button.principal');
+  const printed = await printedPages(page, '[data-accion="imprimir-informe"]');
+  assert.match(printed.info, /Page size:.* pts \(A4\)/);
+  const all = words(printed.pages.join('\n')).join(' ');
+  const report = new TextDecoder().decode((await loadCore()).informe(line(lostFormwork), 'txt'));
+  for (const reportLine of report.split('\r\n')) {
+    assert.ok(all.includes(words(reportLine).join(' ')), `printed: ${reportLine}`);
+  }
+  assertFooters(printed.pages, 'ENCOFRADO PERDIDO, CÁLCULO ARMADURAS · Nave Ebro · Ana Ruiz');
+  assert.ok(!all.includes('Abrir datos'));
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('"Imprimir" prints the four load tables on a landscape page each, then the chart', async () => {
+  const { page, errors } = await openPage(hashOf(loadTable));
+  await page.waitForSelector('td[data-tabla]');
+  const titles = await page.$$eval('.rejilla-carga caption', (all) =>
+    all.map((c) => c.textContent),
+  );
+  const printed = await printedPages(page, '[data-accion="imprimir-tablas"]');
+  assert.match(printed.info, /Page size:\s+84\d(\.\d+)? x 59\d(\.\d+)? pts \(A4\)/);
+  assert.equal(printed.pages.length, titles.length + 1);
+  titles.forEach((title, index) => {
+    assert.ok(words(printed.pages[index]).join(' ').includes(words(title).join(' ')), title);
+  });
+  assertFooters(printed.pages, 'TABLA DE SOBRECARGAS');
   assert.deepEqual(errors, []);
   await page.close();
 });
