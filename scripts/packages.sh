@@ -14,8 +14,8 @@ korvent_packages=(
 )
 
 # What web.sh adds: emscripten; Node for its optimiser, the page's build and the tests; Chromium
-# for the browser tests (the tests drive Debian's, never a downloaded browser).
-korvent_web_packages=(emscripten nodejs chromium)
+# and Firefox for the browser tests (the tests drive Debian's, never a downloaded browser).
+korvent_web_packages=(emscripten nodejs chromium firefox-esr)
 
 # Installs the packages named, by default korvent_packages, that are not installed yet.
 install_missing_packages() {

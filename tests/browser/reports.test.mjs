@@ -2,15 +2,11 @@
 // korvent-cli saves, and printed on A4 with the program's footer: every line of the report on the
 // printed pages (Chromium's printToPDF read back by pdftotext).
 import assert from 'node:assert/strict';
-import { spawnSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { line, loadCore, lostFormwork, maximumLoad, singleCase } from '../web/korvent.mjs';
 import { launchChromium, openPage } from './browser.mjs';
-import { cliFile, downloaded, hashOf } from './downloads.mjs';
+import { cliFile, downloaded, hashOf, pdfText, words } from './downloads.mjs';
 
 let browser;
 let core;
@@ -75,22 +71,6 @@ test('the report is shown as the core writes it, its pictures in their places', 
   assert.deepEqual(errors, []);
   await page.close();
 });
-
-// The text of a PDF, page by page, and the size of its pages, by poppler's tools.
-function pdfText(pdf) {
-  const folder = mkdtempSync(path.join(tmpdir(), 'korvent-pdf-'));
-  try {
-    const file = path.join(folder, 'informe.pdf');
-    writeFileSync(file, pdf);
-    const text = spawnSync('pdftotext', ['-layout', file, '-'], { encoding: 'utf8' });
-    const info = spawnSync('pdfinfo', [file], { encoding: 'utf8' });
-    return { pages: text.stdout.split('\f').filter((p) => p.trim() !== ''), info: info.stdout };
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
-}
-
-const words = (text) => text.split(/\s+/).filter((w) => w !== '');
 
 test('"Imprimir" prints every line of the report on A4 pages with the program\'s footer', async () => {
   const { page } = await openPage(browser, hashOf(reported[1]));

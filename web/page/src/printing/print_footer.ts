@@ -33,6 +33,22 @@ let footer: CSSStyleSheet | null = null;
 // prints them).
 export type Printed = 'informe' | 'tablas';
 
+// Whether the browser draws the margin boxes of @page; Firefox draws none (and knows no
+// CSSMarginRule), and counts no pages outside them.
+function marginBoxes(): boolean {
+  return 'CSSMarginRule' in window;
+}
+
+// The footer where no margin box is drawn: the printed part as a table whose footer row the
+// browser repeats at the foot of every page. The page number is left to the browser's own footer.
+function repeatedFooter(text: string): string {
+  return `
+@media print {
+  main { display: table; width: 100%; }
+  main::after { display: table-footer-group; content: ${cssString(text)}; font-size: 7.5pt; color: #000; }
+}`;
+}
+
 // Sets the footer and what is printed, then opens the browser's print.
 export function printPages(calculo: Calculo, printed: Printed): void {
   const left = ['VALDORA KORVENT', printedCalculation[calculo], projectCaption(currentProject())]
@@ -44,7 +60,7 @@ export function printPages(calculo: Calculo, printed: Printed): void {
   margin: 15mm 15mm 18mm;
   @bottom-left { content: ${cssString(left)}; font-size: 7.5pt; color: #000; border-top: 0.5pt solid #888; vertical-align: top; padding-top: 2mm; }
   @bottom-right { content: ${cssString(right)} counter(page) " de " counter(pages); font-size: 7.5pt; color: #000; border-top: 0.5pt solid #888; vertical-align: top; padding-top: 2mm; }
-}`;
+}${marginBoxes() ? '' : repeatedFooter(`${left} · ${todayText()}`)}`;
   if (!footer) {
     footer = new CSSStyleSheet();
     document.adoptedStyleSheets = [...document.adoptedStyleSheets, footer];

@@ -1,0 +1,268 @@
+// The site in Debian's Firefox ESR, opened from file:// as a user double-clicks index.html:
+// a shared link of each calculation shows what korvent-cli gives, a bad entry is marked at its
+// field, the TXT report downloads with korvent-cli's bytes, and nothing is asked for outside the
+// site's folder. Firefox is driven by puppeteer-core over WebDriver BiDi (one launch for the
+// file, a fresh profile that puppeteer removes on close).
+import assert from 'node:assert/strict';
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+import { after, before, test } from 'node:test';
+import puppeteer from 'puppeteer-core';
+
+import {
+  argsOf,
+  cli,
+  line,
+  loadCore,
+  loadTable,
+  lostFormwork,
+  maximumLoad,
+  singleCase,
+} from '../web/korvent.mjs';
+import { expectedResults, settled, shownResults, siteUrl } from './browser.mjs';
+import { cliFile, hashOf, pdfText, words } from './downloads.mjs';
+
+const firefoxPath = process.env.KORVENT_FIREFOX ?? '/usr/bin/firefox-esr';
+const site = siteUrl.slice(0, siteUrl.lastIndexOf('/') + 1);
+// Firefox tells WebDriver BiDi of what goes over the network and of data: addresses, not of the
+// file:// reads of the site; the one data: address it reads on its own is the font of its own
+// stylesheet's list and disclosure markers.
+const firefoxOwn = /^data:font\/woff2;/;
+
+const printedPdf = 'impreso.pdf';
+let browser;
+let downloads;
+const requests = [];
+before(async () => {
+  downloads = mkdtempSync(path.join(tmpdir(), 'korvent-firefox-'));
+  browser = await puppeteer.launch({
+    browser: 'firefox',
+    executablePath: firefoxPath,
+    headless: true,
+    extraPrefsFirefox: {
+      // Downloads go straight into the test's folder, without a question.
+      'browser.download.dir': downloads,
+      'browser.download.folderList': 2,
+      'browser.download.useDownloadDir': true,
+      'browser.download.start_downloads_in_tmp_dir': false,
+      'browser.download.always_ask_before_handling_new_types': false,
+      'intl.accept_languages': 'es-ES',
+      // The browser's print goes, without its dialog, into a PDF in the same folder, with the
+      // header and footer Firefox prints by default.
+      'print.always_print_silent': true,
+      print_printer: 'Mozilla Save to PDF',
+      'print.printer_Mozilla_Save_to_PDF.print_to_file': true,
+      'print.printer_Mozilla_Save_to_PDF.print_to_filename': path.join(downloads, printedPdf),
+    },
+  });
+});
+after(async () => {
+  await browser?.close();
+  if (downloads) {
+    rmSync(downloads, { recursive: true, force: true });
+  }
+});
+
+// A page at `hash` once the core is ready, its requests recorded in `requests` and the errors of
+// its scripts, with every refusal of the page's policy, in `errors`.
+async function openPage(hash) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1366, height: 768 });
+  const errors = [];
+  page.on('request', (request) => requests.push(request.url()));
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error') {
+      errors.push(message.text());
+    }
+  });
+  await page.evaluateOnNewDocument(() =>
+    document.addEventListener('securitypolicyviolation', (event) =>
+      console.error(`refused by ${event.violatedDirective}: ${event.blockedURI}`),
+    ),
+  );
+  await page.goto(siteUrl + hash);
+  await page.waitForSelector('html[data-nucleo="listo"]');
+  await settled(page);
+  return { page, errors };
+}
+
+// The bytes of the file `name` once Firefox has finished writing it into the download folder.
+async function downloadedFile(name) {
+  const file = path.join(downloads, name);
+  for (let waited = 0; ; waited += 50) {
+    if (existsSync(file) && !readdirSync(downloads).some((f) => f.endsWith('.part'))) {
+      return readFileSync(file);
+    }
+    assert.ok(waited < 20000, `${name} downloaded`);
+    await sleep(50);
+  }
+}
+
+// The pages Firefox prints when `selector` is clicked, read back by pdftotext.
+async function printedPages(page, selector) {
+  rmSync(path.join(downloads, printedPdf), { force: true });
+  await page.click(selector);
+  for (let waited = 0; ; waited += 50) {
+    const pdf = await downloadedFile(printedPdf);
+    if (pdf.includes('%%EOF')) {
+      return pdfText(pdf);
+    }
+    assert.ok(waited < 20000, 'printed');
+    await sleep(50);
+  }
+}
+
+// Every printed page ends with the program's footer (the calculation and the project in
+// `named`) and today's date, and bears its number in Firefox's own footer.
+function assertFooters(pages, named) {
+  const now = new Date();
+  const today = [now.getDate(), now.getMonth() + 1]
+    .map((n) => String(n).padStart(2, '0'))
+    .concat(now.getFullYear())
+    .join('/');
+  pages.forEach((pageText, index) => {
+    const text = words(pageText).join(' ');
+    assert.ok(
+      text.includes(`VALDORA KORVENT · ${named} · ${today}`),
+      `footer of page ${index + 1}`,
+    );
+    // Firefox numbers its pages in the words of its own language.
+    const number = new RegExp(`\\b${index + 1} (of|de) ${pages.length}\\b`);
+    assert.match(text, number, `page ${index + 1}`);
+  });
+}
+
+const cliAnswer = (call) => JSON.parse(cli(argsOf(call)).stdout.toString('utf8'));
+
+const reportedCase = {
+  ...singleCase,
+  tramos: '3',
+  canto: '150',
+  pavimento: '1',
+  fyk: '500',
+  'coste-chapa': '1,5',
+  'coste-armadura': '0.9',
+  'coste-hormigon': '85',
+};
+
+test('a shared link of each calculation shows every result as korvent-cli gives it', async () => {
+  for (const call of [reportedCase, loadTable, lostFormwork, maximumLoad]) {
+    const { page, errors } = await openPage(hashOf(call));
+    const answer = cliAnswer(call);
+    const expected = expectedResults(answer);
+    const shown = await shownResults(page);
+    assert.ok(Object.keys(shown).length > 10, call.calculo);
+    for (const [campo, text] of Object.entries(shown)) {
+      assert.equal(text, expected[campo], `${call.calculo}: data-campo ${campo}`);
+    }
+    if (answer.celdas) {
+      const cells = await page.$$eval('td[data-tabla]', (all) =>
+        all.map((c) => [
+          c.dataset.tabla,
+          Number(c.dataset.fila),
+          Number(c.dataset.columna),
+          c.textContent,
+        ]),
+      );
+      assert.equal(cells.length, 4 * 16 * 7);
+      for (const [tabla, fila, columna, text] of cells) {
+        assert.equal(text, answer.celdas[fila][columna][tabla], `${tabla} ${fila} ${columna}`);
+      }
+    }
+    assert.deepEqual(errors, [], call.calculo);
+    await page.close();
+  }
+});
+
+test('a span typed out of range is marked at its box with the program message', async () => {
+  const { page, errors } = await openPage(hashOf(singleCase));
+  await page.click('[name="luz"]');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyA');
+  await page.keyboard.up('Control');
+  await page.keyboard.type('0');
+  await settled(page);
+  const answer = cliAnswer({ ...singleCase, luz: '0' });
+  assert.equal(answer.foco, 'txtLlum');
+  const marked = await page.$$eval('.campo.marcado', (fields) =>
+    fields.map((f) => [f.dataset.campoDe, f.querySelector('.mensaje-campo')?.textContent]),
+  );
+  assert.deepEqual(marked, [['luz', answer.mensajes.at(-1)]]);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the TXT report downloads with the bytes korvent-cli saves', async () => {
+  const { page, errors } = await openPage(hashOf(reportedCase));
+  await page.click('[data-accion="informe-txt"]');
+  const bytes = await downloadedFile('informe-caso.txt');
+  assert.ok(bytes.equals(cliFile(reportedCase, 'informe.txt')));
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('"Imprimir" prints the report on A4, each page with the footer of the program, the calculation, the project and the date', async () => {
+  const { page, errors } = await openPage(hashOf(lostFormwork));
+  await page.click('[data-accion="proyecto"]');
+  await page.type('[name="proyecto-nombre"]', 'Nave Ebro');
+  await page.type('[name="proyecto-autor"]', 'Ana Ruiz');
+  await page.click('.proyecto button.principal');
+  const printed = await printedPages(page, '[data-accion="imprimir-informe"]');
+  assert.match(printed.info, /Page size:.* pts \(A4\)/);
+  const all = words(printed.pages.join('\n')).join(' ');
+  const report = new TextDecoder().decode((await loadCore()).informe(line(lostFormwork), 'txt'));
+  for (const reportLine of report.split('\r\n')) {
+    assert.ok(all.includes(words(reportLine).join(' ')), `printed: ${reportLine}`);
+  }
+  assertFooters(printed.pages, 'ENCOFRADO PERDIDO, CÁLCULO ARMADURAS · Nave Ebro · Ana Ruiz');
+  assert.ok(!all.includes('Abrir datos'));
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('"Imprimir" prints the four load tables on a landscape page each, then the chart', async () => {
+  const { page, errors } = await openPage(hashOf(loadTable));
+  await page.waitForSelector('td[data-tabla]');
+  const titles = await page.$$eval('.rejilla-carga caption', (all) =>
+    all.map((c) => c.textContent),
+  );
+  const printed = await printedPages(page, '[data-accion="imprimir-tablas"]');
+  assert.match(printed.info, /Page size:\s+84\d(\.\d+)? x 59\d(\.\d+)? pts \(A4\)/);
+  assert.equal(printed.pages.length, titles.length + 1);
+  titles.forEach((title, index) => {
+    assert.ok(words(printed.pages[index]).join(' ').includes(words(title).join(' ')), title);
+  });
+  assertFooters(printed.pages, 'TABLA DE SOBRECARGAS');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test("nothing is asked for outside the site's folder, and the page's policy refuses nothing", async () => {
+  const { page, errors } = await openPage(hashOf(reportedCase));
+  await page.click('[data-accion="ver-informe"]');
+  await page.waitForSelector('.texto-informe');
+  await page.waitForFunction(() =>
+    Array.from(document.images).every((i) => i.complete && i.naturalWidth > 0),
+  );
+  // What the page loaded, as the document holds it: its script, stylesheet and pictures.
+  const loaded = await page.evaluate(() => [
+    ...Array.from(document.scripts, (s) => s.src),
+    ...Array.from(document.styleSheets, (s) => s.href).filter((href) => href !== null),
+    ...Array.from(document.images, (i) => i.currentSrc),
+  ]);
+  assert.ok(loaded.some((url) => url.endsWith('/korvent.js')));
+  assert.ok(loaded.some((url) => url.endsWith('/korvent.css')));
+  assert.ok(loaded.some((url) => url.includes('/pictures/')));
+  for (const url of loaded) {
+    assert.ok(url.startsWith(site), url);
+  }
+  // Every request of every page of this file, the pages above included.
+  for (const url of requests) {
+    assert.ok(url.startsWith(site) || firefoxOwn.test(url), url.slice(0, 80));
+  }
+  assert.deepEqual(errors, []);
+  await page.close();
+});
