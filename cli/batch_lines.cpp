@@ -4,12 +4,14 @@
 #include "cli/flags.h"
 #include "cli/json.h"
 #include "cli/json_writer.h"
+#include "engine/key_filter.h"
 #include "engine/shown_text.h"
 
 #include <algorithm>
 #include <exception>
 #include <limits>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -206,9 +208,13 @@ std::string readCall(std::string_view line, std::vector<std::string>& args) {
     // Batch lines are written by programs: a typed value with a character its box would drop
     // is refused rather than read as keystrokes.
     if (const auto calculated = designs::calculationNamed(calculation->text)) {
+        // Only the values the filter changes can be refused: the others stay out of the map,
+        // which most lines then leave empty (building it for every key cost a tenth of a line).
         std::map<std::string, std::string> values;
         for (const Field& field : fields) {
-            values.emplace(field.key, field.text);
+            if (!droppedCharacters(field.text).empty()) {
+                values.emplace(field.key, field.text);
+            }
         }
         if (const auto filtered = filteredFlags(*calculated, values); !filtered.empty()) {
             const designs::FilteredEntry& entry = filtered.front();
@@ -276,12 +282,14 @@ std::string batchLineCall(std::string_view line, std::vector<std::string>& args)
 }
 
 bool answerBatchLines(std::istream& in, std::ostream& out) {
-    // One buffer for every line: a line up to the limit and the terminating zero.
-    std::string buffer(kMaxBatchLineBytes + 1, '\0');
+    // One buffer for every line: a line up to the limit and the terminating zero, left unfilled
+    // (the WebAssembly module answers one line a call, and zeroing 64 KiB each time was a part
+    // of the fixed cost of a call).
+    const std::unique_ptr<char[]> buffer(new char[kMaxBatchLineBytes + 1]);
     std::vector<std::string> args;
     std::string answer;
     for (std::size_t line = 1;; ++line) {
-        in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        in.getline(buffer.get(), static_cast<std::streamsize>(kMaxBatchLineBytes + 1));
         const auto got = static_cast<std::size_t>(in.gcount());
         if (in.bad()) {
             return false;
@@ -303,7 +311,7 @@ bool answerBatchLines(std::istream& in, std::ostream& out) {
         } else {
             // gcount counts the newline that ended the line; the last line may have none.
             const std::size_t length = in.eof() ? got : got - 1;
-            answerLine(line, std::string_view(buffer.data(), length), args, answer, out);
+            answerLine(line, std::string_view(buffer.get(), length), args, answer, out);
         }
         // Output the system refuses ends the batch: the lines after it would be lost too.
         if (in.eof() || !out) {

@@ -30,8 +30,8 @@ std::optional<std::string> Flags::get(const std::string& name) const {
 designs::Entries entriesOf(const Flags& flags, designs::Calculation calculation) {
     designs::Entries entries;
     for (const std::string& name : designs::entryNames(calculation)) {
-        if (auto value = flags.get(name)) {
-            entries[name] = std::move(*value);
+        if (const auto found = flags.values().find(name); found != flags.values().end()) {
+            entries.emplace(name, found->second);
         }
     }
     return entries;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <emscripten/bind.h>
+#include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 #include <exception>
 #include <ostream>
@@ -92,33 +93,76 @@ private:
     std::string& text_;
 };
 
-// The largest answer whose memory the next call of lote reuses, bytes.
-constexpr std::size_t kKeptAnswerBytes = 1 << 20;
+// The largest input or answer whose memory the next call of lote reuses, bytes.
+constexpr std::size_t kKeptLoteBytes = 1 << 20;
 
-// The bytes of the last answer of lote, kept until the next call: the answer is a view of them,
-// which korvent_core_api.js decodes as UTF-8 at once (embind's own string conversion looks at
-// every byte in JavaScript first).
-std::string& loteAnswer() {
-    static std::string bytes;
+// lote's input and answer, bytes in the module's memory that korvent_core_api.js writes and
+// reads itself: plain exported functions, with the input encoded straight into the module's
+// memory, spare a call embind's string conversion and its answer object.
+struct LoteBytes {
+    std::string input;
+    std::string answer;
+};
+
+LoteBytes& loteBytes() {
+    static LoteBytes bytes;
     return bytes;
 }
 
-val lote(const std::string& text) {
-    return answered([&] {
-        std::string& bytes = loteAnswer();
-        // The memory of a large batch's answer goes back; a small one's serves the next call.
-        if (bytes.capacity() > kKeptAnswerBytes) {
-            std::string().swap(bytes);
-        }
-        bytes.clear();
-        std::istringstream in(text);
-        StringOutput buffer(bytes);
+// `bytes` emptied, its memory given back when a large batch left it large.
+void emptied(std::string& bytes) {
+    if (bytes.capacity() > kKeptLoteBytes) {
+        std::string().swap(bytes);
+    }
+    bytes.clear();
+}
+
+} // namespace
+} // namespace korvent::web
+
+extern "C" {
+
+// Room for `size` bytes of lote's input, where korvent_core_api.js writes the text.
+EMSCRIPTEN_KEEPALIVE char* korvent_lote_entrada(std::size_t size) {
+    std::string& input = korvent::web::loteBytes().input;
+    if (input.size() < size || input.capacity() > korvent::web::kKeptLoteBytes) {
+        korvent::web::emptied(input);
+        input.resize(size);
+    }
+    return input.data();
+}
+
+// Answers the first `size` bytes of the input as korvent-cli lote does; true when it answered,
+// false when the answer's bytes hold the message of a failure.
+EMSCRIPTEN_KEEPALIVE bool korvent_lote(std::size_t size) {
+    using namespace korvent;
+    web::LoteBytes& bytes = web::loteBytes();
+    web::emptied(bytes.answer);
+    try {
+        std::istringstream in(std::string(bytes.input.data(), size));
+        web::StringOutput buffer(bytes.answer);
         std::ostream out(&buffer);
         cli::answerBatchLines(in, out);
-        return answer(val(emscripten::typed_memory_view(
-            bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()))));
-    });
+        return true;
+    } catch (const std::exception& error) {
+        bytes.answer = std::string("error inesperado del programa: ") + error.what();
+        return false;
+    }
 }
+
+// The bytes of the last answer of lote, kept until the next call.
+EMSCRIPTEN_KEEPALIVE const char* korvent_lote_respuesta() {
+    return korvent::web::loteBytes().answer.data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t korvent_lote_bytes() {
+    return korvent::web::loteBytes().answer.size();
+}
+
+} // extern "C"
+
+namespace korvent::web {
+namespace {
 
 // The rich-text file of a report, its pictures those the module carries.
 std::string richText(const reports::Report& report) {
@@ -368,7 +412,6 @@ void trampaDePrueba() {
 
 EMSCRIPTEN_BINDINGS(korvent_core) {
     using namespace korvent::web;
-    emscripten::function("_lote", &lote);
     emscripten::function("_informe", &informe);
     emscripten::function("_tablaCsv", &tablaCsv);
     emscripten::function("_leerDatos", &leerDatos);

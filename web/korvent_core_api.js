@@ -8,17 +8,20 @@ class KorventError extends Error {
   }
 }
 
-// Calls the bound function `name`; its stack is set back after a trap, so that the next call
-// starts clean.
-function korventCall(name, args) {
+// Runs `call`; the stack is set back after a trap, so that the next call starts clean.
+function korventGuarded(call) {
   const stack = stackSave();
-  let answer;
   try {
-    answer = Module[name](...args);
+    return call();
   } catch (fault) {
     stackRestore(stack);
     throw new KorventError('error inesperado del programa: ' + (fault && fault.message ? fault.message : String(fault)));
   }
+}
+
+// Calls the bound function `name`.
+function korventCall(name, args) {
+  const answer = korventGuarded(() => Module[name](...args));
   if ('error' in answer) {
     throw new KorventError(answer.error);
   }
@@ -31,10 +34,36 @@ function korventText(text) {
 }
 
 Module['KorventError'] = KorventError;
-// The answer of lote, UTF-8 bytes in the module's memory, as text.
 const korventUtf8 = new TextDecoder();
+const korventUtf8Encoder = new TextEncoder();
 
-Module['lote'] = (text) => korventUtf8.decode(korventCall('_lote', [korventText(text)]));
+// lote through the module's plain functions: the input written as UTF-8 straight into the
+// module's memory (a text takes at most 3 bytes a UTF-16 unit), the answer decoded from it.
+// HEAPU8 is read after each call that can grow the memory.
+function korventLote(text) {
+  let answered;
+  const bytes = korventGuarded(() => {
+    let size;
+    if (text instanceof Uint8Array) {
+      size = text.length;
+      const input = _korvent_lote_entrada(size);
+      HEAPU8.set(text, input);
+    } else {
+      const room = 3 * text.length;
+      const input = _korvent_lote_entrada(room);
+      size = korventUtf8Encoder.encodeInto(text, HEAPU8.subarray(input, input + room)).written;
+    }
+    answered = _korvent_lote(size);
+    const answer = _korvent_lote_respuesta();
+    return korventUtf8.decode(HEAPU8.subarray(answer, answer + _korvent_lote_bytes()));
+  });
+  if (!answered) {
+    throw new KorventError(bytes);
+  }
+  return bytes;
+}
+
+Module['lote'] = (text) => korventLote(korventText(text));
 Module['informe'] = (line, formato) => korventCall('_informe', [String(line), String(formato)]);
 Module['tablaCsv'] = (line) => korventCall('_tablaCsv', [String(line)]);
 Module['leerDatos'] = (text, nombre = 'datos.korvent') =>

@@ -92,3 +92,9 @@ test('a typed array of UTF-8 bytes is read as the text it holds', () => {
   const text = line(singleCase) + '\n';
   assert.equal(core.lote(new TextEncoder().encode(text)), core.lote(text));
 });
+
+test('a text with a lone surrogate is read as its UTF-8, the surrogate as U+FFFD', () => {
+  // Node writes the text to korvent-cli's input as TextEncoder encodes it.
+  assertSameAsCli('{"calculo": "caso", "luz": "3\ud800"}\n');
+  assertSameAsCli('{"calculo": "caso", "luz": "\udc00x"}\n');
+});
