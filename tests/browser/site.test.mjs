@@ -224,8 +224,14 @@ test('from a static web server, a load table is calculated and its chart drawn',
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   page.on('console', (message) => {
-    if (message.type() === 'error') {
+    if (message.type() === 'error' && !message.text().startsWith('Failed to load resource')) {
       errors.push(message.text());
+    }
+  });
+  // Every file the page asks for is there (the browser's own ask for a site icon apart).
+  page.on('response', (response) => {
+    if (response.status() !== 200 && !response.url().endsWith('/favicon.ico')) {
+      errors.push(`${response.status()} ${response.url()}`);
     }
   });
   const { calculo, ...flags } = loadTable;
