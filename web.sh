@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing (Debian 12, as root) and builds the browser edition into
 # build-web/site/: the engineering core in WebAssembly (korvent-core.mjs), and the page that uses
-# it (index.html, korvent.js, korvent.css, the pictures as PNG). The pictures the core carries and
+# it (index.html, its scripts, korvent.css, the pictures as PNG). The pictures the core carries and
 # the page shows are those the native build draws (build/pictures), encoded as its reports embed
 # them.
 set -euo pipefail

@@ -81,7 +81,8 @@ const keystrokes = await page.evaluate(() => window.korventKeys.times);
 await browser.close();
 
 const size = (file) => statSync(path.join(sitePath, file)).size;
-const loaded = size('korvent.js') + size('korvent.css');
+const loaded = ['korvent-wasm.js', 'korvent.js', 'korvent-libraries.js', 'korvent.css'];
+const kB = (file) => `${file} ${(size(file) / 1e3).toFixed(1)} kB`;
 console.log(
   `del enlace abierto al primer resultado pintado: ${median(opening).toFixed(1)} ms (mediana de ${opening.length})`,
 );
@@ -89,5 +90,5 @@ console.log(
   `de una tecla al nuevo resultado pintado: ${median(keystrokes).toFixed(1)} ms (mediana de ${keystrokes.length}), máximo ${Math.max(...keystrokes).toFixed(1)} ms`,
 );
 console.log(
-  `script (con el núcleo) + hoja de estilo: ${(loaded / 1e6).toFixed(2)} MB (korvent.js ${(size('korvent.js') / 1e6).toFixed(2)} MB, korvent.css ${(size('korvent.css') / 1e3).toFixed(1)} kB); korvent-core.mjs aparte ${(size('korvent-core.mjs') / 1e6).toFixed(2)} MB`,
+  `scripts (con el núcleo) + hoja de estilo: ${(loaded.reduce((sum, file) => sum + size(file), 0) / 1e6).toFixed(2)} MB (${loaded.map(kB).join(', ')}); korvent-core.mjs aparte ${(size('korvent-core.mjs') / 1e6).toFixed(2)} MB`,
 );

@@ -6,6 +6,7 @@
 #include "calc/maximum_load.h"
 #include "calc/single_case.h"
 
+#include <array>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -76,6 +77,36 @@ Entries entriesOf(const calc::LoadTableForm& form);
 Entries entriesOf(const calc::LostFormworkForm& form);
 Entries entriesOf(const calc::MaximumLoadForm& form);
 
+// A control of the input forms, by the name the calculations give it (the control a stop puts
+// the focus on, the boxes it empties or writes), and the entry it holds.
+struct ControlEntry {
+    std::string_view control;
+    std::string_view entry;
+};
+
+// The controls of the four input forms and the entries the form functions above place in them;
+// the three option buttons of the spans and those of the building share one entry each.
+inline constexpr std::array<ControlEntry, 18> kControlEntries{{
+    {"cboEspesorXapa", "chapa"},
+    {"cboFyap", "fyap"},
+    {"cboFck", "fck"},
+    {"optSimple", "tramos"},
+    {"optDoble", "tramos"},
+    {"optTriple", "tramos"},
+    {"cboH", "canto"},
+    {"txtLlum", "luz"},
+    {"txtPAV", "pavimento"},
+    {"cboFoc", "fuego"},
+    {"optAB", "edificio"},
+    {"optCD", "edificio"},
+    {"optE", "edificio"},
+    {"cboFyk", "fyk"},
+    {"txtDeform", "flecha"},
+    {"txtQmax", "sobrecarga"},
+    {"txtFipos", "diametro"},
+    {"txtAneg", "aneg"},
+}};
+
 // The entries as the form of `calculation` holds them once they are placed: typed texts after
 // its key filter, entries it does not read left out. Throws NotAChoice.
 Entries placedEntries(Calculation calculation, const Entries& entries);
@@ -102,6 +133,13 @@ std::vector<FilteredEntry> filteredEntries(Calculation calculation, const Entrie
 inline constexpr std::string_view kSheetPrice = "chapa";
 inline constexpr std::string_view kReinforcementPrice = "armadura";
 inline constexpr std::string_view kConcretePrice = "hormigon";
+
+// The boxes of the unit prices and the price each holds.
+inline constexpr std::array<ControlEntry, 3> kPriceControls{{
+    {"txtXapa", kSheetPrice},
+    {"txtArmadura", kReinforcementPrice},
+    {"txtFormigó", kConcretePrice},
+}};
 calc::PriceForm priceForm(const Entries& prices);
 Entries entriesOf(const calc::PriceForm& prices);
 

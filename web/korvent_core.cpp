@@ -358,6 +358,23 @@ cli::Json formTexts(const std::vector<std::string>* choices) {
     return *choices;
 }
 
+// The controls of the input forms by the names the calculations give them (`foco`, `limpieza`)
+// and the flag each carries, so that a page marks the control a stop names by its flag.
+cli::Json controlFlags() {
+    cli::Json flags = cli::Json::object();
+    for (const designs::ControlEntry& control : designs::kControlEntries) {
+        flags[std::string(control.control)] = std::string(control.entry);
+    }
+    for (const designs::ControlEntry& box : designs::kPriceControls) {
+        for (const auto& [flag, price] : cli::kPriceFlags) {
+            if (price == box.entry) {
+                flags[std::string(box.control)] = std::string(flag);
+            }
+        }
+    }
+    return flags;
+}
+
 val catalogo() {
     return answered([] {
         cli::Json calculations = cli::Json::array();
@@ -397,6 +414,7 @@ val catalogo() {
         catalogue["version"] = cli::versionText();
         catalogue["calculos"] = std::move(calculations);
         catalogue["limites"] = std::move(limits);
+        catalogue["controles"] = controlFlags();
         catalogue["ayuda"] = cli::helpText();
         return answer(val(cli::jsonText(catalogue)));
     });

@@ -2,15 +2,19 @@
 // Content-Security-Policy without a complaint, and a link gives back the design it was copied
 // from.
 import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { argsOf, cli, singleCase } from '../web/korvent.mjs';
+import { argsOf, cli, loadTable, singleCase } from '../web/korvent.mjs';
 import {
   expectedResults,
   launchChromium,
   openPage,
   settled,
   shownResults,
+  sitePath,
   siteUrl,
 } from './browser.mjs';
 
@@ -42,8 +46,12 @@ test("from file://, only the site's own files are asked for, and nothing leaves 
   for (const url of requests) {
     assert.ok(url.startsWith(site), url);
   }
-  assert.ok(requests.some((url) => url.endsWith('/korvent.js')));
-  assert.ok(requests.some((url) => url.endsWith('/korvent.css')));
+  for (const file of ['korvent-wasm.js', 'korvent.js', 'korvent.css']) {
+    assert.ok(
+      requests.some((url) => url.endsWith(`/${file}`)),
+      file,
+    );
+  }
   assert.deepEqual(errors, []);
   await browser.unroute(/^(?!file:)/);
   await page.close();
@@ -192,4 +200,51 @@ test('links that are off: each gets the message korvent-cli gives for its line, 
   }
   assert.deepEqual(errors, []);
   await page.close();
+});
+
+// A static server of the site's folder, as any web host serves it.
+function staticServer() {
+  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css' };
+  return createServer(async (request, response) => {
+    const file = path.join(sitePath, decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    try {
+      const bytes = await readFile(file);
+      response.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'image/png' });
+      response.end(bytes);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+}
+
+test('from a static web server, a load table is calculated and its chart drawn', async () => {
+  const server = staticServer();
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  page.on('console', (message) => {
+    if (message.type() === 'error' && !message.text().startsWith('Failed to load resource')) {
+      errors.push(message.text());
+    }
+  });
+  // Every file the page asks for is there (the browser's own ask for a site icon apart).
+  page.on('response', (response) => {
+    if (response.status() !== 200 && !response.url().endsWith('/favicon.ico')) {
+      errors.push(`${response.status()} ${response.url()}`);
+    }
+  });
+  const { calculo, ...flags } = loadTable;
+  await page.goto(
+    `http://127.0.0.1:${server.address().port}/index.html#${calculo}?${new URLSearchParams(flags)}`,
+  );
+  // The chart library comes in its own script, loaded when the chart is drawn.
+  await page.waitForSelector('canvas.grafico');
+  await page.waitForFunction(() => document.querySelector('canvas.grafico').korventChart);
+  assert.ok(await page.$('[data-tabla="frmResultSobreQ"]'));
+  assert.deepEqual(errors, []);
+  await page.close();
+  // The browser keeps its connections open: closed here, the server closes at once.
+  server.closeAllConnections();
+  await new Promise((resolve) => server.close(resolve));
 });

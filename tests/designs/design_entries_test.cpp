@@ -1,6 +1,10 @@
 #include "designs/design_entries.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <utility>
 
 namespace korvent::designs {
 namespace {
@@ -166,6 +170,84 @@ TEST(DesignEntries, FilteredEntriesAreTheTypedOnesTheKeyFilterChanges) {
 TEST(DesignEntries, FilteredPrices) {
     EXPECT_EQ(filteredPrices({{"chapa", "1,5 €"}, {"armadura", "0.9"}, {"hormigon", "-85"}}),
               (std::vector<FilteredEntry>{{"chapa", "1,5 €", " €"}, {"hormigon", "-85", "-"}}));
+}
+
+// The controls a maximum-load form (and a lost-formwork form, for the load box) fills from
+// `entries`, by name.
+std::set<std::string> filledControls(const Entries& entries) {
+    const calc::MaximumLoadForm m = maximumLoadForm(entries);
+    const calc::LostFormworkForm l = lostFormworkForm(entries);
+    const std::pair<const char*, bool> controls[] = {{"cboEspesorXapa", m.cboEspesorXapa >= 0},
+                                                     {"cboFyap", m.cboFyap >= 0},
+                                                     {"cboFck", m.cboFck >= 0},
+                                                     {"optSimple", m.optSimple},
+                                                     {"optDoble", m.optDoble},
+                                                     {"optTriple", m.optTriple},
+                                                     {"cboH", m.cboH >= 0},
+                                                     {"txtLlum", !m.txtLlum.empty()},
+                                                     {"txtPAV", !m.txtPAV.empty()},
+                                                     {"cboFoc", m.cboFoc >= 0},
+                                                     {"optAB", m.optAB},
+                                                     {"optCD", m.optCD},
+                                                     {"optE", m.optE},
+                                                     {"cboFyk", m.cboFyk >= 0},
+                                                     {"txtDeform", !m.txtDeform.empty()},
+                                                     {"txtFipos", !m.txtFipos.empty()},
+                                                     {"txtAneg", !m.txtAneg.empty()},
+                                                     {"txtQmax", !l.txtQmax.empty()}};
+    std::set<std::string> filled;
+    for (const auto& [name, set] : controls) {
+        if (set) {
+            filled.insert(name);
+        }
+    }
+    return filled;
+}
+
+// The table of controls says which control each entry fills: an entry given alone fills that
+// control and no other; the option buttons in the order of their values.
+TEST(DesignEntries, EachControlHoldsTheEntryTheTableGivesIt) {
+    const std::pair<const char*, const char*> cases[] = {{"cboEspesorXapa", "0.8"},
+                                                         {"cboFyap", "280"},
+                                                         {"cboFck", "25"},
+                                                         {"optSimple", "1"},
+                                                         {"optDoble", "2"},
+                                                         {"optTriple", "3"},
+                                                         {"cboH", "150"},
+                                                         {"txtLlum", "3"},
+                                                         {"txtPAV", "1"},
+                                                         {"cboFoc", "60"},
+                                                         {"optAB", "AB"},
+                                                         {"optCD", "CD"},
+                                                         {"optE", "E"},
+                                                         {"cboFyk", "500"},
+                                                         {"txtDeform", "250"},
+                                                         {"txtFipos", "8"},
+                                                         {"txtAneg", "300"},
+                                                         {"txtQmax", "3"}};
+    ASSERT_EQ(std::size(cases), kControlEntries.size());
+    for (const auto& [control, value] : cases) {
+        const auto found =
+            std::find_if(kControlEntries.begin(), kControlEntries.end(),
+                         [&](const ControlEntry& c) { return c.control == control; });
+        ASSERT_NE(found, kControlEntries.end()) << control;
+        EXPECT_EQ(filledControls({{std::string(found->entry), value}}),
+                  std::set<std::string>{control})
+            << control;
+    }
+}
+
+TEST(DesignEntries, EachPriceBoxHoldsItsPrice) {
+    for (const ControlEntry& box : kPriceControls) {
+        const calc::PriceForm prices = priceForm({{std::string(box.entry), "2"}});
+        const std::pair<const char*, const std::string&> boxes[] = {
+            {"txtXapa", prices.txtXapa},
+            {"txtArmadura", prices.txtArmadura},
+            {"txtFormigó", prices.txtFormigo}};
+        for (const auto& [name, text] : boxes) {
+            EXPECT_EQ(text, name == box.control ? "2" : "") << box.control << " " << name;
+        }
+    }
 }
 
 } // namespace

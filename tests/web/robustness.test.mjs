@@ -17,7 +17,7 @@ test('after a trap the module still answers', () => {
   }
 });
 
-test('the catalogue holds the choice lists, the limits and the help of korvent-cli', () => {
+test('the catalogue holds the choice lists, the limits, the flags of the controls and the help of korvent-cli', () => {
   const catalogue = core.catalogo();
   assert.deepEqual(catalogue.calculos.map((c) => c.nombre), ['caso', 'tabla', 'encofrado', 'sobrecarga']);
   const chapa = catalogue.calculos[0].opciones.find((o) => o.nombre === 'chapa');
@@ -29,6 +29,11 @@ test('the catalogue holds the choice lists, the limits and the help of korvent-c
   assert.deepEqual(fuego.valores.map((v) => v.valor), ['30', '60', '90', '120']);
   assert.equal(catalogue.limites.cantoEscritoMinimo, '110');
   assert.equal(catalogue.limites.cantoEscritoMaximo, '180');
+  // The controls a stop names (18 of the forms, 3 price boxes), each with the flag it carries.
+  assert.equal(Object.keys(catalogue.controles).length, 21);
+  assert.equal(catalogue.controles.optTriple, 'tramos');
+  assert.equal(catalogue.controles.txtLlum, 'luz');
+  assert.equal(catalogue.controles['txtFormigó'], 'coste-hormigon');
   assert.equal(catalogue.ayuda, cli(['--help']).stdout.toString('utf8'));
   assert.equal(catalogue.version, cli(['--version']).stdout.toString('utf8'));
 });

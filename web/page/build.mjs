@@ -1,17 +1,18 @@
-// Builds the page into build-web/site/ (run by ./web.sh after the core): index.html, the one
-// script korvent.js (the page and the core, bundled by esbuild as a classic script, since
-// Chromium refuses ES modules to a page opened from file://) and the stylesheet korvent.css.
-// The core module korvent-core.mjs stays beside them for scripts and Node. The core's catalogue
-// is asked here, once, and goes into the script as data: the page draws its forms at once, and
-// does not wait for the core's first call, its slowest, before its first result. The core's wasm
-// goes into the script gzipped (the page inflates it with the browser's DecompressionStream and
-// compiles it as it is inflated): a script half the size, loaded and parsed in half the
-// time.
+// Builds the page into build-web/site/ (run by ./web.sh after the core): index.html, its scripts
+// (bundled by esbuild as classic scripts, since Chromium refuses ES modules to a page opened from
+// file://) and the stylesheet korvent.css. The core module korvent-core.mjs stays beside them for
+// scripts and Node. The scripts:
+// - korvent-wasm.js, run first: the core's wasm in base64, which it starts compiling at once, on
+//   the browser's own threads, while the page's script loads and draws the forms;
+// - korvent.js: the page and the core's glue. The core's catalogue is asked here, once, and goes
+//   into it as data: the page draws its forms at once, and does not wait for the core's first
+//   call, its slowest, before its first result;
+// - korvent-libraries.js: the chart library and the XLSX writer, which the page loads the first
+//   time it needs them, so that its own script stays small.
 import { build } from 'esbuild';
 import { copyFileSync, mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { gzipSync } from 'node:zlib';
 
 const page = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(page, '../..');
@@ -26,17 +27,19 @@ const { default: createKorventCore } = await import(core);
 writeFileSync(catalogue, JSON.stringify((await createKorventCore()).catalogo()));
 
 // The core's glue and its wasm as the core's build leaves them in build-web/glue/ (korvent-core.mjs
-// is the same glue with the wasm inside); the page's script carries the wasm gzipped and
-// instantiates it for the glue.
+// is the same glue with the wasm inside). The wasm goes in plain: inflating it in the page would
+// take the page's own thread, and the browser compiles plain bytes on its other threads.
 const glueFolder = process.env.KORVENT_GLUE ?? path.join(root, 'build-web/glue');
 const glue = path.join(glueFolder, 'korvent-core-glue.mjs');
 const wasm = path.join(generated, 'korvent-wasm.js');
-const gzipped = gzipSync(readFileSync(path.join(glueFolder, 'korvent-core-glue.wasm')), {
-  level: 9,
-});
-writeFileSync(wasm, `export default ${JSON.stringify(gzipped.toString('base64'))};\n`);
+const wasmBytes = readFileSync(path.join(glueFolder, 'korvent-core-glue.wasm'));
+writeFileSync(wasm, `export default ${JSON.stringify(wasmBytes.toString('base64'))};\n`);
 await build({
-  entryPoints: { korvent: path.join(page, 'src/main.tsx') },
+  entryPoints: {
+    'korvent-wasm': path.join(page, 'src/core/wasm_start.ts'),
+    korvent: path.join(page, 'src/main.tsx'),
+    'korvent-libraries': path.join(page, 'src/libraries/bundle.ts'),
+  },
   outdir: site,
   bundle: true,
   format: 'iife',

@@ -1,5 +1,6 @@
-// The page's start: the core starts loading (its wasm is inside the script) while the frame and
-// the forms, drawn from the catalogue the build took from the core, are shown.
+// The page's start: the core is instantiated from the wasm korvent-wasm.js compiled, and the page
+// is drawn once it is ready (within this task), so that the design of a link is shown calculated
+// in the first frame; the forms are drawn from the catalogue the build took from the core.
 import '../style/korvent.css';
 import './plugins';
 
@@ -11,6 +12,6 @@ import { App } from './shell/app';
 
 const root = document.getElementById('aplicacion');
 if (root) {
-  void core().catch(() => undefined);
-  render(<App catalogue={catalogue} />, root);
+  const draw = () => render(<App catalogue={catalogue} />, root);
+  core().then(draw, draw);
 }

@@ -94,7 +94,7 @@ export function CalculationPage(props: CalculationPageProps) {
   }, [calculo, props.entradas, line]);
   useEffect(() => () => setShownDesign(null), []);
 
-  const stop = !answer || isError(answer) ? null : stopOfAnswer(answer);
+  const stop = !answer || isError(answer) ? null : stopOfAnswer(answer, props.catalogue.controles);
   useEffect(() => {
     if (!focusPending.current || calculatedLine !== line) {
       return;

@@ -1,37 +1,14 @@
-// The chart of the load table (the desktop's "Gráfico" window), drawn by Chart.js on a canvas:
-// one line per depth, the propped points as yellow squares, the point's text on hover. The
+// The chart of the load table (the desktop's "Gráfico" window), drawn by Chart.js on a canvas
+// once the library has loaded: one line per depth, the propped points as yellow squares, the
+// point's text on hover. The
 // keyboard reaches it too: the canvas is one stop of the Tab key, the arrows walk its points and
 // the text of the point reached is shown and read out.
-import {
-  CategoryScale,
-  Chart,
-  type ChartDataset,
-  Legend,
-  LinearScale,
-  LineController,
-  LineElement,
-  PointElement,
-  SubTitle,
-  Title,
-  Tooltip,
-  type TooltipItem,
-} from 'chart.js';
+import type { Chart, ChartDataset, TooltipItem } from 'chart.js';
 import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 
 import type { Respuesta } from '../core/core';
+import { type Libraries, libraries } from '../libraries/libraries';
 import { type ChartPoint, type LoadChartData, loadChartData } from './chart_series';
-
-Chart.register(
-  CategoryScale,
-  LinearScale,
-  LineController,
-  LineElement,
-  PointElement,
-  Legend,
-  Tooltip,
-  Title,
-  SubTitle,
-);
 
 // One colour per depth, 120 to 180 mm, as the desktop's chart: told apart in black-and-white
 // print by their lightness as well.
@@ -93,7 +70,31 @@ function describe(data: LoadChartData): string {
   return `Gráfico de la ${data.titulo}: ${data.ejeCarga} frente a ${data.ejeLuz}, una línea por canto; los puntos con 1 PUNTAL en amarillo. Con el foco en el gráfico, las flechas recorren sus puntos.`;
 }
 
+// The library, or why it could not be loaded, once it is there.
+function useLibraries(): Libraries | string | null {
+  const [loaded, setLoaded] = useState<Libraries | string | null>(window.korventLibraries ?? null);
+  useEffect(() => {
+    if (loaded === null) {
+      libraries().then(setLoaded, (fault: unknown) =>
+        setLoaded(fault instanceof Error ? fault.message : String(fault)),
+      );
+    }
+  }, [loaded]);
+  return loaded;
+}
+
 export function LoadChart({ answer }: { answer: Respuesta }) {
+  const library = useLibraries();
+  return typeof library === 'object' && library !== null ? (
+    <DrawnLoadChart answer={answer} library={library} />
+  ) : (
+    <p class="cargando">
+      {library === null ? 'Cargando el gráfico…' : `No se pudo dibujar el gráfico: ${library}`}
+    </p>
+  );
+}
+
+function DrawnLoadChart({ answer, library }: { answer: Respuesta; library: Libraries }) {
   const data = useMemo(() => loadChartData(answer), [answer]);
   const canvas = useRef<HTMLCanvasElement>(null);
   const chart = useRef<Chart<'line', (number | null | { x: string; y: number })[], string> | null>(
@@ -119,7 +120,7 @@ export function LoadChart({ answer }: { answer: Respuesta }) {
       chart.current.update('none');
       return undefined;
     }
-    chart.current = new Chart(canvas.current, {
+    chart.current = new library.Chart(canvas.current, {
       type: 'line',
       data: { labels: data.luces, datasets: made.datasets },
       options: {
@@ -156,7 +157,7 @@ export function LoadChart({ answer }: { answer: Respuesta }) {
     });
     (canvas.current as HTMLCanvasElement & { korventChart?: unknown }).korventChart = chart.current;
     return undefined;
-  }, [data]);
+  }, [data, library]);
   useEffect(
     () => () => {
       chart.current?.destroy();

@@ -30,6 +30,8 @@ export interface Catalogue {
     bytesPorLineaDeLote: number;
     bytesPorFicheroDeDatos: number;
   };
+  // The controls the calculations name (`foco`, `limpieza`) and the flag each carries.
+  controles: Record<string, string>;
   ayuda: string;
 }
 

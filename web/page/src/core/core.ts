@@ -1,7 +1,6 @@
 // The calls of the core module as the page uses them. The page never computes a figure: every
 // text it shows is a `resultado` of `lote`, as korvent-cli writes it.
 import createKorventCore from 'korvent-core';
-import gzippedWasm from 'korvent-wasm';
 
 import type { Catalogue } from './catalogue';
 
@@ -78,45 +77,36 @@ export interface RespuestaError {
 }
 
 let loaded: Promise<KorventCore> | undefined;
+let ready: KorventCore | null = null;
 
-// The bytes of base64 text, by the browser's own decoder where it has one.
-function bytesOf(base64: string): Uint8Array<ArrayBuffer> {
-  const fromBase64 = (Uint8Array as { fromBase64?: (text: string) => Uint8Array<ArrayBuffer> })
-    .fromBase64;
-  if (fromBase64) {
-    return fromBase64(base64);
-  }
-  const text = atob(base64);
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; ++i) {
-    bytes[i] = text.charCodeAt(i);
-  }
-  return bytes;
-}
-
-// The core's wasm as the browser inflates it (no request: the bytes are in the script), read as a
-// wasm response so that the browser compiles it while it is still being inflated.
-function wasmResponse(): Response {
-  const inflated = new Blob([bytesOf(gzippedWasm)])
-    .stream()
-    .pipeThrough(new DecompressionStream('gzip'));
-  return new Response(inflated, { headers: { 'Content-Type': 'application/wasm' } });
-}
-
-// The core, loaded once.
+// The core, loaded once, with the wasm module korvent-wasm.js compiled: instantiated at once, so
+// that the core is ready within the task that asks for it.
 export function core(): Promise<KorventCore> {
   loaded ??= new Promise<KorventCore>((resolve, reject) => {
     createKorventCore({
       instantiateWasm(imports, receiveInstance) {
-        WebAssembly.instantiateStreaming(wasmResponse(), imports).then(
-          (result) => receiveInstance(result.instance, result.module),
-          reject,
-        );
+        const compiled = window.korventWasm ?? new Error('falta korvent-wasm.js junto a la página');
+        try {
+          if (compiled instanceof Error) {
+            throw compiled;
+          }
+          receiveInstance(new WebAssembly.Instance(compiled, imports), compiled);
+        } catch (fault) {
+          reject(fault instanceof Error ? fault : new Error(String(fault)));
+        }
         return {};
       },
-    }).then(resolve, reject);
+    }).then((korvent) => {
+      ready = korvent;
+      resolve(korvent);
+    }, reject);
   });
   return loaded;
+}
+
+// The core if it is already loaded, else null.
+export function readyCore(): KorventCore | null {
+  return ready;
 }
 
 // The `lote` line of a calculation with its inputs, keys in the order given; an input named

@@ -215,33 +215,3 @@ export const tramosOpciones: Record<string, { texto: string; ayuda: string; dibu
   '2': { texto: 'Doble', ayuda: '2 Tramos Continuos', dibujo: '2TRAMS.png' },
   '3': { texto: 'Triple', ayuda: '3 o más Tramos Continuos', dibujo: '3TRAMS.png' },
 };
-
-// The controls the calculations name (where they put the focus, what a stop empties or writes)
-// and the flag each stands for.
-const controlFlags: Record<string, string> = {
-  cboEspesorXapa: 'chapa',
-  cboFyap: 'fyap',
-  cboFck: 'fck',
-  optSimple: 'tramos',
-  optDoble: 'tramos',
-  optTriple: 'tramos',
-  cboH: 'canto',
-  txtLlum: 'luz',
-  txtPAV: 'pavimento',
-  cboFoc: 'fuego',
-  optAB: 'edificio',
-  optCD: 'edificio',
-  optE: 'edificio',
-  cboFyk: 'fyk',
-  txtDeform: 'flecha',
-  txtQmax: 'sobrecarga',
-  txtFipos: 'diametro',
-  txtAneg: 'aneg',
-  txtXapa: 'coste-chapa',
-  txtArmadura: 'coste-armadura',
-  txtFormigó: 'coste-hormigon',
-};
-
-export function flagOfControl(control: string | null | undefined): string | null {
-  return control ? (controlFlags[control] ?? null) : null;
-}

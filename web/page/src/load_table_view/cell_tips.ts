@@ -1,13 +1,8 @@
 // The tool tips of the cells of the load table, as the desktop's grid shows them: the check that
 // limits the load, Q1 to Q4 and the propping, written by the core (`ayudasTabla`) for the line of
 // the table on screen, once per table.
-import { core, type KorventCore, type Respuesta } from '../core/core';
+import { readyCore, type Respuesta } from '../core/core';
 import { currentLine } from '../extensions';
-
-let korvent: KorventCore | null = null;
-void core().then((loaded) => {
-  korvent = loaded;
-});
 
 let tipsLine = '';
 let tips: string[][] = [];
@@ -19,6 +14,7 @@ export function cellTip(answer: Respuesta, fila: number, columna: number): strin
     return '';
   }
   const line = currentLine();
+  const korvent = readyCore();
   if (korvent && line && line !== tipsLine) {
     try {
       tips = korvent.ayudasTabla(line);

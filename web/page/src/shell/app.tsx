@@ -4,7 +4,14 @@
 import { useEffect, useState } from 'preact/hooks';
 
 import type { Catalogue } from '../core/catalogue';
-import { type Calculo, calculos, core, type Entradas, type KorventCore } from '../core/core';
+import {
+  type Calculo,
+  calculos,
+  core,
+  type Entradas,
+  type KorventCore,
+  readyCore,
+} from '../core/core';
 import { CalculationPage } from '../calculation/calculation_page';
 import { headerActionList, setOpenHandler } from '../extensions';
 import { formularios } from '../form/layouts';
@@ -14,14 +21,14 @@ import { StartPage } from './start_page';
 // The core once it is loaded, or null until then; a core that cannot load leaves its reason. The
 // page says it is ready to calculate on its root element (data-nucleo="listo"), for scripts.
 function useCore(): { korvent: KorventCore | null; fault: string | null } {
-  const [state, setState] = useState<{ korvent: KorventCore | null; fault: string | null }>({
-    korvent: null,
+  const [state, setState] = useState<{ korvent: KorventCore | null; fault: string | null }>(() => ({
+    korvent: readyCore(),
     fault: null,
-  });
+  }));
   useEffect(() => {
     core().then(
       (korvent) => {
-        setState({ korvent, fault: null });
+        setState((shown) => (shown.korvent === korvent ? shown : { korvent, fault: null }));
         document.documentElement.dataset['nucleo'] = 'listo';
       },
       (fault: unknown) =>

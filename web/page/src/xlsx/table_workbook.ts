@@ -1,7 +1,8 @@
 // The load tables as an Excel workbook (XLSX), written in the browser by write-excel-file.
-import writeExcelFile, { type Cell, type Row, type Sheet } from 'write-excel-file/browser';
+import type { Cell, Row, Sheet } from 'write-excel-file/browser';
 
 import type { Respuesta } from '../core/core';
+import { libraries } from '../libraries/libraries';
 import {
   cellNumber,
   depthsHeading,
@@ -85,6 +86,7 @@ function sheetOf(table: TableSheet): Sheet<Blob> {
 }
 
 // The workbook of the table `answer` holds.
-export function tableWorkbook(answer: Respuesta): Promise<Blob> {
+export async function tableWorkbook(answer: Respuesta): Promise<Blob> {
+  const { writeExcelFile } = await libraries();
   return writeExcelFile(tableSheets(answer).map(sheetOf)).toBlob();
 }
