@@ -1,6 +1,7 @@
 // What the browser tests share: Debian's Chromium driven by playwright-core (no browser is
 // downloaded), the site built by web.sh opened from file://, every request the page makes
 // recorded, and the native korvent-cli of the same run to compare with.
+import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -39,10 +40,10 @@ export async function launchChromium() {
   return browser;
 }
 
-// A page of `browser` with its requests and the errors of its scripts recorded.
-export async function openPage(browser, hash = '') {
-  const page = await browser.newPage();
-  const requests = [];
+// Records the addresses `page` asks for in `requests`, and the errors of its scripts (and what
+// they write to the console as errors) in the returned list. Chromium's and Firefox's drivers
+// name these events alike.
+export function recordedErrors(page, requests) {
   const errors = [];
   page.on('request', (request) => requests.push(request.url()));
   page.on('pageerror', (error) => errors.push(error.message));
@@ -51,6 +52,14 @@ export async function openPage(browser, hash = '') {
       errors.push(message.text());
     }
   });
+  return errors;
+}
+
+// A page of `browser` with its requests and the errors of its scripts recorded.
+export async function openPage(browser, hash = '') {
+  const page = await browser.newPage();
+  const requests = [];
+  const errors = recordedErrors(page, requests);
   await page.goto(siteUrl + hash);
   await page.waitForSelector('html[data-nucleo="listo"]', { state: 'attached' });
   return { page, requests, errors };
@@ -68,6 +77,23 @@ export async function shownResults(page) {
   return page.$$eval('[data-campo]', (elements) =>
     Object.fromEntries(elements.map((e) => [e.dataset.campo, e.dataset.valor ?? e.textContent])),
   );
+}
+
+// Checks that the four load tables on `page` show, cell by cell, the texts of korvent-cli's
+// `celdas` in `answer` (16 spans by 7 depths each).
+export async function assertCellsAreCli(page, answer) {
+  const cells = await page.$$eval('td[data-tabla]', (all) =>
+    all.map((c) => [
+      c.dataset.tabla,
+      Number(c.dataset.fila),
+      Number(c.dataset.columna),
+      c.textContent,
+    ]),
+  );
+  assert.equal(cells.length, 4 * 16 * 7);
+  for (const [table, row, column, text] of cells) {
+    assert.equal(text, answer.celdas[row][column][table], `${table} ${row} ${column}`);
+  }
 }
 
 // The answer of korvent-cli flattened as the page names its results: `resultado` by key, the

@@ -5,7 +5,14 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { argsOf, cli, loadTable, lostFormwork, maximumLoad, singleCase } from '../web/korvent.mjs';
-import { expectedResults, launchChromium, openPage, settled, shownResults } from './browser.mjs';
+import {
+  assertCellsAreCli,
+  expectedResults,
+  launchChromium,
+  openPage,
+  settled,
+  shownResults,
+} from './browser.mjs';
 
 let browser;
 before(async () => {
@@ -186,18 +193,7 @@ test('TABLA DE SOBRECARGAS with the mouse: the captions, headings and every cell
     'MSFlexGridColumnes.6',
   ]);
   const answer = cliAnswer(loadTable);
-  const cells = await page.$$eval('[data-tabla][data-fila]', (all) =>
-    all.map((c) => [
-      c.dataset.tabla,
-      Number(c.dataset.fila),
-      Number(c.dataset.columna),
-      c.textContent,
-    ]),
-  );
-  assert.equal(cells.length, 4 * 16 * 7);
-  for (const [table, row, column, text] of cells) {
-    assert.equal(text, answer.celdas[row][column][table], `${table} ${row} ${column}`);
-  }
+  await assertCellsAreCli(page, answer);
   await page.close();
 });
 

@@ -21,7 +21,14 @@ import {
   maximumLoad,
   singleCase,
 } from '../web/korvent.mjs';
-import { expectedResults, settled, shownResults, siteUrl } from './browser.mjs';
+import {
+  assertCellsAreCli,
+  expectedResults,
+  recordedErrors,
+  settled,
+  shownResults,
+  siteUrl,
+} from './browser.mjs';
 import { cliFile, hashOf, pdfText, words } from './downloads.mjs';
 
 const firefoxPath = process.env.KORVENT_FIREFOX ?? '/usr/bin/firefox-esr';
@@ -70,14 +77,7 @@ after(async () => {
 async function openPage(hash) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1366, height: 768 });
-  const errors = [];
-  page.on('request', (request) => requests.push(request.url()));
-  page.on('pageerror', (error) => errors.push(error.message));
-  page.on('console', (message) => {
-    if (message.type() === 'error') {
-      errors.push(message.text());
-    }
-  });
+  const errors = recordedErrors(page, requests);
   await page.evaluateOnNewDocument(() =>
     document.addEventListener('securitypolicyviolation', (event) =>
       console.error(`refused by ${event.violatedDirective}: ${event.blockedURI}`),
@@ -159,18 +159,7 @@ test('a shared link of each calculation shows every result as korvent-cli gives 
       assert.equal(text, expected[campo], `${call.calculo}: data-campo ${campo}`);
     }
     if (answer.celdas) {
-      const cells = await page.$$eval('td[data-tabla]', (all) =>
-        all.map((c) => [
-          c.dataset.tabla,
-          Number(c.dataset.fila),
-          Number(c.dataset.columna),
-          c.textContent,
-        ]),
-      );
-      assert.equal(cells.length, 4 * 16 * 7);
-      for (const [tabla, fila, columna, text] of cells) {
-        assert.equal(text, answer.celdas[fila][columna][tabla], `${tabla} ${fila} ${columna}`);
-      }
+      await assertCellsAreCli(page, answer);
     }
     assert.deepEqual(errors, [], call.calculo);
     await page.close();
