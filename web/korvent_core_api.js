@@ -37,6 +37,14 @@ Module['KorventError'] = KorventError;
 const korventUtf8 = new TextDecoder();
 const korventUtf8Encoder = new TextEncoder();
 
+// A text's UTF-8 bytes as TextEncoder writes them (a lone surrogate becomes U+FFFD, as in a file
+// the browser or Node writes), for the bound functions: embind's own conversion of a text
+// swallows the character that follows a lone surrogate.
+function korventUtf8Of(text) {
+  const given = korventText(text);
+  return given instanceof Uint8Array ? given : korventUtf8Encoder.encode(given);
+}
+
 // lote through the module's plain functions: the input written as UTF-8 straight into the
 // module's memory (a text takes at most 3 bytes a UTF-16 unit), the answer decoded from it.
 // HEAPU8 is read after each call that can grow the memory.
@@ -64,22 +72,22 @@ function korventLote(text) {
 }
 
 Module['lote'] = (text) => korventLote(korventText(text));
-Module['informe'] = (line, formato) => korventCall('_informe', [String(line), String(formato)]);
-Module['tablaCsv'] = (line) => korventCall('_tablaCsv', [String(line)]);
+Module['informe'] = (line, formato) => korventCall('_informe', [korventUtf8Of(line), String(formato)]);
+Module['tablaCsv'] = (line) => korventCall('_tablaCsv', [korventUtf8Of(line)]);
 Module['leerDatos'] = (text, nombre = 'datos.korvent') =>
-  korventCall('_leerDatos', [korventText(text), String(nombre)]);
+  korventCall('_leerDatos', [korventUtf8Of(text), korventUtf8Of(nombre)]);
 // The project {nombre, autor, notas} goes into the file when one of its texts is not empty.
 Module['guardarDatos'] = (line, proyecto = {}) =>
   korventCall('_guardarDatos', [
-    String(line),
-    String(proyecto.nombre ?? ''),
-    String(proyecto.autor ?? ''),
-    String(proyecto.notas ?? ''),
+    korventUtf8Of(line),
+    korventUtf8Of(proyecto.nombre ?? ''),
+    korventUtf8Of(proyecto.autor ?? ''),
+    korventUtf8Of(proyecto.notas ?? ''),
   ]);
 Module['leerProyecto'] = (text, nombre = 'datos.korvent') =>
-  korventCall('_leerProyecto', [korventText(text), String(nombre)]);
-Module['dibujosInforme'] = (line) => JSON.parse(korventCall('_dibujosInforme', [String(line)]));
-Module['ayudasTabla'] = (line) => JSON.parse(korventCall('_ayudasTabla', [String(line)]));
+  korventCall('_leerProyecto', [korventUtf8Of(text), korventUtf8Of(nombre)]);
+Module['dibujosInforme'] = (line) => JSON.parse(korventCall('_dibujosInforme', [korventUtf8Of(line)]));
+Module['ayudasTabla'] = (line) => JSON.parse(korventCall('_ayudasTabla', [korventUtf8Of(line)]));
 Module['catalogo'] = () => JSON.parse(korventCall('_catalogo', []));
 // A trap inside the module, for the tests of what follows one.
 Module['_trampa'] = () => korventCall('_trampaDePrueba', []);

@@ -36,6 +36,11 @@ test('a design saved with its project is the file korvent-cli saves from a desig
   assert.deepEqual(core.leerProyecto(core.guardarDatos(line(singleCase))), { nombre: '', autor: '', notas: '' });
 });
 
+test('a lone surrogate in a text the page hands over is U+FFFD and the character after it is kept', () => {
+  const saved = core.guardarDatos(line(singleCase), { nombre: 'Nave\ud800X', autor: '\udc00Ana', notas: '' });
+  assert.deepEqual(core.leerProyecto(saved), { nombre: 'Nave\ufffdX', autor: '\ufffdAna', notas: '' });
+});
+
 test('leerProyecto refuses a file that is no design with the message of leerDatos', () => {
   for (const text of ['', 'no es json', '{"formato": "korvent-datos", "version": 1, "calculo": "caso", "entradas": {}, "proyecto": 5}']) {
     const message = (call) => {
