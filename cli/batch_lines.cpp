@@ -244,13 +244,15 @@ void writeAnswer(std::string& answer, std::ostream& out) {
 void writeError(std::size_t line, const std::string& error, std::string& answer,
                 std::ostream& out) {
     answer.clear();
-    JsonWriter json(answer);
-    json.beginObject();
-    json.key("linea");
-    json.whole(static_cast<std::int64_t>(line));
-    json.key("error");
-    json.text(error);
-    json.endObject();
+    {
+        JsonWriter json(answer);
+        json.beginObject();
+        json.key("linea");
+        json.whole(static_cast<std::int64_t>(line));
+        json.key("error");
+        json.text(error);
+        json.endObject();
+    }
     writeAnswer(answer, out);
 }
 

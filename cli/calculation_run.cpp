@@ -168,7 +168,7 @@ void writeTable(JsonWriter& json, const calc::LoadTableResult& table) {
     json.text(table.reinforcementPictures[0]);
     json.key("imgPositius");
     json.text(table.reinforcementPictures[1]);
-    json.key("imgPosició");
+    json.key(std::string_view("imgPosició"));
     json.text(table.reinforcementPictures[2]);
     json.key("disposicionAncha");
     json.boolean(table.wideLayout);

@@ -1,5 +1,6 @@
 #include "cli/json_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -102,10 +103,10 @@ void appendEscape(std::string& out, unsigned char byte) {
 
 } // namespace
 
-char* JsonWriter::room(std::size_t count) {
-    const std::size_t size = out_.size();
-    out_.resize(size + count);
-    return out_.data() + size;
+void JsonWriter::spareAtLeast(std::size_t count) {
+    // A kibibyte at a time: a design's line is a few of them, and the spare bytes are zeroed.
+    constexpr std::size_t kSpareBytes = 1024;
+    out_.resize(end_ + std::max(count, kSpareBytes));
 }
 
 void JsonWriter::punctuation(char mark, bool separated) {
@@ -137,7 +138,22 @@ void JsonWriter::endArray() {
     afterValue_ = true;
 }
 
-void JsonWriter::key(std::string_view name) {
+void JsonWriter::key(JsonKey name) {
+    const std::string_view text = name.name();
+    const bool comma = afterValue_;
+    char* at = room(text.size() + (comma ? 4 : 3));
+    if (comma) {
+        *at++ = ',';
+    }
+    *at++ = '"';
+    std::memcpy(at, text.data(), text.size());
+    at += text.size();
+    *at++ = '"';
+    *at = ':';
+    afterValue_ = false;
+}
+
+void JsonWriter::escapedKey(std::string_view name) {
     quoted(name, true);
     afterValue_ = false;
 }
@@ -169,6 +185,8 @@ void JsonWriter::quoted(std::string_view value, bool isKey) {
         }
         return;
     }
+    // Rare: a text to escape is appended to the text itself, without the spare bytes.
+    out_.resize(end_);
     if (comma) {
         out_ += ',';
     }
@@ -193,6 +211,7 @@ void JsonWriter::quoted(std::string_view value, bool isKey) {
     if (isKey) {
         out_ += ':';
     }
+    end_ = out_.size();
 }
 
 void JsonWriter::literal(std::string_view text) {

@@ -56,7 +56,7 @@ void writeField(JsonWriter& json, const std::array<Num, Size>& numbers) {
 
 void writeDesignState(JsonWriter& json, const DesignState& state) {
     json.beginObject();
-    forEachStateField(state, [&json](const char* name, const auto& field) {
+    forEachStateField(state, [&json](JsonKey name, const auto& field) {
         json.key(name);
         writeField(json, field);
     });

@@ -14,8 +14,10 @@ namespace {
 // The text `write` gives a fresh writer.
 template <class Write> std::string written(Write write) {
     std::string text;
-    JsonWriter json(text);
-    write(json);
+    {
+        JsonWriter json(text);
+        write(json);
+    }
     return text;
 }
 

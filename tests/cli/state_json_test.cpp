@@ -9,8 +9,10 @@ namespace {
 
 Json stateRead(const DesignState& state) {
     std::string text;
-    JsonWriter json(text);
-    writeDesignState(json, state);
+    {
+        JsonWriter json(text);
+        writeDesignState(json, state);
+    }
     return Json::parse(text);
 }
 
