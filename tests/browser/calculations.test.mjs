@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { argsOf, cli, loadTable, lostFormwork, maximumLoad, singleCase } from '../web/korvent.mjs';
+import { cliAnswer, loadTable, lostFormwork, maximumLoad, singleCase } from '../web/korvent.mjs';
 import {
   assertCellsAreCli,
   expectedResults,
@@ -21,11 +21,6 @@ before(async () => {
 after(async () => {
   await browser?.close();
 });
-
-function cliAnswer(call) {
-  const run = cli(argsOf(call));
-  return JSON.parse(run.stdout.toString('utf8'));
-}
 
 async function assertShownAsCli(page, call, required) {
   await settled(page);

@@ -12,8 +12,7 @@ import { after, before, test } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 import {
-  argsOf,
-  cli,
+  cliAnswer,
   line,
   loadCore,
   loadTable,
@@ -134,8 +133,6 @@ function assertFooters(pages, named) {
     assert.match(text, number, `page ${index + 1}`);
   });
 }
-
-const cliAnswer = (call) => JSON.parse(cli(argsOf(call)).stdout.toString('utf8'));
 
 const reportedCase = {
   ...singleCase,

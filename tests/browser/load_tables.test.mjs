@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { argsOf, cli, line, loadCore, loadTable } from '../web/korvent.mjs';
+import { cliAnswer, line, loadCore, loadTable } from '../web/korvent.mjs';
 import { launchChromium, openPage, settled } from './browser.mjs';
 
 let browser;
@@ -34,10 +34,6 @@ const stateColours = {
 function hashOf(call) {
   const { calculo, ...flags } = call;
   return `#${calculo}?${new URLSearchParams(flags)}`;
-}
-
-function cliAnswer(call) {
-  return JSON.parse(cli(argsOf(call)).stdout.toString('utf8'));
 }
 
 test("every cell of the four tables is the text of korvent-cli's celdas, on its state's colour", async () => {

@@ -4,8 +4,8 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  argsOf,
   cli,
+  cliAnswer,
   lostFormwork,
   maximumLoad,
   singleCase,
@@ -69,7 +69,7 @@ async function shownStop(page) {
 // omitted flag.
 function cliStop(call) {
   const given = Object.fromEntries(Object.entries(call).filter(([, value]) => value !== ''));
-  const answer = JSON.parse(cli(argsOf(given)).stdout.toString('utf8'));
+  const answer = cliAnswer(given);
   const outcome = answer.detenido ? answer : answer.costes;
   return {
     messages: [...answer.mensajes, ...(answer.costes?.mensajes ?? [])],

@@ -7,7 +7,7 @@ import { createServer } from 'node:http';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { argsOf, cli, loadTable, singleCase } from '../web/korvent.mjs';
+import { cli, cliAnswer, loadTable } from '../web/korvent.mjs';
 import {
   expectedResults,
   launchChromium,
@@ -89,7 +89,7 @@ test('a shared link opens its design calculated, and the address follows the inp
   const { page } = await openPage(browser, link);
   await settled(page);
   const call = { calculo: 'caso', ...Object.fromEntries(new URLSearchParams(link.split('?')[1])) };
-  const expected = expectedResults(JSON.parse(cli(argsOf(call)).stdout.toString('utf8')));
+  const expected = expectedResults(cliAnswer(call));
   const shown = await shownResults(page);
   assert.equal(shown['lblQmàx'], expected['lblQmàx']);
   for (const [campo, text] of Object.entries(shown)) {

@@ -42,6 +42,9 @@ export function argsOf(call) {
 
 export const line = (call) => JSON.stringify(call);
 
+// The JSON object korvent-cli writes for the calculation `call`.
+export const cliAnswer = (call) => JSON.parse(cli(argsOf(call)).stdout.toString('utf8'));
+
 export { readFileSync, writeFileSync, path };
 
 // The four calculations as the forms run them, each reaching its result.
