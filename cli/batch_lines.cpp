@@ -209,18 +209,22 @@ std::string readCall(std::string_view line, std::vector<std::string>& args) {
     // is refused rather than read as keystrokes.
     if (const auto calculated = designs::calculationNamed(calculation->text)) {
         // Only the values the filter changes can be refused: the others stay out of the map,
-        // which most lines then leave empty (building it for every key cost a tenth of a line).
+        // which most lines then leave empty, and the filter is then not asked (building the map
+        // for every key cost a tenth of a line, asking the filter a fiftieth).
         std::map<std::string, std::string> values;
         for (const Field& field : fields) {
             if (!droppedCharacters(field.text).empty()) {
                 values.emplace(field.key, field.text);
             }
         }
-        if (const auto filtered = filteredFlags(*calculated, values); !filtered.empty()) {
-            const designs::FilteredEntry& entry = filtered.front();
-            return "el valor de \"" + entry.name + "\", \"" + shownText(entry.value) +
-                   "\", tiene caracteres que su casilla no admite: \"" + shownText(entry.dropped) +
-                   "\" (admite " + std::string(designs::kTypedCharacters) + ")";
+        if (!values.empty()) {
+            if (const auto filtered = filteredFlags(*calculated, values); !filtered.empty()) {
+                const designs::FilteredEntry& entry = filtered.front();
+                return "el valor de \"" + entry.name + "\", \"" + shownText(entry.value) +
+                       "\", tiene caracteres que su casilla no admite: \"" +
+                       shownText(entry.dropped) + "\" (admite " +
+                       std::string(designs::kTypedCharacters) + ")";
+            }
         }
     }
     args.clear();
@@ -234,18 +238,10 @@ std::string readCall(std::string_view line, std::vector<std::string>& args) {
     return {};
 }
 
-// Writes `answer`, the text of one output line without its line end, and its line end.
-void writeAnswer(std::string& answer, std::ostream& out) {
-    answer += '\n';
-    out.write(answer.data(), static_cast<std::streamsize>(answer.size()));
-}
-
-// {"linea": N, "error": "..."} into `answer`, emptied first.
-void writeError(std::size_t line, const std::string& error, std::string& answer,
-                std::ostream& out) {
-    answer.clear();
+// {"linea": N, "error": "..."} and its line end, appended to `output`.
+void appendError(std::size_t line, const std::string& error, std::string& output) {
     {
-        JsonWriter json(answer);
+        JsonWriter json(output);
         json.beginObject();
         json.key("linea");
         json.whole(static_cast<std::int64_t>(line));
@@ -253,28 +249,36 @@ void writeError(std::size_t line, const std::string& error, std::string& answer,
         json.text(error);
         json.endObject();
     }
-    writeAnswer(answer, out);
+    output += '\n';
 }
 
-// One input line: its calculation in-process, or its error line. `answer` is the text of the
-// output line, kept between lines so that its memory serves them all.
-void answerLine(std::size_t line, std::string_view text, std::vector<std::string>& args,
-                std::string& answer, std::ostream& out) {
+// The error line of a line longer than the batch reads.
+void appendTooLong(std::size_t line, std::string& output) {
+    appendError(line,
+                "línea demasiado larga: pasa de " + std::to_string(kMaxBatchLineBytes) + " bytes",
+                output);
+}
+
+// One input line's output line, appended to `output`: its calculation in-process, or its error
+// line. A run that fails halfway leaves nothing of its own behind.
+void appendAnswer(std::size_t line, std::string_view text, std::vector<std::string>& args,
+                  std::string& output) {
     std::string error = readCall(text, args);
     if (error.empty()) {
+        const std::size_t start = output.size();
         try {
-            answer.clear();
             // "informe" is refused above, so the line's run saves no file.
-            runCalculationInMemory(args, answer, line);
-            writeAnswer(answer, out);
+            runCalculationInMemory(args, output, line);
+            output += '\n';
             return;
         } catch (const UsageError& usage) {
             error = usage.what();
         } catch (const std::exception& failure) {
             error = std::string("error inesperado del programa: ") + failure.what();
         }
+        output.resize(start);
     }
-    writeError(line, error, answer, out);
+    appendError(line, error, output);
 }
 
 } // namespace
@@ -289,8 +293,10 @@ bool answerBatchLines(std::istream& in, std::ostream& out) {
     // of the fixed cost of a call).
     const std::unique_ptr<char[]> buffer(new char[kMaxBatchLineBytes + 1]);
     std::vector<std::string> args;
+    // The text of one output line, kept between lines so that its memory serves them all.
     std::string answer;
     for (std::size_t line = 1;; ++line) {
+        answer.clear();
         in.getline(buffer.get(), static_cast<std::streamsize>(kMaxBatchLineBytes + 1));
         const auto got = static_cast<std::size_t>(in.gcount());
         if (in.bad()) {
@@ -306,19 +312,31 @@ bool answerBatchLines(std::istream& in, std::ostream& out) {
             if (in.bad()) {
                 return false;
             }
-            writeError(line,
-                       "línea demasiado larga: pasa de " + std::to_string(kMaxBatchLineBytes) +
-                           " bytes",
-                       answer, out);
+            appendTooLong(line, answer);
         } else {
             // gcount counts the newline that ended the line; the last line may have none.
             const std::size_t length = in.eof() ? got : got - 1;
-            answerLine(line, std::string_view(buffer.get(), length), args, answer, out);
+            appendAnswer(line, std::string_view(buffer.get(), length), args, answer);
         }
+        out.write(answer.data(), static_cast<std::streamsize>(answer.size()));
         // Output the system refuses ends the batch: the lines after it would be lost too.
         if (in.eof() || !out) {
             return true;
         }
+    }
+}
+
+void answerBatchText(std::string_view text, std::string& output) {
+    std::vector<std::string> args;
+    std::size_t at = 0;
+    for (std::size_t line = 1; at < text.size(); ++line) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        if (end - at > kMaxBatchLineBytes) {
+            appendTooLong(line, output);
+        } else {
+            appendAnswer(line, text.substr(at, end - at), args, output);
+        }
+        at = end + 1;
     }
 }
 

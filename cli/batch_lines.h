@@ -23,4 +23,8 @@ std::string batchLineCall(std::string_view line, std::vector<std::string>& args)
 // call. False when reading `in` failed.
 bool answerBatchLines(std::istream& in, std::ostream& out);
 
+// The same answers for a whole text held in memory, appended to `output`: the lines are cut
+// where they stand instead of being read through a stream.
+void answerBatchText(std::string_view text, std::string& output);
+
 } // namespace korvent::cli

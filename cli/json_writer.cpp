@@ -70,6 +70,17 @@ bool isUtf8(std::string_view text) {
     return true;
 }
 
+// Whether `text` goes into a JSON string byte for byte: well-formed UTF-8 without a control
+// character, a quotation mark or a backslash.
+bool isUnescapedUtf8(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char byte) {
+                           return static_cast<unsigned char>(byte) >= 0x80 ||
+                                  kPlainBytes[static_cast<unsigned char>(byte)];
+                       }) &&
+           isUtf8(text);
+}
+
 // The escape of a byte below 0x20, a quotation mark or a backslash.
 void appendEscape(std::string& out, unsigned char byte) {
     switch (byte) {
@@ -170,8 +181,9 @@ void JsonWriter::quoted(std::string_view value, bool isKey) {
         ++plain;
     }
     const bool comma = afterValue_;
-    if (plain == value.size()) {
-        // Most texts: the comma, the quoted bytes and the colon of a key in one step.
+    if (plain == value.size() || isUnescapedUtf8(value.substr(plain))) {
+        // Most texts, those with accents too: the comma, the quoted bytes and the colon of a key
+        // in one step.
         char* at = room(value.size() + (comma ? 3 : 2) + (isKey ? 1 : 0));
         if (comma) {
             *at++ = ',';
@@ -185,7 +197,8 @@ void JsonWriter::quoted(std::string_view value, bool isKey) {
         }
         return;
     }
-    // Rare: a text to escape is appended to the text itself, without the spare bytes.
+    // Rare: a text to escape, or not UTF-8, is appended to the text itself, without the spare
+    // bytes.
     out_.resize(end_);
     if (comma) {
         out_ += ',';

@@ -12,17 +12,19 @@
 #include "engine/number_format.h"
 #include "exports/table_csv.h"
 #include "reports/rtf_writer.h"
+#include "web/answer_pieces.h"
 #include "web/embedded_pictures.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <emscripten/bind.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 #include <exception>
-#include <ostream>
-#include <sstream>
-#include <streambuf>
+#include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 // korvent-core.mjs: the calculations of korvent-cli for the browser. Each call answers
 // {ok: value} or {error: message}; web/korvent_core_api.js turns the second into an exception.
@@ -71,28 +73,6 @@ std::vector<std::string> callOf(const std::string& line) {
     return args;
 }
 
-// An output stream's bytes appended to a string, which grows by doubling (a string stream zeroes
-// its whole buffer at every growth).
-class StringOutput : public std::streambuf {
-public:
-    explicit StringOutput(std::string& text) : text_(text) {}
-
-protected:
-    std::streamsize xsputn(const char* bytes, std::streamsize count) override {
-        text_.append(bytes, static_cast<std::size_t>(count));
-        return count;
-    }
-    int_type overflow(int_type byte) override {
-        if (!traits_type::eq_int_type(byte, traits_type::eof())) {
-            text_ += traits_type::to_char_type(byte);
-        }
-        return traits_type::not_eof(byte);
-    }
-
-private:
-    std::string& text_;
-};
-
 // The largest input or answer whose memory the next call of lote reuses, bytes.
 constexpr std::size_t kKeptLoteBytes = 1 << 20;
 
@@ -102,6 +82,7 @@ constexpr std::size_t kKeptLoteBytes = 1 << 20;
 struct LoteBytes {
     std::string input;
     std::string answer;
+    std::vector<std::uint32_t> answerPieceEnds;
 };
 
 LoteBytes& loteBytes() {
@@ -139,13 +120,12 @@ EMSCRIPTEN_KEEPALIVE bool korvent_lote(std::size_t size) {
     web::LoteBytes& bytes = web::loteBytes();
     web::emptied(bytes.answer);
     try {
-        std::istringstream in(std::string(bytes.input.data(), size));
-        web::StringOutput buffer(bytes.answer);
-        std::ostream out(&buffer);
-        cli::answerBatchLines(in, out);
+        cli::answerBatchText(std::string_view(bytes.input.data(), size), bytes.answer);
+        bytes.answerPieceEnds = web::pieceEnds(bytes.answer);
         return true;
     } catch (const std::exception& error) {
         bytes.answer = std::string("error inesperado del programa: ") + error.what();
+        bytes.answerPieceEnds = web::pieceEnds(bytes.answer);
         return false;
     }
 }
@@ -155,8 +135,14 @@ EMSCRIPTEN_KEEPALIVE const char* korvent_lote_respuesta() {
     return korvent::web::loteBytes().answer.data();
 }
 
-EMSCRIPTEN_KEEPALIVE std::size_t korvent_lote_bytes() {
-    return korvent::web::loteBytes().answer.size();
+// The ends of the pieces in which korvent_core_api.js decodes the last answer (web::pieceEnds),
+// the last one its size, and how many there are.
+EMSCRIPTEN_KEEPALIVE const std::uint32_t* korvent_lote_trozos() {
+    return korvent::web::loteBytes().answerPieceEnds.data();
+}
+
+EMSCRIPTEN_KEEPALIVE std::size_t korvent_lote_trozos_cuantos() {
+    return korvent::web::loteBytes().answerPieceEnds.size();
 }
 
 } // extern "C"

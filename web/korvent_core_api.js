@@ -15,7 +15,9 @@ function korventGuarded(call) {
     return call();
   } catch (fault) {
     stackRestore(stack);
-    throw new KorventError('error inesperado del programa: ' + (fault && fault.message ? fault.message : String(fault)));
+    throw new KorventError(
+      'error inesperado del programa: ' + (fault && fault.message ? fault.message : String(fault)),
+    );
   }
 }
 
@@ -45,6 +47,42 @@ function korventUtf8Of(text) {
   return given instanceof Uint8Array ? given : korventUtf8Encoder.encode(given);
 }
 
+// The largest piece of an answer decoded into one string, bytes: V8 gives a string of more than
+// 128 KiB pages of its own, mapped afresh for every such string, and a 2 MB answer decoded whole
+// spent more time on filling fresh pages than on decoding.
+const kKorventPieceBytes = 65536;
+
+// The UTF-8 bytes of the module's memory from `start` to `end` as a text: in pieces of at most
+// kKorventPieceBytes, each cut where a character starts, added together.
+function korventDecoded(start, end) {
+  let text = '';
+  while (end - start > kKorventPieceBytes) {
+    let cut = start + kKorventPieceBytes;
+    while (cut < end && (HEAPU8[cut] & 0xc0) === 0x80) {
+      ++cut;
+    }
+    text += korventUtf8.decode(HEAPU8.subarray(start, cut));
+    start = cut;
+  }
+  return text + korventUtf8.decode(HEAPU8.subarray(start, end));
+}
+
+// The last answer of lote as a text, decoded piece by piece where the module cut it (after each
+// cluster of characters beyond ASCII, web/answer_pieces.h).
+function korventLoteAnswer() {
+  const answer = _korvent_lote_respuesta();
+  const ends = _korvent_lote_trozos() >> 2;
+  const count = _korvent_lote_trozos_cuantos();
+  let text = '';
+  let start = answer;
+  for (let i = 0; i < count; ++i) {
+    const end = answer + HEAPU32[ends + i];
+    text += korventDecoded(start, end);
+    start = end;
+  }
+  return text;
+}
+
 // lote through the module's plain functions: the input written as UTF-8 straight into the
 // module's memory (a text takes at most 3 bytes a UTF-16 unit), the answer decoded from it.
 // HEAPU8 is read after each call that can grow the memory.
@@ -62,8 +100,7 @@ function korventLote(text) {
       size = korventUtf8Encoder.encodeInto(text, HEAPU8.subarray(input, input + room)).written;
     }
     answered = _korvent_lote(size);
-    const answer = _korvent_lote_respuesta();
-    return korventUtf8.decode(HEAPU8.subarray(answer, answer + _korvent_lote_bytes()));
+    return korventLoteAnswer();
   });
   if (!answered) {
     throw new KorventError(bytes);
@@ -72,7 +109,8 @@ function korventLote(text) {
 }
 
 Module['lote'] = (text) => korventLote(korventText(text));
-Module['informe'] = (line, formato) => korventCall('_informe', [korventUtf8Of(line), String(formato)]);
+Module['informe'] = (line, formato) =>
+  korventCall('_informe', [korventUtf8Of(line), String(formato)]);
 Module['tablaCsv'] = (line) => korventCall('_tablaCsv', [korventUtf8Of(line)]);
 Module['leerDatos'] = (text, nombre = 'datos.korvent') =>
   korventCall('_leerDatos', [korventUtf8Of(text), korventUtf8Of(nombre)]);
@@ -86,7 +124,8 @@ Module['guardarDatos'] = (line, proyecto = {}) =>
   ]);
 Module['leerProyecto'] = (text, nombre = 'datos.korvent') =>
   korventCall('_leerProyecto', [korventUtf8Of(text), korventUtf8Of(nombre)]);
-Module['dibujosInforme'] = (line) => JSON.parse(korventCall('_dibujosInforme', [korventUtf8Of(line)]));
+Module['dibujosInforme'] = (line) =>
+  JSON.parse(korventCall('_dibujosInforme', [korventUtf8Of(line)]));
 Module['ayudasTabla'] = (line) => JSON.parse(korventCall('_ayudasTabla', [korventUtf8Of(line)]));
 Module['catalogo'] = () => JSON.parse(korventCall('_catalogo', []));
 // A trap inside the module, for the tests of what follows one.

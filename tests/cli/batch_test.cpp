@@ -1,4 +1,5 @@
 #include "cli/batch.h"
+#include "cli/batch_lines.h"
 #include "cli/cli_run.h"
 #include "cli/help.h"
 #include "text_compare.h"
@@ -20,6 +21,18 @@ using testing::runCli;
 
 CliRun batch(const std::string& input) {
     return runCli({"lote"}, input);
+}
+
+// The batch answers `input` with `expected` both as korvent-cli lote reads it, through a stream,
+// and as the WebAssembly module hands it over, one text cut into lines where they stand.
+void expectAnswers(const std::string& input, const std::string& expected) {
+    const CliRun r = batch(input);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_TRUE(testing::SameText(r.out, expected));
+    std::string whole = "antes\n";
+    answerBatchText(input, whole);
+    EXPECT_TRUE(testing::SameText(whole, "antes\n" + expected));
 }
 
 // A case as korvent-cli words: the calculation, then flag and value pairs.
@@ -122,14 +135,11 @@ class BatchBadLine : public ::testing::TestWithParam<BadLine> {};
 // their calculation.
 TEST_P(BatchBadLine, GetsItsErrorLineAndTheBatchGoesOn) {
     const std::string good = batchLine(kCases[4].args);
-    const CliRun r = batch(good + '\n' + GetParam().line + '\n' + good + '\n');
-    EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.err, "");
     std::ostringstream single;
     std::ostringstream ignored;
     runCommand(kCases[4].args, single, ignored);
-    EXPECT_TRUE(testing::SameText(r.out, withLine(1, single.str()) + GetParam().answer + '\n' +
-                                             withLine(3, single.str())));
+    expectAnswers(good + '\n' + GetParam().line + '\n' + good + '\n',
+                  withLine(1, single.str()) + GetParam().answer + '\n' + withLine(3, single.str()));
 }
 
 std::string batchError(const char* error) {
@@ -214,19 +224,19 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadLine>& param) { return std::string(param.param.name); });
 
 TEST(Batch, EmptyInputAnswersNothing) {
-    const CliRun r = batch("");
-    EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "");
+    expectAnswers("", "");
 }
 
-TEST(Batch, LastLineWithoutNewlineAndWindowsLineEnds) {
+TEST(Batch, EveryLineEndEndsALineAndTheLastNeedsNone) {
     const std::string line = batchLine(kCases[4].args);
-    const CliRun r = batch(line + "\r\n" + line);
     std::ostringstream single;
     std::ostringstream ignored;
     runCommand(kCases[4].args, single, ignored);
-    EXPECT_TRUE(testing::SameText(r.out, withLine(1, single.str()) + withLine(2, single.str())));
+    const std::string empty = "\"error\":\"línea vacía; se espera un objeto JSON\"}\n";
+    expectAnswers(line + "\r\n" + line, withLine(1, single.str()) + withLine(2, single.str()));
+    expectAnswers("\n\n", "{\"linea\":1," + empty + "{\"linea\":2," + empty);
+    expectAnswers(line + "\n\n" + line + '\n',
+                  withLine(1, single.str()) + "{\"linea\":2," + empty + withLine(3, single.str()));
 }
 
 // A line as long as the limit is read; one byte more is answered with an error without being
@@ -234,15 +244,17 @@ TEST(Batch, LastLineWithoutNewlineAndWindowsLineEnds) {
 TEST(Batch, LinesAboveTheLimitAreSkipped) {
     const std::string call = batchLine(kCases[4].args);
     const std::string longest = call + std::string(kMaxBatchLineBytes - call.size(), ' ');
-    const CliRun r = batch(longest + '\n' + longest + " \n" + call + '\n');
     std::ostringstream single;
     std::ostringstream ignored;
     runCommand(kCases[4].args, single, ignored);
-    EXPECT_TRUE(testing::SameText(
-        r.out, withLine(1, single.str()) +
-                   "{\"linea\":2,\"error\":\"línea demasiado larga: pasa de 65536 bytes\"}\n" +
-                   withLine(3, single.str())));
-    EXPECT_EQ(r.code, 0);
+    const std::string tooLong = "\"error\":\"línea demasiado larga: pasa de 65536 bytes\"}\n";
+    expectAnswers(longest + '\n' + longest + " \n" + call + '\n', withLine(1, single.str()) +
+                                                                      "{\"linea\":2," + tooLong +
+                                                                      withLine(3, single.str()));
+    // The last line, without its newline, is held to the same limit.
+    expectAnswers(call + '\n' + longest + ' ',
+                  withLine(1, single.str()) + "{\"linea\":2," + tooLong);
+    expectAnswers(longest, withLine(1, single.str()));
 }
 
 class BatchFile : public ::testing::Test {

@@ -88,6 +88,22 @@ test('a long mixed batch answers line by line in order', () => {
   assertSameAsCli(lines.join('\n') + '\n');
 });
 
+test('a long answer decoded in pieces, one cut next to a character of two bytes', () => {
+  // Error lines that repeat a name of two-byte characters; empty lines before them move the
+  // answer's bytes until byte 65,536, where the first piece ends, falls inside a character.
+  const named = '{"calculo": "' + 'é'.repeat(50) + '"}\n';
+  for (let empty = 0; ; ++empty) {
+    assert.ok(empty < 100, 'no count of empty lines puts a character across byte 65,536');
+    const text = '\n'.repeat(empty) + named.repeat(1500);
+    const native = cli(['lote'], { input: text }).stdout;
+    if ((native[65536] & 0xc0) === 0x80) {
+      assert.ok(native.length > 3 * 65536);
+      assert.equal(core.lote(text), native.toString('utf8'));
+      return;
+    }
+  }
+});
+
 test('a typed array of UTF-8 bytes is read as the text it holds', () => {
   const text = line(singleCase) + '\n';
   assert.equal(core.lote(new TextEncoder().encode(text)), core.lote(text));
