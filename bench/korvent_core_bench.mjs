@@ -1,7 +1,8 @@
 // The WebAssembly module under Node (run by hand after ./web.sh: node bench/korvent_core_bench.mjs):
 // its size, the time from import to the first answer, and the cost of a lote line of each
 // calculation, the median of repeated batches of 1,000 lines, as bench/batch_bench's
-// BM_BatchOneKind measures the native batch.
+// BM_BatchOneKind measures the native batch, and of that the part spent inside the module (the
+// rest makes the answer a JavaScript text: for 1,000 load tables, 16 MB of fresh heap).
 import { statSync } from 'node:fs';
 import path from 'node:path';
 import { performance } from 'node:perf_hooks';
@@ -29,12 +30,20 @@ console.log(`de la importación a la primera respuesta: ${firstAnswer.toFixed(1)
 const kLines = 1000;
 for (const [name, text] of Object.entries(kinds)) {
   const input = (text + '\n').repeat(kLines);
+  const inputBytes = new TextEncoder().encode(input).length;
   core.lote(input);
   const runs = [];
+  const inModule = [];
   for (let i = 0; i < 15; ++i) {
     const t0 = performance.now();
     core.lote(input);
     runs.push(((performance.now() - t0) * 1000) / kLines);
+    // The module's own work: the same batch answered again from the input lote left in its
+    // memory, without turning the answer into a text.
+    const t1 = performance.now();
+    core._korvent_lote_entrada(inputBytes);
+    core._korvent_lote(inputBytes);
+    inModule.push(((performance.now() - t1) * 1000) / kLines);
   }
   const single = [];
   for (let i = 0; i < 2000; ++i) {
@@ -42,6 +51,6 @@ for (const [name, text] of Object.entries(kinds)) {
     core.lote(text);
     single.push((performance.now() - t0) * 1000);
   }
-  console.log(`${name}: ${median(runs).toFixed(1)} µs por línea en lotes de ${kLines}, ` +
-    `${median(single).toFixed(1)} µs una línea sola`);
+  console.log(`${name}: ${median(runs).toFixed(1)} µs por línea en lotes de ${kLines} ` +
+    `(${median(inModule).toFixed(1)} dentro del módulo), ${median(single).toFixed(1)} µs una línea sola`);
 }
