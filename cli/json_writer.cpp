@@ -1,5 +1,7 @@
 #include "cli/json_writer.h"
 
+#include "engine/utf8.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -23,10 +25,6 @@ constexpr std::array<bool, 256> kPlainBytes = [] {
     }
     return plain;
 }();
-
-bool isContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
 
 // Whether `text` is well-formed UTF-8 (no overlong form, no surrogate, nothing above U+10FFFF):
 // the same bytes nlohmann-json's decoder accepts.
@@ -61,7 +59,7 @@ bool isUtf8(std::string_view text) {
             return false;
         }
         for (std::ptrdiff_t i = 2; i < length; ++i) {
-            if (!isContinuation(byte[i])) {
+            if (!isUtf8Continuation(byte[i])) {
                 return false;
             }
         }

@@ -1,5 +1,7 @@
 #include "engine/key_filter.h"
 
+#include "engine/utf8.h"
+
 namespace korvent {
 
 std::optional<char> filterNumericKey(char key, DecimalKey mode, bool allowMinus) {
@@ -35,7 +37,7 @@ std::string droppedCharacters(std::string_view text, bool allowMinus) {
         std::size_t length = 1;
         if (static_cast<unsigned char>(text.front()) >= 0xC0) {
             while (length < text.size() && length < 4 &&
-                   (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) {
+                   isUtf8Continuation(static_cast<unsigned char>(text[length]))) {
                 ++length;
             }
         }

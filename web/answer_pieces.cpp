@@ -1,13 +1,11 @@
 #include "web/answer_pieces.h"
 
+#include "engine/utf8.h"
+
 #include <cstring>
 
 namespace korvent::web {
 namespace {
-
-bool isContinuation(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
-}
 
 // The first byte from `at` on that is not ASCII, or the size of `text` when there is none:
 // eight bytes a step while they are all ASCII.
@@ -42,7 +40,7 @@ std::vector<std::uint32_t> pieceEnds(std::string_view text) {
             break;
         }
         at = next + 1;
-        while (at < text.size() && isContinuation(text[at])) {
+        while (at < text.size() && isUtf8Continuation(static_cast<unsigned char>(text[at]))) {
             ++at;
         }
         wide = true;

@@ -119,15 +119,15 @@ EMSCRIPTEN_KEEPALIVE bool korvent_lote(std::size_t size) {
     using namespace korvent;
     web::LoteBytes& bytes = web::loteBytes();
     web::emptied(bytes.answer);
+    bool answered = true;
     try {
         cli::answerBatchText(std::string_view(bytes.input.data(), size), bytes.answer);
-        bytes.answerPieceEnds = web::pieceEnds(bytes.answer);
-        return true;
     } catch (const std::exception& error) {
         bytes.answer = std::string("error inesperado del programa: ") + error.what();
-        bytes.answerPieceEnds = web::pieceEnds(bytes.answer);
-        return false;
+        answered = false;
     }
+    bytes.answerPieceEnds = web::pieceEnds(bytes.answer);
+    return answered;
 }
 
 // The bytes of the last answer of lote, kept until the next call.
